@@ -1,0 +1,53 @@
+#include "platform/core/Input.h"
+
+#include "platform/core/Engine.h"
+
+namespace vurble {
+
+static const InputState& St() { return Engine::Get().input; }
+static int Idx(Key k) { return static_cast<int>(k); }
+
+bool Input::GetMouseButtonDown(int b) { return b == 0 && St().pointerDown; }
+bool Input::GetMouseButton(int b) { return b == 0 && St().pointerHeld; }
+bool Input::GetMouseButtonUp(int b) { return b == 0 && St().pointerUp; }
+Vec3 Input::mousePosition() { return Vec3(St().pointer); }
+bool Input::GetKeyDown(Key k) { return InputState::ValidKey(Idx(k)) && St().down[Idx(k)]; }
+bool Input::GetKey(Key k) { return InputState::ValidKey(Idx(k)) && St().held[Idx(k)]; }
+bool Input::GetKeyUp(Key k) { return InputState::ValidKey(Idx(k)) && St().up[Idx(k)]; }
+Vec3 Input::acceleration() { return St().acceleration; }
+
+void InputState::EndFrame() {
+  pointerDown = pointerUp = false;
+  down.fill(false);
+  up.fill(false);
+  acceleration = baseAcceleration;
+}
+
+void InputState::PointerDown(Vec2 p) {
+  pointer = p;
+  pointerDown = true;
+  pointerHeld = true;
+}
+void InputState::PointerMove(Vec2 p) { pointer = p; }
+void InputState::PointerUp(Vec2 p) {
+  pointer = p;
+  if (pointerHeld) pointerUp = true;
+  pointerHeld = false;
+}
+void InputState::KeyDown(int code) {
+  if (!ValidKey(code)) return;
+  if (!held[code]) down[code] = true;
+  held[code] = true;
+}
+void InputState::KeyUp(int code) {
+  if (!ValidKey(code)) return;
+  if (held[code]) up[code] = true;
+  held[code] = false;
+}
+void InputState::Shake() { acceleration.x = 2.0f; }
+void InputState::Tilt(float x) {
+  baseAcceleration.x = x;
+  acceleration.x = x;
+}
+
+}  // namespace vurble

@@ -1,0 +1,60 @@
+#pragma once
+// Input of the current frame: the pointer (mouse or touch; pixels, x right, y UP from the
+// bottom of the screen), keys, the back key and device acceleration in g.
+#include <array>
+
+#include "platform/core/Math.h"
+
+namespace vurble {
+
+// Letters and digits are their lowercase ASCII codes ('q', '7'); the rest follow.
+enum class Key : int {
+  Back = 256,  // Escape, Backspace and the platform's back button
+  Space,
+  Left,
+  Right,
+  Up,
+  Down,
+  Enter,
+  F11,
+  Count
+};
+constexpr int KeyCode(char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+
+class Input {
+ public:
+  static bool GetMouseButtonDown(int button = 0);
+  static bool GetMouseButton(int button = 0);
+  static bool GetMouseButtonUp(int button = 0);
+  static Vec3 mousePosition();
+  static bool GetKeyDown(Key k);
+  static bool GetKey(Key k);
+  static bool GetKeyUp(Key k);
+  static bool GetKeyDown(char c) { return GetKeyDown(static_cast<Key>(KeyCode(c))); }
+  static bool GetKey(char c) { return GetKey(static_cast<Key>(KeyCode(c))); }
+  static bool GetKeyUp(char c) { return GetKeyUp(static_cast<Key>(KeyCode(c))); }
+  static Vec3 acceleration();
+};
+
+// Written by the front ends (window events, the script), read through Input.
+struct InputState {
+  static constexpr int kKeys = static_cast<int>(Key::Count);
+  bool pointerHeld = false, pointerDown = false, pointerUp = false;
+  Vec2 pointer;  // y up
+  std::array<bool, kKeys> held{}, down{}, up{};
+  Vec3 acceleration{0, 0, -1};
+  Vec3 baseAcceleration{0, 0, -1};  // tilt that stays; shakes add to it for a frame
+  // Clears the edges once a frame has seen them; what the front ends set between two frames
+  // is seen by the next one.
+  void EndFrame();
+  void PointerDown(Vec2 p);
+  void PointerMove(Vec2 p);
+  void PointerUp(Vec2 p);
+  void KeyDown(int code);
+  void KeyUp(int code);
+  void Shake();
+  void Tilt(float x);
+  static bool ValidKey(int code) { return code >= 0 && code < kKeys; }
+};
+
+}  // namespace vurble

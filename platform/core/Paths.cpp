@@ -1,0 +1,35 @@
+#include "platform/core/Paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace vurble {
+namespace {
+std::string& RootOverride() {
+  static std::string r;
+  return r;
+}
+}  // namespace
+
+void Paths::SetRoot(const std::string& root) { RootOverride() = root; }
+
+std::string Paths::Root() {
+  if (!RootOverride().empty()) return RootOverride();
+  if (const char* env = std::getenv("VURBLE_ROOT"); env && *env) return env;
+#ifdef VURBLE_SOURCE_ROOT
+  return VURBLE_SOURCE_ROOT;
+#else
+  return ".";
+#endif
+}
+
+std::string Paths::Asset(const std::string& rel) { return Root() + "/assets/" + rel; }
+std::string Paths::Resource(const std::string& rel) { return Root() + "/resources/" + rel; }
+
+std::string Paths::DefaultDataDir() {
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/vurble";
+  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/vurble";
+  return "vurble-data";
+}
+
+}  // namespace vurble

@@ -1,0 +1,18 @@
+#pragma once
+// Where the game's files live: the source root (assets/, resources/), found from VURBLE_ROOT,
+// then the directory the build was configured from.
+#include <string>
+
+namespace vurble {
+
+class Paths {
+ public:
+  static std::string Root();
+  static std::string Asset(const std::string& relative);     // <root>/assets/<relative>
+  static std::string Resource(const std::string& relative);  // <root>/resources/<relative>
+  static void SetRoot(const std::string& root);
+  // The user's data folder: $XDG_DATA_HOME/vurble or ~/.local/share/vurble.
+  static std::string DefaultDataDir();
+};
+
+}  // namespace vurble

@@ -1,0 +1,26 @@
+#pragma once
+// Base of everything drawn. The presentation layer implements the drawing; the core keeps the
+// list, the sorting layer and order, and the visibility notices.
+#include <string>
+
+#include "platform/core/Object.h"
+
+namespace vurble {
+
+class Canvas;  // drawing surface of the presentation layer
+
+class Renderer : public Component {
+ public:
+  std::string sortingLayer = "Default";
+  int sortingOrder = 0;
+  bool isVisible = false;  // seen by at least one camera last frame
+
+  // World-space bounds, for culling and visibility notices.
+  virtual Rect Bounds() const = 0;
+  virtual void Draw(Canvas& canvas) const = 0;
+
+  void OnAttach() override;
+  void OnDetach() override;
+};
+
+}  // namespace vurble

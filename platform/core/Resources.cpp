@@ -1,0 +1,107 @@
+#include "platform/core/Resources.h"
+
+#include <fstream>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+
+namespace vurble {
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+  if (path.find("..") != std::string::npos) {
+    Log::Error("text resource " + path + ": paths may not leave the resources folder");
+    return std::nullopt;
+  }
+  for (const char* ext : {".xml", ".txt"}) {
+    std::ifstream in(Paths::Resource(path + ext), std::ios::binary);
+    if (!in) continue;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  Log::Error("text resource " + path + " not found in " + Paths::Resource(""));
+  return std::nullopt;
+}
+
+static pugi::xml_node N(void* p) { return pugi::xml_node(static_cast<pugi::xml_node_struct*>(p)); }
+
+bool XmlNode::valid() const { return node_ != nullptr; }
+std::string XmlNode::Name() const {
+  auto n = N(node_);
+  switch (n.type()) {
+    case pugi::node_element: return n.name();
+    case pugi::node_comment: return "#comment";
+    case pugi::node_pcdata:
+    case pugi::node_cdata: return "#text";
+    default: return "#other";
+  }
+}
+bool XmlNode::IsElement() const { return node_ && N(node_).type() == pugi::node_element; }
+XmlNode XmlNode::FirstChild() const {
+  return node_ && N(node_).first_child() ? XmlNode(N(node_).first_child().internal_object())
+                                         : XmlNode();
+}
+int XmlNode::ChildCount() const {
+  int n = 0;
+  if (node_)
+    for (auto c = N(node_).first_child(); c; c = c.next_sibling()) ++n;
+  return n;
+}
+XmlNode XmlNode::Child(int index) const {
+  if (!node_ || index < 0) return {};
+  int i = 0;
+  for (auto c = N(node_).first_child(); c; c = c.next_sibling(), ++i)
+    if (i == index) return XmlNode(c.internal_object());
+  return {};
+}
+std::string XmlNode::InnerText() const {
+  if (!node_) return "";
+  auto n = N(node_);
+  if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) return n.value();
+  if (n.type() == pugi::node_comment) return "";
+  std::string out;
+  for (auto d = n.first_child(); d; d = d.next_sibling()) out += XmlNode(d.internal_object()).InnerText();
+  return out;
+}
+bool XmlNode::HasAttribute(const std::string& name) const {
+  return node_ && N(node_).attribute(name.c_str());
+}
+std::string XmlNode::Attribute(const std::string& name, const std::string& def) const {
+  if (!node_) return def;
+  auto a = N(node_).attribute(name.c_str());
+  return a ? a.value() : def;
+}
+
+XmlDocument::XmlDocument() : doc_(std::make_unique<pugi::xml_document>()) {}
+XmlDocument::~XmlDocument() = default;
+
+bool XmlDocument::Load(const std::string& text, const std::string& sourceName) {
+  doc_->reset();
+  auto r = doc_->load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_comments);
+  ok_ = static_cast<bool>(r);
+  if (!ok_) {
+    Log::Error(sourceName + ": malformed XML (" + r.description() + ") at offset " +
+               std::to_string(r.offset));
+    doc_->reset();
+  }
+  return ok_;
+}
+
+bool XmlDocument::LoadResource(const std::string& path) {
+  auto text = Resources::LoadText(path);
+  if (!text) {
+    doc_->reset();
+    ok_ = false;
+    return false;
+  }
+  return Load(*text, "text resource " + path);
+}
+
+XmlNode XmlDocument::FirstChild() const {
+  auto root = doc_->document_element();
+  return root ? XmlNode(root.internal_object()) : XmlNode();
+}
+
+}  // namespace vurble

@@ -1,0 +1,212 @@
+#include "platform/core/Store.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/core/Log.h"
+
+namespace vurble {
+namespace {
+
+struct StoreDb {
+  sqlite3* db = nullptr;
+  std::string path;
+  sqlite3_stmt* get = nullptr;
+  sqlite3_stmt* put = nullptr;
+  sqlite3_stmt* del = nullptr;
+};
+StoreDb g;
+
+void Finalize() {
+  for (auto* s : {g.get, g.put, g.del})
+    if (s) sqlite3_finalize(s);
+  g.get = g.put = g.del = nullptr;
+  if (g.db) sqlite3_close(g.db);
+  g.db = nullptr;
+}
+
+bool Exec(const char* sql) {
+  char* err = nullptr;
+  if (sqlite3_exec(g.db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+    Log::Error(std::string("settings store: ") + (err ? err : "error") + " in " + sql);
+    sqlite3_free(err);
+    return false;
+  }
+  return true;
+}
+
+bool TryOpen(const std::string& path) {
+  std::string target = path.empty() ? ":memory:" : path;
+  if (sqlite3_open_v2(target.c_str(), &g.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+      SQLITE_OK) {
+    Finalize();
+    return false;
+  }
+  sqlite3_busy_timeout(g.db, 2000);
+  // A file that is not a database fails here, as does a damaged one in the check below.
+  if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
+      !Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, "
+            "ival INTEGER, rval REAL, sval TEXT)")) {
+    Finalize();
+    return false;
+  }
+  sqlite3_stmt* check = nullptr;
+  bool ok = sqlite3_prepare_v2(g.db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+            sqlite3_step(check) == SQLITE_ROW &&
+            std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+  sqlite3_finalize(check);
+  ok = ok &&
+       sqlite3_prepare_v2(g.db, "SELECT kind, ival, rval, sval FROM prefs WHERE key=?1", -1,
+                          &g.get, nullptr) == SQLITE_OK &&
+       sqlite3_prepare_v2(g.db,
+                          "INSERT INTO prefs(key,kind,ival,rval,sval) VALUES(?1,?2,?3,?4,?5) "
+                          "ON CONFLICT(key) DO UPDATE SET kind=?2, ival=?3, rval=?4, sval=?5",
+                          -1, &g.put, nullptr) == SQLITE_OK &&
+       sqlite3_prepare_v2(g.db, "DELETE FROM prefs WHERE key=?1", -1, &g.del, nullptr) == SQLITE_OK;
+  if (!ok) Finalize();
+  return ok;
+}
+
+// Looks a key up; returns false when absent.
+bool Lookup(const std::string& key, StoreKind& kind, long long& i, double& r, std::string& s) {
+  if (!g.db) Store::Open("");
+  sqlite3_reset(g.get);
+  sqlite3_bind_text(g.get, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  bool found = sqlite3_step(g.get) == SQLITE_ROW;
+  if (found) {
+    kind = static_cast<StoreKind>(sqlite3_column_int(g.get, 0));
+    i = sqlite3_column_int64(g.get, 1);
+    r = sqlite3_column_double(g.get, 2);
+    auto* t = sqlite3_column_text(g.get, 3);
+    s = t ? reinterpret_cast<const char*>(t) : "";
+  }
+  sqlite3_reset(g.get);
+  return found;
+}
+
+void Put(const std::string& key, StoreKind kind, long long i, double r, const std::string* s) {
+  if (!g.db) Store::Open("");
+  sqlite3_reset(g.put);
+  sqlite3_bind_text(g.put, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_int(g.put, 2, static_cast<int>(kind));
+  sqlite3_bind_int64(g.put, 3, i);
+  sqlite3_bind_double(g.put, 4, r);
+  if (s)
+    sqlite3_bind_text(g.put, 5, s->c_str(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+  else
+    sqlite3_bind_null(g.put, 5);
+  if (sqlite3_step(g.put) != SQLITE_DONE)
+    Log::Error("settings store: could not write " + key + ": " + sqlite3_errmsg(g.db));
+  sqlite3_reset(g.put);
+}
+
+}  // namespace
+
+bool Store::Open(const std::string& path) {
+  Finalize();
+  g.path = path;
+  if (TryOpen(path)) return true;
+  if (!path.empty()) {
+    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                     std::chrono::system_clock::now().time_since_epoch())
+                     .count();
+    std::string aside = path + ".corrupt-" + std::to_string(stamp);
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(path + suffix, ec);
+    Log::Error("settings store: " + path + " could not be opened or is damaged; moved aside to " +
+               aside + " and starting with a fresh store");
+    if (TryOpen(path)) return true;
+  }
+  Log::Error("settings store: could not open " + path + "; keeping settings in memory");
+  g.path.clear();
+  return TryOpen("");
+}
+
+void Store::Close() { Finalize(); }
+const std::string& Store::Path() { return g.path; }
+
+bool Store::HasKey(const std::string& key) {
+  StoreKind k;
+  long long i;
+  double r;
+  std::string s;
+  return Lookup(key, k, i, r, s);
+}
+
+int Store::GetInt(const std::string& key, int def) {
+  StoreKind k;
+  long long i;
+  double r;
+  std::string s;
+  return Lookup(key, k, i, r, s) && k == StoreKind::Int ? static_cast<int>(i) : def;
+}
+
+float Store::GetFloat(const std::string& key, float def) {
+  StoreKind k;
+  long long i;
+  double r;
+  std::string s;
+  return Lookup(key, k, i, r, s) && k == StoreKind::Float ? static_cast<float>(r) : def;
+}
+
+std::string Store::GetString(const std::string& key, const std::string& def) {
+  StoreKind k;
+  long long i;
+  double r;
+  std::string s;
+  return Lookup(key, k, i, r, s) && k == StoreKind::String ? s : def;
+}
+
+void Store::SetInt(const std::string& key, int v) { Put(key, StoreKind::Int, v, 0, nullptr); }
+void Store::SetFloat(const std::string& key, float v) { Put(key, StoreKind::Float, 0, v, nullptr); }
+void Store::SetString(const std::string& key, const std::string& v) {
+  Put(key, StoreKind::String, 0, 0, &v);
+}
+
+void Store::DeleteKey(const std::string& key) {
+  if (!g.db) Open("");
+  sqlite3_reset(g.del);
+  sqlite3_bind_text(g.del, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  sqlite3_step(g.del);
+  sqlite3_reset(g.del);
+}
+
+void Store::DeleteAll() {
+  if (!g.db) Open("");
+  Exec("DELETE FROM prefs");
+}
+
+void Store::Save() {}
+
+std::vector<StoreEntry> Store::All() {
+  if (!g.db) Open("");
+  std::vector<StoreEntry> out;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(g.db, "SELECT key, kind, ival, rval, sval FROM prefs ORDER BY key", -1,
+                         &st, nullptr) != SQLITE_OK)
+    return out;
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    StoreEntry e;
+    e.key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    e.kind = static_cast<StoreKind>(sqlite3_column_int(st, 1));
+    if (e.kind == StoreKind::Int) {
+      e.value = std::to_string(sqlite3_column_int64(st, 2));
+    } else if (e.kind == StoreKind::Float) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "%g", sqlite3_column_double(st, 3));
+      e.value = buf;
+    } else {
+      auto* t = sqlite3_column_text(st, 4);
+      e.value = t ? reinterpret_cast<const char*>(t) : "";
+    }
+    out.push_back(std::move(e));
+  }
+  sqlite3_finalize(st);
+  return out;
+}
+
+}  // namespace vurble

@@ -1,0 +1,29 @@
+#include "platform/runner/Flags.h"
+
+namespace vurble {
+
+const std::vector<FlagInfo>& AllFlags() {
+  static const std::vector<FlagInfo> flags = {
+      // Runner
+      {"--headless", false, "no window; a virtual clock at exactly 60 frames per second"},
+      {"--data-dir", true, "folder of the settings store and all local service data"},
+      {"--script", true, "file of timed input commands (see README)"},
+      {"--max-seconds", true, "stop after this many seconds of real time"},
+      {"--seed", true, "seed of the random draws"},
+      {"--screen", true, "screen size WxH in pixels (default 720x1280)"},
+      {"--device-language", true, "two-letter code of the device language (default: locale)"},
+      {"--log", true, "also write the log to this file"},
+      {"--print-store", false, "print every stored key as key<TAB>kind<TAB>value and exit"},
+      {"--help", false, "print this help"},
+      // Further layers add their flags below.
+  };
+  return flags;
+}
+
+const FlagInfo* FindFlag(const std::string& name) {
+  for (auto& f : AllFlags())
+    if (name == f.name) return &f;
+  return nullptr;
+}
+
+}  // namespace vurble

@@ -1,0 +1,443 @@
+#include "platform/runner/Runner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Camera.h"
+#include "platform/core/Collider.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Random.h"
+#include "platform/core/Store.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/runner/Flags.h"
+
+namespace vurble {
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+
+bool ParseNumber(const std::string& s, double& out) {
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end != s.c_str() && *end == '\0' && std::isfinite(out);
+}
+
+// "x y" or "@Name"
+std::string CheckPoint(const std::vector<std::string>& a) {
+  if (a.size() == 1 && a[0].size() > 1 && a[0][0] == '@') return "";
+  double x, y;
+  if (a.size() == 2 && ParseNumber(a[0], x) && ParseNumber(a[1], y)) return "";
+  return "expects a pixel position 'x y' or '@ObjectName'";
+}
+
+std::string DeviceLanguageFromLocale() {
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (v && std::strlen(v) >= 2 && std::string(v) != "C" && std::string(v) != "POSIX")
+      return std::string(v, 2);
+  }
+  return "en";
+}
+}  // namespace
+
+Runner::Runner(std::vector<std::string> args, SceneRegistration registerScenes)
+    : args_(std::move(args)), registerScenes_(std::move(registerScenes)) {}
+
+Runner::~Runner() {
+  engine_.reset();
+  Store::Close();
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+int Runner::KeyCodeFromName(const std::string& n) {
+  std::string s = n;
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (s.size() == 1 && std::isalnum(static_cast<unsigned char>(s[0]))) return s[0];
+  static const std::map<std::string, Key> named = {
+      {"back", Key::Back},   {"escape", Key::Back}, {"space", Key::Space}, {"left", Key::Left},
+      {"right", Key::Right}, {"up", Key::Up},       {"down", Key::Down},   {"enter", Key::Enter},
+      {"f11", Key::F11}};
+  auto it = named.find(s);
+  return it == named.end() ? -1 : static_cast<int>(it->second);
+}
+
+void Runner::RegisterBuiltins() {
+  auto point = [this](const ScriptLine& l, Vec2& p) {
+    if (l.args.size() == 1) {
+      if (ObjectScreenPoint(l.args[0].substr(1), p)) return true;
+      Log::Error("script line " + std::to_string(l.line) + ": no active object named " +
+                 l.args[0].substr(1));
+      return false;
+    }
+    p = {std::strtof(l.args[0].c_str(), nullptr), std::strtof(l.args[1].c_str(), nullptr)};
+    return true;
+  };
+  ScriptCommands::Register("tap", CheckPoint, [point](Runner& r, const ScriptLine& l) {
+    Vec2 p;
+    if (point(l, p)) r.Tap(p);
+  });
+  ScriptCommands::Register("down", CheckPoint, [point](Runner& r, const ScriptLine& l) {
+    Vec2 p;
+    if (point(l, p)) r.PointerDown(p);
+  });
+  ScriptCommands::Register("move", CheckPoint, [point](Runner& r, const ScriptLine& l) {
+    Vec2 p;
+    if (point(l, p)) r.PointerMove(p);
+  });
+  ScriptCommands::Register("up", CheckPoint, [point](Runner& r, const ScriptLine& l) {
+    Vec2 p;
+    if (point(l, p)) r.PointerUp(p);
+  });
+  ScriptCommands::Register(
+      "key",
+      [](const std::vector<std::string>& a) -> std::string {
+        if (a.size() != 1) return "expects one key name";
+        return KeyCodeFromName(a[0]) < 0 ? "unknown key '" + a[0] + "'" : "";
+      },
+      [](Runner& r, const ScriptLine& l) {
+        int code = KeyCodeFromName(l.args[0]);
+        r.engine().input.KeyDown(code);
+        r.engine().input.KeyUp(code);  // down and up: both edges show this frame
+        r.engine().input.held[static_cast<size_t>(code)] = false;
+      });
+  ScriptCommands::Register(
+      "tilt",
+      [](const std::vector<std::string>& a) -> std::string {
+        double v;
+        return a.size() == 1 && ParseNumber(a[0], v) ? "" : "expects an acceleration in g";
+      },
+      [](Runner& r, const ScriptLine& l) { r.engine().input.Tilt(std::strtof(l.args[0].c_str(), nullptr)); });
+  auto none = [](const std::vector<std::string>& a) -> std::string {
+    return a.empty() ? "" : "takes no arguments";
+  };
+  auto one = [](const std::vector<std::string>& a) -> std::string {
+    return a.size() == 1 ? "" : "expects one argument";
+  };
+  ScriptCommands::Register("shake", none, [](Runner& r, const ScriptLine&) { r.engine().input.Shake(); });
+  ScriptCommands::Register("background", none,
+                           [](Runner& r, const ScriptLine&) { r.engine().SetAppPaused(true); });
+  ScriptCommands::Register("foreground", none,
+                           [](Runner& r, const ScriptLine&) { r.engine().SetAppPaused(false); });
+  ScriptCommands::Register(
+      "native",
+      [](const std::vector<std::string>& a) -> std::string {
+        return a.size() == 2 || a.size() == 3 ? "" : "expects an object, an operation and an optional argument";
+      },
+      [](Runner& r, const ScriptLine& l) {
+        GameObject* go = r.engine().Find(l.args[0]);
+        if (!go) {
+          Log::Error("native message " + l.args[1] + ": no active object named " + l.args[0]);
+          return;
+        }
+        Log::Info("native layer -> " + l.args[0] + "." + l.args[1] +
+                  (l.args.size() == 3 ? "(" + l.args[2] + ")" : ""));
+        r.engine().SendMessage(go, l.args[1], l.args.size() == 3 ? MessageArg(l.args[2]) : MessageArg());
+      });
+  ScriptCommands::Register("screenshot", one,
+                           [](Runner& r, const ScriptLine& l) { r.RequestScreenshot(l.args[0]); });
+  ScriptCommands::Register("dump", none, [](Runner& r, const ScriptLine&) { r.RequestDump(); });
+  ScriptCommands::Register("quit", none, [](Runner& r, const ScriptLine&) { r.Quit(); });
+}
+
+std::string Runner::AddScript(const std::string& text, const std::string& name) {
+  ScriptParse p = ParseScript(text, name);
+  if (!p.error.empty()) return p.error;
+  for (auto& l : p.lines) script_.push_back(std::move(l));
+  std::stable_sort(script_.begin() + static_cast<long>(next_), script_.end(),
+                   [](const ScriptLine& a, const ScriptLine& b) { return a.time < b.time; });
+  return "";
+}
+
+int Runner::Init() {
+  std::map<std::string, std::string> flags;
+  for (size_t i = 0; i < args_.size(); ++i) {
+    const FlagInfo* f = FindFlag(args_[i]);
+    if (!f) {
+      error_ = "unknown option '" + args_[i] + "' (see --help)";
+      return 2;
+    }
+    std::string value;
+    if (f->takesValue) {
+      if (i + 1 >= args_.size()) {
+        error_ = std::string("option ") + f->name + " needs a value";
+        return 2;
+      }
+      value = args_[++i];
+    }
+    flags[f->name] = value;
+  }
+  if (flags.count("--help")) {
+    std::string help = "usage: vurble [options]\n";
+    for (auto& f : AllFlags())
+      help += std::string("  ") + f.name + (f.takesValue ? " VALUE" : "") + "\n      " + f.help + "\n";
+    std::fputs(help.c_str(), stdout);
+    return 1;
+  }
+  headless_ = flags.count("--headless") > 0;
+  int screenW = 720, screenH = 1280;
+  if (flags.count("--screen")) {
+    if (std::sscanf(flags["--screen"].c_str(), "%dx%d", &screenW, &screenH) != 2 || screenW < 16 ||
+        screenH < 16 || screenW > 8192 || screenH > 8192) {
+      error_ = "--screen expects WxH, for example 720x1280";
+      return 2;
+    }
+  }
+  double v;
+  if (flags.count("--max-seconds")) {
+    if (!ParseNumber(flags["--max-seconds"], v) || v <= 0) {
+      error_ = "--max-seconds expects a positive number";
+      return 2;
+    }
+    maxSeconds_ = v;
+  }
+  uint64_t seed = headless_ ? 1 : static_cast<uint64_t>(SDL_GetPerformanceCounter());
+  if (flags.count("--seed")) {
+    if (!ParseNumber(flags["--seed"], v)) {
+      error_ = "--seed expects a whole number";
+      return 2;
+    }
+    seed = static_cast<uint64_t>(v);
+  }
+  if (flags.count("--log")) Log::SetFile(flags["--log"]);
+  std::string dataDir = flags.count("--data-dir") ? flags["--data-dir"] : Paths::DefaultDataDir();
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec) Log::Error("data folder " + dataDir + " could not be created: " + ec.message());
+
+  if (flags.count("--print-store")) {
+    Store::Open(dataDir + "/settings.db");
+    for (auto& e : Store::All()) {
+      const char* kind = e.kind == StoreKind::Int ? "int" : e.kind == StoreKind::Float ? "float" : "string";
+      std::printf("%s\t%s\t%s\n", e.key.c_str(), kind, e.value.c_str());
+    }
+    return 1;
+  }
+
+  Random::Seed(seed);
+  engine_ = std::make_unique<Engine>();
+  Engine& e = *engine_;
+  e.flags = flags;
+  e.headless = headless_;
+  e.dataDir = dataDir;
+  e.screenWidth = screenW;
+  e.screenHeight = screenH;
+  e.deviceLanguage = flags.count("--device-language") ? flags["--device-language"] : DeviceLanguageFromLocale();
+  Store::Open(dataDir + "/settings.db");
+
+  if (!headless_) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      error_ = std::string("no display could be opened: ") + SDL_GetError() + " (use --headless)";
+      return 2;
+    }
+    SDL_DisplayMode dm;
+    int winH = 800;
+    if (SDL_GetDesktopDisplayMode(0, &dm) == 0) winH = std::min(960, dm.h * 85 / 100);
+    int winW = winH * screenW / screenH;
+    window_ = SDL_CreateWindow("Vurble", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+      error_ = std::string("the window could not be opened: ") + SDL_GetError();
+      return 2;
+    }
+  }
+  InstallRenderSystem(e, window_);
+
+  RegisterBuiltins();
+  if (flags.count("--script")) {
+    std::ifstream in(flags["--script"]);
+    if (!in) {
+      error_ = "script " + flags["--script"] + " could not be read";
+      return 2;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    if (std::string err = AddScript(ss.str(), flags["--script"]); !err.empty()) {
+      error_ = err;
+      return 2;
+    }
+  }
+  if (registerScenes_) registerScenes_(e);
+  if (!e.HasScene(0)) {
+    error_ = "no start scene is registered";
+    return 2;
+  }
+  startTicks_ = SDL_GetPerformanceCounter();
+  e.LoadScene(0);
+  return 0;
+}
+
+double Runner::now() const { return engine_ ? engine_->realtimeSinceStartup : 0; }
+
+bool Runner::finished() const {
+  return quitRequested_ || (engine_ && engine_->quitRequested()) ||
+         (maxSeconds_ > 0 && now() >= maxSeconds_ - 1e-9);
+}
+
+Vec2 Runner::ToEngine(Vec2 p) const { return {p.x, static_cast<float>(engine_->screenHeight) - p.y}; }
+void Runner::PointerDown(Vec2 p) { engine_->input.PointerDown(ToEngine(p)); }
+void Runner::PointerMove(Vec2 p) { engine_->input.PointerMove(ToEngine(p)); }
+void Runner::PointerUp(Vec2 p) { engine_->input.PointerUp(ToEngine(p)); }
+void Runner::Tap(Vec2 p) {
+  PointerDown(p);
+  releaseNextFrame_ = true;
+  releaseFrame_ = frames_ + 1;
+  releaseAt_ = p;
+}
+
+bool Runner::ObjectScreenPoint(const std::string& name, Vec2& out) const {
+  GameObject* go = engine_->Find(name);
+  if (!go) return false;
+  Vec2 world = go->position().xy();
+  if (auto* c = go->GetComponent<Collider>()) {
+    Rect b = c->WorldBounds();
+    world = {b.x + b.w / 2, b.y + b.h / 2};
+  }
+  // The deepest-drawn camera that sees the point maps it to the screen.
+  std::vector<Camera*> cams;
+  for (Camera* c : engine_->cameras)
+    if (c->isActiveAndEnabled()) cams.push_back(c);
+  std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth > b->depth; });
+  for (Camera* c : cams) {
+    if (!c->WorldRect().Contains(world)) continue;
+    Vec2 s = c->WorldToScreen(world);
+    out = {s.x, static_cast<float>(engine_->screenHeight) - s.y};
+    return true;
+  }
+  Log::Error("object " + name + " is not seen by any camera");
+  return false;
+}
+
+void Runner::PumpWindowEvents() {
+  Engine& e = *engine_;
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  // Letterboxed: the game keeps its aspect in the middle of the window.
+  float scale = std::min(ww / float(e.screenWidth), wh / float(e.screenHeight));
+  float ox = (ww - e.screenWidth * scale) / 2, oy = (wh - e.screenHeight * scale) / 2;
+  auto toGame = [&](float x, float y) { return Vec2{(x - ox) / scale, (y - oy) / scale}; };
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev)) {
+    switch (ev.type) {
+      case SDL_QUIT: quitRequested_ = true; break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
+          PointerDown(toGame(float(ev.button.x), float(ev.button.y)));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
+          PointerUp(toGame(float(ev.button.x), float(ev.button.y)));
+        break;
+      case SDL_MOUSEMOTION:
+        if (ev.motion.which != SDL_TOUCH_MOUSEID) PointerMove(toGame(float(ev.motion.x), float(ev.motion.y)));
+        break;
+      case SDL_FINGERDOWN: PointerDown(toGame(ev.tfinger.x * ww, ev.tfinger.y * wh)); break;
+      case SDL_FINGERMOTION: PointerMove(toGame(ev.tfinger.x * ww, ev.tfinger.y * wh)); break;
+      case SDL_FINGERUP: PointerUp(toGame(ev.tfinger.x * ww, ev.tfinger.y * wh)); break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        bool down = ev.type == SDL_KEYDOWN;
+        SDL_Keycode k = ev.key.keysym.sym;
+        int code = -1;
+        if (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) code = int(Key::Back);
+        else if (k == SDLK_SPACE) code = int(Key::Space);
+        else if (k == SDLK_LEFT) code = int(Key::Left);
+        else if (k == SDLK_RIGHT) code = int(Key::Right);
+        else if (k == SDLK_UP) code = int(Key::Up);
+        else if (k == SDLK_DOWN) code = int(Key::Down);
+        else if (k == SDLK_RETURN) code = int(Key::Enter);
+        else if (k == SDLK_F11) code = int(Key::F11);
+        else if ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9)) code = int(k);
+        if (code < 0) break;
+        if (down && ev.key.repeat) break;
+        if (down) {
+          e.input.KeyDown(code);
+          if (code == int(Key::Space)) e.input.Shake();
+          if (code == int(Key::F11)) {
+            bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+          }
+        } else {
+          e.input.KeyUp(code);
+        }
+        // Arrows tilt the device while held.
+        float tilt = (e.input.held[size_t(Key::Right)] ? 0.4f : 0.f) - (e.input.held[size_t(Key::Left)] ? 0.4f : 0.f);
+        e.input.Tilt(tilt);
+        break;
+      }
+      case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+          if (!e.appPaused()) e.SetAppPaused(true);
+        } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || ev.window.event == SDL_WINDOWEVENT_RESTORED) {
+          if (e.appPaused()) e.SetAppPaused(false);
+        }
+        break;
+    }
+  }
+}
+
+void Runner::StepFrame() {
+  Engine& e = *engine_;
+  if (releaseNextFrame_ && frames_ >= releaseFrame_) {
+    releaseNextFrame_ = false;
+    PointerUp(releaseAt_);
+  }
+  double dt = kFrame;
+  if (!headless_) {
+    PumpWindowEvents();
+    double t = double(SDL_GetPerformanceCounter() - startTicks_) / double(SDL_GetPerformanceFrequency());
+    dt = std::clamp(t - lastFrameTime_, 0.0, 0.25);
+    lastFrameTime_ = t;
+  }
+  // Commands due by the start of this frame run before it.
+  while (next_ < script_.size() && script_[next_].time <= now() + 1e-9) {
+    ScriptLine line = script_[next_++];
+    ScriptCommands::Execute(*this, line);
+  }
+  e.Step(dt);
+  e.input.EndFrame();
+  ++frames_;
+  for (auto& path : screenshots_) {
+    if (e.Screenshot(path, 1)) Log::Info("screenshot " + path);
+  }
+  screenshots_.clear();
+  if (dumpRequested_) {
+    dumpRequested_ = false;
+    e.Dump();
+  }
+}
+
+int Runner::Run() {
+  while (!finished()) {
+    StepFrame();
+    if (!headless_) {
+      // Pace the window at about 60 frames a second when vsync does not.
+      double t = double(SDL_GetPerformanceCounter() - startTicks_) / double(SDL_GetPerformanceFrequency());
+      double wait = lastFrameTime_ + kFrame - t;
+      if (wait > 0.002) SDL_Delay(static_cast<Uint32>(wait * 1000) - 1);
+    }
+  }
+  return 0;
+}
+
+int Runner::Main(int argc, char** argv, SceneRegistration registerScenes) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  Runner r(std::move(args), std::move(registerScenes));
+  int rc = r.Init();
+  if (rc == 1) return 0;  // --help, --print-store
+  if (rc != 0) {
+    std::fprintf(stderr, "vurble: %s\n", r.error().c_str());
+    return rc;
+  }
+  return r.Run();
+}
+
+}  // namespace vurble

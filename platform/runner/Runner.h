@@ -1,0 +1,85 @@
+#pragma once
+// The game's two front ends over one engine: a window for players and a headless mode (virtual
+// clock at exactly 60 frames per second) for tests and demos. Both run the same frame code;
+// the script drives input in either.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/runner/Script.h"
+
+struct SDL_Window;
+
+namespace vurble {
+
+class Engine;
+
+class Runner {
+ public:
+  using SceneRegistration = std::function<void(Engine&)>;
+  Runner(std::vector<std::string> args, SceneRegistration registerScenes);
+  ~Runner();
+
+  // Command line of the executable; returns the process exit code.
+  static int Main(int argc, char** argv, SceneRegistration registerScenes);
+
+  // Parses the flags, opens the store, installs the systems, reads the script and loads scene 0.
+  // Returns 0, or the exit code to stop with (2 for a bad command line or script); the message
+  // is in error().
+  int Init();
+  const std::string& error() const { return error_; }
+  // Runs until quit or --max-seconds; returns the exit code.
+  int Run();
+  // One frame: the script's due commands, the engine's step, the screenshots and dumps asked.
+  void StepFrame();
+  bool finished() const;
+
+  Engine& engine() { return *engine_; }
+  bool headless() const { return headless_; }
+  double now() const;  // seconds of real time since start-up
+
+  // Input as the script gives it: pixels with y DOWN from the top of the screen.
+  void PointerDown(Vec2 topLeft);
+  void PointerMove(Vec2 topLeft);
+  void PointerUp(Vec2 topLeft);
+  void Tap(Vec2 topLeft);  // press now, release on the next frame
+  // The screen point (y down) of the centre of the first active object of that name's collider.
+  bool ObjectScreenPoint(const std::string& name, Vec2& out) const;
+  void RequestScreenshot(const std::string& path) { screenshots_.push_back(path); }
+  void RequestDump() { dumpRequested_ = true; }
+  void Quit() { quitRequested_ = true; }
+  // Adds script lines (tests and demos); returns the parse error, empty when fine.
+  std::string AddScript(const std::string& text, const std::string& name = "script");
+
+  static int KeyCodeFromName(const std::string& name);  // -1 when unknown
+
+ private:
+  void RegisterBuiltins();
+  void PumpWindowEvents();
+  Vec2 ToEngine(Vec2 topLeft) const;
+
+  std::vector<std::string> args_;
+  SceneRegistration registerScenes_;
+  std::unique_ptr<Engine> engine_;
+  std::string error_;
+  bool headless_ = false;
+  double maxSeconds_ = -1;
+  std::vector<ScriptLine> script_;
+  size_t next_ = 0;
+  long frames_ = 0;
+  bool releaseNextFrame_ = false;
+  long releaseFrame_ = 0;
+  Vec2 releaseAt_;
+  std::vector<std::string> screenshots_;
+  bool dumpRequested_ = false;
+  bool quitRequested_ = false;
+  SDL_Window* window_ = nullptr;
+  uint64_t startTicks_ = 0;
+  double lastFrameTime_ = 0;
+  std::vector<int> tiltKeys_;
+};
+
+}  // namespace vurble
