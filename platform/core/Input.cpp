@@ -7,14 +7,18 @@ namespace vurble {
 static const InputState& St() { return Engine::Get().input; }
 static int Idx(Key k) { return static_cast<int>(k); }
 
-bool Input::GetMouseButtonDown(int b) { return b == 0 && St().pointerDown; }
-bool Input::GetMouseButton(int b) { return b == 0 && St().pointerHeld; }
-bool Input::GetMouseButtonUp(int b) { return b == 0 && St().pointerUp; }
+// While an overlay has captured the input, the game's reads see nothing.
+static bool Open() { return !St().captured; }
+static bool KeyOk(Key k) { return Open() && InputState::ValidKey(Idx(k)); }
+
+bool Input::GetMouseButtonDown(int b) { return Open() && b == 0 && St().pointerDown; }
+bool Input::GetMouseButton(int b) { return Open() && b == 0 && St().pointerHeld; }
+bool Input::GetMouseButtonUp(int b) { return Open() && b == 0 && St().pointerUp; }
 Vec3 Input::mousePosition() { return Vec3(St().pointer); }
-bool Input::GetKeyDown(Key k) { return InputState::ValidKey(Idx(k)) && St().down[Idx(k)]; }
-bool Input::GetKey(Key k) { return InputState::ValidKey(Idx(k)) && St().held[Idx(k)]; }
-bool Input::GetKeyUp(Key k) { return InputState::ValidKey(Idx(k)) && St().up[Idx(k)]; }
-Vec3 Input::acceleration() { return St().acceleration; }
+bool Input::GetKeyDown(Key k) { return KeyOk(k) && St().down[Idx(k)]; }
+bool Input::GetKey(Key k) { return KeyOk(k) && St().held[Idx(k)]; }
+bool Input::GetKeyUp(Key k) { return KeyOk(k) && St().up[Idx(k)]; }
+Vec3 Input::acceleration() { return Open() ? St().acceleration : Vec3(0, 0, -1); }
 
 void InputState::EndFrame() {
   pointerDown = pointerUp = false;

@@ -44,6 +44,9 @@ struct InputState {
   std::array<bool, kKeys> held{}, down{}, up{};
   Vec3 acceleration{0, 0, -1};
   Vec3 baseAcceleration{0, 0, -1};  // tilt that stays; shakes add to it for a frame
+  // A full-screen overlay (the house advert) takes all input: while set, the Input reads see no
+  // pointer, no keys and a level device; the overlay itself reads this state directly.
+  bool captured = false;
   // Clears the edges once a frame has seen them; what the front ends set between two frames
   // is seen by the next one.
   void EndFrame();
