@@ -1,4 +1,6 @@
 #include "app/GameScenes.h"
 #include "platform/runner/Runner.h"
 
-int main(int argc, char** argv) { return vurble::Runner::Main(argc, argv, vurble::RegisterGameScenes); }
+int main(int argc, char** argv) {
+  return vurble::Runner::Main(argc, argv, vurble::RegisterGameScenes);
+}

@@ -23,7 +23,7 @@ function(vurble_tests NAME DIR)
   if(_srcs)
     add_executable(${NAME} ${_srcs})
     target_compile_options(${NAME} PRIVATE ${VURBLE_WARNINGS})
-    target_link_libraries(${NAME} PRIVATE ${ARGN} vurble_testkit GTest::gtest GTest::gmock)
+    target_link_libraries(${NAME} PRIVATE ${ARGN} vurble_testkit GTest::gtest_main GTest::gmock)
     gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "VURBLE_ROOT=${CMAKE_SOURCE_DIR};SDL_AUDIODRIVER=dummy")
   endif()

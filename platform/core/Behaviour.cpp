@@ -32,26 +32,36 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
 
 std::string MessageArg::Str() const {
   switch (value.index()) {
-    case 1: return std::get<std::string>(value);
-    case 2: return std::to_string(std::get<int>(value));
-    case 3: return std::to_string(std::get<float>(value));
-    case 4: return std::get<GameObject*>(value) ? std::get<GameObject*>(value)->name : "";
+    case 1:
+      return std::get<std::string>(value);
+    case 2:
+      return std::to_string(std::get<int>(value));
+    case 3:
+      return std::to_string(std::get<float>(value));
+    case 4:
+      return std::get<GameObject*>(value) ? std::get<GameObject*>(value)->name : "";
   }
   return "";
 }
 int MessageArg::Int() const {
   switch (value.index()) {
-    case 1: return std::atoi(std::get<std::string>(value).c_str());
-    case 2: return std::get<int>(value);
-    case 3: return static_cast<int>(std::get<float>(value));
+    case 1:
+      return std::atoi(std::get<std::string>(value).c_str());
+    case 2:
+      return std::get<int>(value);
+    case 3:
+      return static_cast<int>(std::get<float>(value));
   }
   return 0;
 }
 float MessageArg::Float() const {
   switch (value.index()) {
-    case 1: return std::strtof(std::get<std::string>(value).c_str(), nullptr);
-    case 2: return static_cast<float>(std::get<int>(value));
-    case 3: return std::get<float>(value);
+    case 1:
+      return std::strtof(std::get<std::string>(value).c_str(), nullptr);
+    case 2:
+      return static_cast<float>(std::get<int>(value));
+    case 3:
+      return std::get<float>(value);
   }
   return 0;
 }
@@ -64,18 +74,6 @@ std::string MessageArg::Describe() const {
 
 void Behaviour::OnArg(std::string name, Handler fn) {
   handlers_.emplace_back(std::move(name), std::move(fn));
-}
-void Behaviour::On(std::string name, std::function<void()> fn) {
-  OnArg(std::move(name), [fn = std::move(fn)](const MessageArg&) { fn(); });
-}
-void Behaviour::On(std::string name, std::function<void(const std::string&)> fn) {
-  OnArg(std::move(name), [fn = std::move(fn)](const MessageArg& a) { fn(a.Str()); });
-}
-void Behaviour::On(std::string name, std::function<void(int)> fn) {
-  OnArg(std::move(name), [fn = std::move(fn)](const MessageArg& a) { fn(a.Int()); });
-}
-void Behaviour::On(std::string name, std::function<void(float)> fn) {
-  OnArg(std::move(name), [fn = std::move(fn)](const MessageArg& a) { fn(a.Float()); });
 }
 
 bool Behaviour::Receive(std::string_view name, const MessageArg& arg) {

@@ -3,6 +3,7 @@
 // by operation name and runs routines by name.
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -12,6 +13,20 @@
 namespace vurble {
 
 class Collider;
+struct MessageArg;
+
+namespace detail {
+template <class T>
+struct FirstArg;
+template <class C, class R, class A>
+struct FirstArg<R (C::*)(A) const> {
+  using type = std::decay_t<A>;
+};
+template <class C, class R, class A>
+struct FirstArg<R (C::*)(A)> {
+  using type = std::decay_t<A>;
+};
+}  // namespace detail
 
 // The one optional argument of a message: nothing, a text, a whole number, a real or an object.
 struct MessageArg {
@@ -64,11 +79,24 @@ class Behaviour : public Component {
   virtual void OnBecameInvisible() {}
 
   // Messages this behaviour answers, by operation name.
+  // The handler takes nothing, a text, a whole number, a real, or the MessageArg itself.
   using Handler = std::function<void(const MessageArg&)>;
-  void On(std::string name, std::function<void()> fn);
-  void On(std::string name, std::function<void(const std::string&)> fn);
-  void On(std::string name, std::function<void(int)> fn);
-  void On(std::string name, std::function<void(float)> fn);
+  template <class F>
+  void On(std::string name, F fn) {
+    if constexpr (std::is_invocable_v<F>) {
+      OnArg(std::move(name), [fn = std::move(fn)](const MessageArg&) { fn(); });
+    } else {
+      using A = typename detail::FirstArg<decltype(&F::operator())>::type;
+      if constexpr (std::is_same_v<A, MessageArg>)
+        OnArg(std::move(name), std::move(fn));
+      else if constexpr (std::is_same_v<A, std::string>)
+        OnArg(std::move(name), [fn = std::move(fn)](const MessageArg& a) { fn(a.Str()); });
+      else if constexpr (std::is_same_v<A, float> || std::is_same_v<A, double>)
+        OnArg(std::move(name), [fn = std::move(fn)](const MessageArg& a) { fn(a.Float()); });
+      else
+        OnArg(std::move(name), [fn = std::move(fn)](const MessageArg& a) { fn(a.Int()); });
+    }
+  }
   void OnArg(std::string name, Handler fn);
   // Delivers a message; returns false if this behaviour has no such operation.
   bool Receive(std::string_view name, const MessageArg& arg);

@@ -51,7 +51,11 @@ Rect Camera::WorldRect() const {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-void Camera::OnAttach() { gameObject()->engine().cameras.push_back(this); }
-void Camera::OnDetach() { std::erase(gameObject()->engine().cameras, this); }
+void Camera::OnAttach() {
+  gameObject()->engine().cameras.push_back(this);
+}
+void Camera::OnDetach() {
+  std::erase(gameObject()->engine().cameras, this);
+}
 
 }  // namespace vurble

@@ -18,8 +18,8 @@ class Camera final : public Component {
 
   static Camera* main();  // the first enabled camera tagged "MainCamera", else the first
 
-  Rect pixelRect() const;   // viewport in screen pixels (y up)
-  float aspect() const;     // width / height of the viewport
+  Rect pixelRect() const;  // viewport in screen pixels (y up)
+  float aspect() const;    // width / height of the viewport
   Vec2 ScreenToWorld(Vec2 screen) const;
   Vec2 WorldToScreen(Vec2 world) const;
   Vec2 ViewportToWorld(Vec2 viewport) const;

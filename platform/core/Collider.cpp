@@ -30,8 +30,10 @@ Collider* Collider::Circle(GameObject* go, float radius, Vec2 offset, bool trigg
 bool Collider::ContainsPoint(Vec2 world) const {
   Vec2 l = gameObject()->InverseTransformPoint(world) - offset;
   switch (shape) {
-    case ShapeKind::Box: return std::abs(l.x) <= size.x / 2 && std::abs(l.y) <= size.y / 2;
-    case ShapeKind::Circle: return l.x * l.x + l.y * l.y <= radius * radius;
+    case ShapeKind::Box:
+      return std::abs(l.x) <= size.x / 2 && std::abs(l.y) <= size.y / 2;
+    case ShapeKind::Circle:
+      return l.x * l.x + l.y * l.y <= radius * radius;
     case ShapeKind::Capsule: {
       float r = size.x / 2, half = std::max(0.f, size.y / 2 - r);
       float dy = std::max(0.f, std::abs(l.y) - half);
@@ -55,8 +57,12 @@ Rect Collider::WorldBounds() const {
   return {minx, miny, maxx - minx, maxy - miny};
 }
 
-void Collider::OnAttach() { gameObject()->engine().colliders.push_back(this); }
-void Collider::OnDetach() { std::erase(gameObject()->engine().colliders, this); }
+void Collider::OnAttach() {
+  gameObject()->engine().colliders.push_back(this);
+}
+void Collider::OnDetach() {
+  std::erase(gameObject()->engine().colliders, this);
+}
 
 Collider* RaycastCollider(const Camera* cam, Vec2 screenPoint, float length) {
   if (!cam) return nullptr;

@@ -15,7 +15,7 @@ class Collider final : public Component {
  public:
   VURBLE_COMPONENT(Collider)
   ShapeKind shape = ShapeKind::Box;
-  Vec2 size{1, 1};  // box: width, height; capsule: width (diameter), full height
+  Vec2 size{1, 1};      // box: width, height; capsule: width (diameter), full height
   float radius = 0.5f;  // circle
   Vec2 offset;
   float depth = 1;  // extent along z, for the camera ray

@@ -42,8 +42,12 @@ Engine::~Engine() {
   if (g_engine == this) g_engine = nullptr;
 }
 
-Engine& Engine::Get() { return *g_engine; }
-Engine* Engine::TryGet() { return g_engine; }
+Engine& Engine::Get() {
+  return *g_engine;
+}
+Engine* Engine::TryGet() {
+  return g_engine;
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -78,13 +82,11 @@ void Engine::Destroy(GameObject* go) {
     for (auto* c : g->children_) stack.push_back(c);
   }
   destroyQueue_.push_back(go);
-  if (!inFrame_) DestroyPending();
 }
 
 void Engine::Destroy(Component* c) {
   if (!c) return;
   destroyComponentQueue_.push_back(c);
-  if (!inFrame_) DestroyPending();
 }
 
 void Engine::DontDestroyOnLoad(GameObject* go) {
@@ -290,11 +292,20 @@ void Engine::RunRoutines(WaitKind phase) {
     bool ready = false;
     if (phase == WaitKind::NextFrame) {
       switch (p.kind) {
-        case WaitKind::GameSeconds: ready = time >= p.until - 1e-9; break;
-        case WaitKind::RealSeconds: ready = realtimeSinceStartup >= p.until - 1e-9; break;
-        case WaitKind::NextFrame: ready = frameCount > static_cast<long>(p.until); break;
-        case WaitKind::Until: ready = !p.condition || p.condition(); break;
-        default: break;
+        case WaitKind::GameSeconds:
+          ready = time >= p.until - 1e-9;
+          break;
+        case WaitKind::RealSeconds:
+          ready = realtimeSinceStartup >= p.until - 1e-9;
+          break;
+        case WaitKind::NextFrame:
+          ready = frameCount > static_cast<long>(p.until);
+          break;
+        case WaitKind::Until:
+          ready = !p.condition || p.condition();
+          break;
+        default:
+          break;
       }
     } else {
       ready = p.kind == phase;
@@ -373,7 +384,9 @@ void Engine::RegisterScene(int index, std::string name, SceneBuilder builder) {
   }
 }
 
-bool Engine::HasScene(int index) const { return scenes_.count(index) > 0; }
+bool Engine::HasScene(int index) const {
+  return scenes_.count(index) > 0;
+}
 
 std::string Engine::SceneName(int index) const {
   auto it = scenes_.find(index);
@@ -425,7 +438,9 @@ void Engine::PostToMainThread(std::function<void()> fn) {
   mainQueue_->items.push_back(std::move(fn));
 }
 
-bool Engine::IsMainThread() const { return std::this_thread::get_id() == mainQueue_->mainThread; }
+bool Engine::IsMainThread() const {
+  return std::this_thread::get_id() == mainQueue_->mainThread;
+}
 
 void Engine::Step(double realDt) {
   inFrame_ = true;
@@ -473,8 +488,7 @@ void Engine::Step(double realDt) {
   for (auto& s : systems_) s->OnAfterUpdate(dt);
   n = behaviours_.size();
   for (size_t i = 0; i < n; ++i)
-    if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled())
-      b->LateUpdate();
+    if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
   for (auto& s : systems_) s->OnRender();
   RunRoutines(WaitKind::EndOfFrame);
   for (auto& s : systems_) s->OnFrameEnd();
@@ -509,7 +523,9 @@ void Engine::SetAppPaused(bool paused) {
 
 // ---------------------------------------------------------------- systems, flags, dumps
 
-void Engine::AddSystem(std::unique_ptr<System> s) { systems_.push_back(std::move(s)); }
+void Engine::AddSystem(std::unique_ptr<System> s) {
+  systems_.push_back(std::move(s));
+}
 
 bool Engine::Screenshot(const std::string& path, int scale) {
   for (auto& s : systems_)

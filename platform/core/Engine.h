@@ -23,11 +23,11 @@ class Renderer;
 class System {
  public:
   virtual ~System() = default;
-  virtual void OnFixedStep(float dt) {}       // after every behaviour's FixedUpdate
-  virtual void OnAfterUpdate(float dt) {}     // after Update and the frame's routines
-  virtual void OnRender() {}                  // after LateUpdate
-  virtual void OnFrameEnd() {}                // after end-of-frame routines
-  virtual void OnSceneUnloading() {}          // before a scene's objects are destroyed
+  virtual void OnFixedStep(float dt) {}    // after every behaviour's FixedUpdate
+  virtual void OnAfterUpdate(float dt) {}  // after Update and the frame's routines
+  virtual void OnRender() {}               // after LateUpdate
+  virtual void OnFrameEnd() {}             // after end-of-frame routines
+  virtual void OnSceneUnloading() {}       // before a scene's objects are destroyed
   virtual void OnSceneLoaded(int index) {}
   // Writes a picture of the last frame; false if this system does not draw.
   virtual bool Screenshot(const std::string& path, int scale) { return false; }
@@ -52,7 +52,7 @@ class Engine {
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
   // A copy of a template, named "<name>(Clone)".
   GameObject* Instantiate(const Prefab& prefab, Vec3 position = {}, GameObject* parent = nullptr);
-  void Destroy(GameObject* go);   // at the end of the frame
+  void Destroy(GameObject* go);  // at the end of the (next) frame
   void Destroy(Component* c);
   void DontDestroyOnLoad(GameObject* go);
   // First active object of that name / tag, in creation order.
@@ -95,11 +95,11 @@ class Engine {
   bool appPaused() const { return appPaused_; }
 
   // ---- time
-  double time = 0;           // game time
+  double time = 0;  // game time
   double unscaledTime = 0;
   double realtimeSinceStartup = 0;
   double fixedTime = 0;
-  float deltaTime = 0;       // game time of this frame (the fixed step inside FixedUpdate)
+  float deltaTime = 0;  // game time of this frame (the fixed step inside FixedUpdate)
   float unscaledDeltaTime = 0;
   float fixedDeltaTime = 0.02f;
   float timeScale = 1;
@@ -199,6 +199,8 @@ class Engine {
 };
 
 // Short forms for game code.
-inline Engine& E() { return Engine::Get(); }
+inline Engine& E() {
+  return Engine::Get();
+}
 
 }  // namespace vurble

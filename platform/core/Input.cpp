@@ -4,21 +4,45 @@
 
 namespace vurble {
 
-static const InputState& St() { return Engine::Get().input; }
-static int Idx(Key k) { return static_cast<int>(k); }
+static const InputState& St() {
+  return Engine::Get().input;
+}
+static int Idx(Key k) {
+  return static_cast<int>(k);
+}
 
 // While an overlay has captured the input, the game's reads see nothing.
-static bool Open() { return !St().captured; }
-static bool KeyOk(Key k) { return Open() && InputState::ValidKey(Idx(k)); }
+static bool Open() {
+  return !St().captured;
+}
+static bool KeyOk(Key k) {
+  return Open() && InputState::ValidKey(Idx(k));
+}
 
-bool Input::GetMouseButtonDown(int b) { return Open() && b == 0 && St().pointerDown; }
-bool Input::GetMouseButton(int b) { return Open() && b == 0 && St().pointerHeld; }
-bool Input::GetMouseButtonUp(int b) { return Open() && b == 0 && St().pointerUp; }
-Vec3 Input::mousePosition() { return Vec3(St().pointer); }
-bool Input::GetKeyDown(Key k) { return KeyOk(k) && St().down[Idx(k)]; }
-bool Input::GetKey(Key k) { return KeyOk(k) && St().held[Idx(k)]; }
-bool Input::GetKeyUp(Key k) { return KeyOk(k) && St().up[Idx(k)]; }
-Vec3 Input::acceleration() { return Open() ? St().acceleration : Vec3(0, 0, -1); }
+bool Input::GetMouseButtonDown(int b) {
+  return Open() && b == 0 && St().pointerDown;
+}
+bool Input::GetMouseButton(int b) {
+  return Open() && b == 0 && St().pointerHeld;
+}
+bool Input::GetMouseButtonUp(int b) {
+  return Open() && b == 0 && St().pointerUp;
+}
+Vec3 Input::mousePosition() {
+  return Vec3(St().pointer);
+}
+bool Input::GetKeyDown(Key k) {
+  return KeyOk(k) && St().down[Idx(k)];
+}
+bool Input::GetKey(Key k) {
+  return KeyOk(k) && St().held[Idx(k)];
+}
+bool Input::GetKeyUp(Key k) {
+  return KeyOk(k) && St().up[Idx(k)];
+}
+Vec3 Input::acceleration() {
+  return Open() ? St().acceleration : Vec3(0, 0, -1);
+}
 
 void InputState::EndFrame() {
   pointerDown = pointerUp = false;
@@ -32,7 +56,9 @@ void InputState::PointerDown(Vec2 p) {
   pointerDown = true;
   pointerHeld = true;
 }
-void InputState::PointerMove(Vec2 p) { pointer = p; }
+void InputState::PointerMove(Vec2 p) {
+  pointer = p;
+}
 void InputState::PointerUp(Vec2 p) {
   pointer = p;
   if (pointerHeld) pointerUp = true;
@@ -48,7 +74,9 @@ void InputState::KeyUp(int code) {
   if (held[code]) up[code] = true;
   held[code] = false;
 }
-void InputState::Shake() { acceleration.x = 2.0f; }
+void InputState::Shake() {
+  acceleration.x = 2.0f;
+}
 void InputState::Tilt(float x) {
   baseAcceleration.x = x;
   acceleration.x = x;

@@ -19,7 +19,9 @@ enum class Key : int {
   F11,
   Count
 };
-constexpr int KeyCode(char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+constexpr int KeyCode(char c) {
+  return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
 
 class Input {
  public:

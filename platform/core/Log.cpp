@@ -24,10 +24,14 @@ LogState& S() {
 
 const char* Log::LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "DEBUG";
-    case LogLevel::Info: return "INFO";
-    case LogLevel::Warning: return "WARNING";
-    case LogLevel::Error: return "ERROR";
+    case LogLevel::Debug:
+      return "DEBUG";
+    case LogLevel::Info:
+      return "INFO";
+    case LogLevel::Warning:
+      return "WARNING";
+    case LogLevel::Error:
+      return "ERROR";
   }
   return "INFO";
 }
@@ -43,9 +47,9 @@ void Log::Write(LogLevel level, std::string_view msg) {
   auto& s = S();
   std::lock_guard lock(s.mutex);
   if (level < s.minLevel) return;
-  double t = s.clock ? s.clock()
-                     : std::chrono::duration<double>(std::chrono::steady_clock::now() - s.start)
-                           .count();
+  double t =
+      s.clock ? s.clock()
+              : std::chrono::duration<double>(std::chrono::steady_clock::now() - s.start).count();
   char prefix[48];
   std::snprintf(prefix, sizeof prefix, "%.3f %s ", t, LevelName(level));
   std::string line = prefix;
@@ -64,8 +68,12 @@ void Log::SetFile(const std::string& path) {
   if (s.file) std::fclose(s.file);
   s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
 }
-void Log::SetStderr(bool on) { S().toStderr = on; }
-void Log::SetMinLevel(LogLevel level) { S().minLevel = level; }
+void Log::SetStderr(bool on) {
+  S().toStderr = on;
+}
+void Log::SetMinLevel(LogLevel level) {
+  S().minLevel = level;
+}
 int Log::AddSink(Sink sink) {
   auto& s = S();
   std::lock_guard lock(s.mutex);

@@ -133,7 +133,9 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   engine_->ComponentAdded(raw);
 }
 
-void GameObject::RemoveComponent(Component* c) { engine_->Destroy(c); }
+void GameObject::RemoveComponent(Component* c) {
+  engine_->Destroy(c);
+}
 
 GameObject::~GameObject() = default;
 

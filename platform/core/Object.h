@@ -85,8 +85,10 @@ class Component : public Object {
   bool lastActiveAndEnabled_ = false;
 };
 
-#define VURBLE_COMPONENT(Name) \
-  std::string_view TypeName() const override { return #Name; }
+#define VURBLE_COMPONENT(Name)                 \
+  std::string_view TypeName() const override { \
+    return #Name;                              \
+  }
 
 class GameObject final : public Object {
  public:

@@ -11,7 +11,9 @@ std::string& RootOverride() {
 }
 }  // namespace
 
-void Paths::SetRoot(const std::string& root) { RootOverride() = root; }
+void Paths::SetRoot(const std::string& root) {
+  RootOverride() = root;
+}
 
 std::string Paths::Root() {
   if (!RootOverride().empty()) return RootOverride();
@@ -23,8 +25,12 @@ std::string Paths::Root() {
 #endif
 }
 
-std::string Paths::Asset(const std::string& rel) { return Root() + "/assets/" + rel; }
-std::string Paths::Resource(const std::string& rel) { return Root() + "/resources/" + rel; }
+std::string Paths::Asset(const std::string& rel) {
+  return Root() + "/assets/" + rel;
+}
+std::string Paths::Resource(const std::string& rel) {
+  return Root() + "/resources/" + rel;
+}
 
 std::string Paths::DefaultDataDir() {
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/vurble";

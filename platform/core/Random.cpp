@@ -4,7 +4,9 @@ namespace vurble {
 namespace {
 // splitmix64 seeding a xoshiro256** generator: identical sequences on every platform.
 uint64_t g_state[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 1};
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 uint64_t Next() {
   uint64_t* s = g_state;
   uint64_t result = Rotl(s[1] * 5, 7) * 9;
@@ -34,7 +36,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
   return static_cast<int>(minInclusive + static_cast<int64_t>(Next() % span));
 }
 
-float Random::Value() { return static_cast<float>((Next() >> 40) / double((1ull << 24) - 1)); }
+float Random::Value() {
+  return static_cast<float>((Next() >> 40) / double((1ull << 24) - 1));
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
   return minInclusive + (maxInclusive - minInclusive) * Value();

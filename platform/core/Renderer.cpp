@@ -6,7 +6,11 @@
 
 namespace vurble {
 
-void Renderer::OnAttach() { gameObject()->engine().renderers.push_back(this); }
-void Renderer::OnDetach() { std::erase(gameObject()->engine().renderers, this); }
+void Renderer::OnAttach() {
+  gameObject()->engine().renderers.push_back(this);
+}
+void Renderer::OnDetach() {
+  std::erase(gameObject()->engine().renderers, this);
+}
 
 }  // namespace vurble

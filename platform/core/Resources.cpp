@@ -25,20 +25,30 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
   return std::nullopt;
 }
 
-static pugi::xml_node N(void* p) { return pugi::xml_node(static_cast<pugi::xml_node_struct*>(p)); }
+static pugi::xml_node N(void* p) {
+  return pugi::xml_node(static_cast<pugi::xml_node_struct*>(p));
+}
 
-bool XmlNode::valid() const { return node_ != nullptr; }
+bool XmlNode::valid() const {
+  return node_ != nullptr;
+}
 std::string XmlNode::Name() const {
   auto n = N(node_);
   switch (n.type()) {
-    case pugi::node_element: return n.name();
-    case pugi::node_comment: return "#comment";
+    case pugi::node_element:
+      return n.name();
+    case pugi::node_comment:
+      return "#comment";
     case pugi::node_pcdata:
-    case pugi::node_cdata: return "#text";
-    default: return "#other";
+    case pugi::node_cdata:
+      return "#text";
+    default:
+      return "#other";
   }
 }
-bool XmlNode::IsElement() const { return node_ && N(node_).type() == pugi::node_element; }
+bool XmlNode::IsElement() const {
+  return node_ && N(node_).type() == pugi::node_element;
+}
 XmlNode XmlNode::FirstChild() const {
   return node_ && N(node_).first_child() ? XmlNode(N(node_).first_child().internal_object())
                                          : XmlNode();
@@ -62,7 +72,8 @@ std::string XmlNode::InnerText() const {
   if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) return n.value();
   if (n.type() == pugi::node_comment) return "";
   std::string out;
-  for (auto d = n.first_child(); d; d = d.next_sibling()) out += XmlNode(d.internal_object()).InnerText();
+  for (auto d = n.first_child(); d; d = d.next_sibling())
+    out += XmlNode(d.internal_object()).InnerText();
   return out;
 }
 bool XmlNode::HasAttribute(const std::string& name) const {

@@ -64,12 +64,22 @@ struct WaitAwaiter {
 };
 
 // Seconds of game time (stands still at time scale 0).
-inline WaitAwaiter Wait(double seconds) { return {WaitKind::GameSeconds, seconds, {}}; }
+inline WaitAwaiter Wait(double seconds) {
+  return {WaitKind::GameSeconds, seconds, {}};
+}
 // Seconds of real time.
-inline WaitAwaiter WaitReal(double seconds) { return {WaitKind::RealSeconds, seconds, {}}; }
-inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
-inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
-inline WaitAwaiter NextFixedStep() { return {WaitKind::FixedStep, 0, {}}; }
+inline WaitAwaiter WaitReal(double seconds) {
+  return {WaitKind::RealSeconds, seconds, {}};
+}
+inline WaitAwaiter NextFrame() {
+  return {WaitKind::NextFrame, 0, {}};
+}
+inline WaitAwaiter EndOfFrame() {
+  return {WaitKind::EndOfFrame, 0, {}};
+}
+inline WaitAwaiter NextFixedStep() {
+  return {WaitKind::FixedStep, 0, {}};
+}
 // Checked once a frame after the per-frame step.
 inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
   return {WaitKind::Until, 0, std::move(condition)};

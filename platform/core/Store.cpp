@@ -59,8 +59,8 @@ bool TryOpen(const std::string& path) {
             std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
   sqlite3_finalize(check);
   ok = ok &&
-       sqlite3_prepare_v2(g.db, "SELECT kind, ival, rval, sval FROM prefs WHERE key=?1", -1,
-                          &g.get, nullptr) == SQLITE_OK &&
+       sqlite3_prepare_v2(g.db, "SELECT kind, ival, rval, sval FROM prefs WHERE key=?1", -1, &g.get,
+                          nullptr) == SQLITE_OK &&
        sqlite3_prepare_v2(g.db,
                           "INSERT INTO prefs(key,kind,ival,rval,sval) VALUES(?1,?2,?3,?4,?5) "
                           "ON CONFLICT(key) DO UPDATE SET kind=?2, ival=?3, rval=?4, sval=?5",
@@ -126,8 +126,12 @@ bool Store::Open(const std::string& path) {
   return TryOpen("");
 }
 
-void Store::Close() { Finalize(); }
-const std::string& Store::Path() { return g.path; }
+void Store::Close() {
+  Finalize();
+}
+const std::string& Store::Path() {
+  return g.path;
+}
 
 bool Store::HasKey(const std::string& key) {
   StoreKind k;
@@ -161,8 +165,12 @@ std::string Store::GetString(const std::string& key, const std::string& def) {
   return Lookup(key, k, i, r, s) && k == StoreKind::String ? s : def;
 }
 
-void Store::SetInt(const std::string& key, int v) { Put(key, StoreKind::Int, v, 0, nullptr); }
-void Store::SetFloat(const std::string& key, float v) { Put(key, StoreKind::Float, 0, v, nullptr); }
+void Store::SetInt(const std::string& key, int v) {
+  Put(key, StoreKind::Int, v, 0, nullptr);
+}
+void Store::SetFloat(const std::string& key, float v) {
+  Put(key, StoreKind::Float, 0, v, nullptr);
+}
 void Store::SetString(const std::string& key, const std::string& v) {
   Put(key, StoreKind::String, 0, 0, &v);
 }

@@ -63,17 +63,17 @@ int Runner::KeyCodeFromName(const std::string& n) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
   if (s.size() == 1 && std::isalnum(static_cast<unsigned char>(s[0]))) return s[0];
   static const std::map<std::string, Key> named = {
-      {"back", Key::Back},   {"escape", Key::Back}, {"space", Key::Space}, {"left", Key::Left},
-      {"right", Key::Right}, {"up", Key::Up},       {"down", Key::Down},   {"enter", Key::Enter},
-      {"f11", Key::F11}};
+      {"back", Key::Back}, {"escape", Key::Back}, {"space", Key::Space},
+      {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up},
+      {"down", Key::Down}, {"enter", Key::Enter}, {"f11", Key::F11}};
   auto it = named.find(s);
   return it == named.end() ? -1 : static_cast<int>(it->second);
 }
 
-void Runner::RegisterBuiltins() {
-  auto point = [this](const ScriptLine& l, Vec2& p) {
+void RegisterBuiltinScriptCommands() {
+  auto point = [](Runner& r, const ScriptLine& l, Vec2& p) {
     if (l.args.size() == 1) {
-      if (ObjectScreenPoint(l.args[0].substr(1), p)) return true;
+      if (r.ObjectScreenPoint(l.args[0].substr(1), p)) return true;
       Log::Error("script line " + std::to_string(l.line) + ": no active object named " +
                  l.args[0].substr(1));
       return false;
@@ -83,28 +83,28 @@ void Runner::RegisterBuiltins() {
   };
   ScriptCommands::Register("tap", CheckPoint, [point](Runner& r, const ScriptLine& l) {
     Vec2 p;
-    if (point(l, p)) r.Tap(p);
+    if (point(r, l, p)) r.Tap(p);
   });
   ScriptCommands::Register("down", CheckPoint, [point](Runner& r, const ScriptLine& l) {
     Vec2 p;
-    if (point(l, p)) r.PointerDown(p);
+    if (point(r, l, p)) r.PointerDown(p);
   });
   ScriptCommands::Register("move", CheckPoint, [point](Runner& r, const ScriptLine& l) {
     Vec2 p;
-    if (point(l, p)) r.PointerMove(p);
+    if (point(r, l, p)) r.PointerMove(p);
   });
   ScriptCommands::Register("up", CheckPoint, [point](Runner& r, const ScriptLine& l) {
     Vec2 p;
-    if (point(l, p)) r.PointerUp(p);
+    if (point(r, l, p)) r.PointerUp(p);
   });
   ScriptCommands::Register(
       "key",
       [](const std::vector<std::string>& a) -> std::string {
         if (a.size() != 1) return "expects one key name";
-        return KeyCodeFromName(a[0]) < 0 ? "unknown key '" + a[0] + "'" : "";
+        return Runner::KeyCodeFromName(a[0]) < 0 ? "unknown key '" + a[0] + "'" : "";
       },
       [](Runner& r, const ScriptLine& l) {
-        int code = KeyCodeFromName(l.args[0]);
+        int code = Runner::KeyCodeFromName(l.args[0]);
         r.engine().input.KeyDown(code);
         r.engine().input.KeyUp(code);  // down and up: both edges show this frame
         r.engine().input.held[static_cast<size_t>(code)] = false;
@@ -115,14 +115,17 @@ void Runner::RegisterBuiltins() {
         double v;
         return a.size() == 1 && ParseNumber(a[0], v) ? "" : "expects an acceleration in g";
       },
-      [](Runner& r, const ScriptLine& l) { r.engine().input.Tilt(std::strtof(l.args[0].c_str(), nullptr)); });
+      [](Runner& r, const ScriptLine& l) {
+        r.engine().input.Tilt(std::strtof(l.args[0].c_str(), nullptr));
+      });
   auto none = [](const std::vector<std::string>& a) -> std::string {
     return a.empty() ? "" : "takes no arguments";
   };
   auto one = [](const std::vector<std::string>& a) -> std::string {
     return a.size() == 1 ? "" : "expects one argument";
   };
-  ScriptCommands::Register("shake", none, [](Runner& r, const ScriptLine&) { r.engine().input.Shake(); });
+  ScriptCommands::Register("shake", none,
+                           [](Runner& r, const ScriptLine&) { r.engine().input.Shake(); });
   ScriptCommands::Register("background", none,
                            [](Runner& r, const ScriptLine&) { r.engine().SetAppPaused(true); });
   ScriptCommands::Register("foreground", none,
@@ -130,7 +133,9 @@ void Runner::RegisterBuiltins() {
   ScriptCommands::Register(
       "native",
       [](const std::vector<std::string>& a) -> std::string {
-        return a.size() == 2 || a.size() == 3 ? "" : "expects an object, an operation and an optional argument";
+        return a.size() == 2 || a.size() == 3
+                   ? ""
+                   : "expects an object, an operation and an optional argument";
       },
       [](Runner& r, const ScriptLine& l) {
         GameObject* go = r.engine().Find(l.args[0]);
@@ -140,7 +145,8 @@ void Runner::RegisterBuiltins() {
         }
         Log::Info("native layer -> " + l.args[0] + "." + l.args[1] +
                   (l.args.size() == 3 ? "(" + l.args[2] + ")" : ""));
-        r.engine().SendMessage(go, l.args[1], l.args.size() == 3 ? MessageArg(l.args[2]) : MessageArg());
+        r.engine().SendMessage(go, l.args[1],
+                               l.args.size() == 3 ? MessageArg(l.args[2]) : MessageArg());
       });
   ScriptCommands::Register("screenshot", one,
                            [](Runner& r, const ScriptLine& l) { r.RequestScreenshot(l.args[0]); });
@@ -178,7 +184,8 @@ int Runner::Init() {
   if (flags.count("--help")) {
     std::string help = "usage: vurble [options]\n";
     for (auto& f : AllFlags())
-      help += std::string("  ") + f.name + (f.takesValue ? " VALUE" : "") + "\n      " + f.help + "\n";
+      help +=
+          std::string("  ") + f.name + (f.takesValue ? " VALUE" : "") + "\n      " + f.help + "\n";
     std::fputs(help.c_str(), stdout);
     return 1;
   }
@@ -216,7 +223,9 @@ int Runner::Init() {
   if (flags.count("--print-store")) {
     Store::Open(dataDir + "/settings.db");
     for (auto& e : Store::All()) {
-      const char* kind = e.kind == StoreKind::Int ? "int" : e.kind == StoreKind::Float ? "float" : "string";
+      const char* kind = e.kind == StoreKind::Int     ? "int"
+                         : e.kind == StoreKind::Float ? "float"
+                                                      : "string";
       std::printf("%s\t%s\t%s\n", e.key.c_str(), kind, e.value.c_str());
     }
     return 1;
@@ -230,7 +239,8 @@ int Runner::Init() {
   e.dataDir = dataDir;
   e.screenWidth = screenW;
   e.screenHeight = screenH;
-  e.deviceLanguage = flags.count("--device-language") ? flags["--device-language"] : DeviceLanguageFromLocale();
+  e.deviceLanguage =
+      flags.count("--device-language") ? flags["--device-language"] : DeviceLanguageFromLocale();
   Store::Open(dataDir + "/settings.db");
 
   if (!headless_) {
@@ -251,7 +261,6 @@ int Runner::Init() {
   }
   InstallRenderSystem(e, window_);
 
-  RegisterBuiltins();
   if (flags.count("--script")) {
     std::ifstream in(flags["--script"]);
     if (!in) {
@@ -275,17 +284,27 @@ int Runner::Init() {
   return 0;
 }
 
-double Runner::now() const { return engine_ ? engine_->realtimeSinceStartup : 0; }
+double Runner::now() const {
+  return engine_ ? engine_->realtimeSinceStartup : 0;
+}
 
 bool Runner::finished() const {
   return quitRequested_ || (engine_ && engine_->quitRequested()) ||
          (maxSeconds_ > 0 && now() >= maxSeconds_ - 1e-9);
 }
 
-Vec2 Runner::ToEngine(Vec2 p) const { return {p.x, static_cast<float>(engine_->screenHeight) - p.y}; }
-void Runner::PointerDown(Vec2 p) { engine_->input.PointerDown(ToEngine(p)); }
-void Runner::PointerMove(Vec2 p) { engine_->input.PointerMove(ToEngine(p)); }
-void Runner::PointerUp(Vec2 p) { engine_->input.PointerUp(ToEngine(p)); }
+Vec2 Runner::ToEngine(Vec2 p) const {
+  return {p.x, static_cast<float>(engine_->screenHeight) - p.y};
+}
+void Runner::PointerDown(Vec2 p) {
+  engine_->input.PointerDown(ToEngine(p));
+}
+void Runner::PointerMove(Vec2 p) {
+  engine_->input.PointerMove(ToEngine(p));
+}
+void Runner::PointerUp(Vec2 p) {
+  engine_->input.PointerUp(ToEngine(p));
+}
 void Runner::Tap(Vec2 p) {
   PointerDown(p);
   releaseNextFrame_ = true;
@@ -305,7 +324,8 @@ bool Runner::ObjectScreenPoint(const std::string& name, Vec2& out) const {
   std::vector<Camera*> cams;
   for (Camera* c : engine_->cameras)
     if (c->isActiveAndEnabled()) cams.push_back(c);
-  std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth > b->depth; });
+  std::stable_sort(cams.begin(), cams.end(),
+                   [](Camera* a, Camera* b) { return a->depth > b->depth; });
   for (Camera* c : cams) {
     if (!c->WorldRect().Contains(world)) continue;
     Vec2 s = c->WorldToScreen(world);
@@ -327,7 +347,9 @@ void Runner::PumpWindowEvents() {
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     switch (ev.type) {
-      case SDL_QUIT: quitRequested_ = true; break;
+      case SDL_QUIT:
+        quitRequested_ = true;
+        break;
       case SDL_MOUSEBUTTONDOWN:
         if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
           PointerDown(toGame(float(ev.button.x), float(ev.button.y)));
@@ -337,25 +359,41 @@ void Runner::PumpWindowEvents() {
           PointerUp(toGame(float(ev.button.x), float(ev.button.y)));
         break;
       case SDL_MOUSEMOTION:
-        if (ev.motion.which != SDL_TOUCH_MOUSEID) PointerMove(toGame(float(ev.motion.x), float(ev.motion.y)));
+        if (ev.motion.which != SDL_TOUCH_MOUSEID)
+          PointerMove(toGame(float(ev.motion.x), float(ev.motion.y)));
         break;
-      case SDL_FINGERDOWN: PointerDown(toGame(ev.tfinger.x * ww, ev.tfinger.y * wh)); break;
-      case SDL_FINGERMOTION: PointerMove(toGame(ev.tfinger.x * ww, ev.tfinger.y * wh)); break;
-      case SDL_FINGERUP: PointerUp(toGame(ev.tfinger.x * ww, ev.tfinger.y * wh)); break;
+      case SDL_FINGERDOWN:
+        PointerDown(toGame(ev.tfinger.x * ww, ev.tfinger.y * wh));
+        break;
+      case SDL_FINGERMOTION:
+        PointerMove(toGame(ev.tfinger.x * ww, ev.tfinger.y * wh));
+        break;
+      case SDL_FINGERUP:
+        PointerUp(toGame(ev.tfinger.x * ww, ev.tfinger.y * wh));
+        break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         bool down = ev.type == SDL_KEYDOWN;
         SDL_Keycode k = ev.key.keysym.sym;
         int code = -1;
-        if (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) code = int(Key::Back);
-        else if (k == SDLK_SPACE) code = int(Key::Space);
-        else if (k == SDLK_LEFT) code = int(Key::Left);
-        else if (k == SDLK_RIGHT) code = int(Key::Right);
-        else if (k == SDLK_UP) code = int(Key::Up);
-        else if (k == SDLK_DOWN) code = int(Key::Down);
-        else if (k == SDLK_RETURN) code = int(Key::Enter);
-        else if (k == SDLK_F11) code = int(Key::F11);
-        else if ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9)) code = int(k);
+        if (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK)
+          code = int(Key::Back);
+        else if (k == SDLK_SPACE)
+          code = int(Key::Space);
+        else if (k == SDLK_LEFT)
+          code = int(Key::Left);
+        else if (k == SDLK_RIGHT)
+          code = int(Key::Right);
+        else if (k == SDLK_UP)
+          code = int(Key::Up);
+        else if (k == SDLK_DOWN)
+          code = int(Key::Down);
+        else if (k == SDLK_RETURN)
+          code = int(Key::Enter);
+        else if (k == SDLK_F11)
+          code = int(Key::F11);
+        else if ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9))
+          code = int(k);
         if (code < 0) break;
         if (down && ev.key.repeat) break;
         if (down) {
@@ -369,14 +407,17 @@ void Runner::PumpWindowEvents() {
           e.input.KeyUp(code);
         }
         // Arrows tilt the device while held.
-        float tilt = (e.input.held[size_t(Key::Right)] ? 0.4f : 0.f) - (e.input.held[size_t(Key::Left)] ? 0.4f : 0.f);
+        float tilt = (e.input.held[size_t(Key::Right)] ? 0.4f : 0.f) -
+                     (e.input.held[size_t(Key::Left)] ? 0.4f : 0.f);
         e.input.Tilt(tilt);
         break;
       }
       case SDL_WINDOWEVENT:
-        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+            ev.window.event == SDL_WINDOWEVENT_MINIMIZED) {
           if (!e.appPaused()) e.SetAppPaused(true);
-        } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || ev.window.event == SDL_WINDOWEVENT_RESTORED) {
+        } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                   ev.window.event == SDL_WINDOWEVENT_RESTORED) {
           if (e.appPaused()) e.SetAppPaused(false);
         }
         break;
@@ -393,7 +434,8 @@ void Runner::StepFrame() {
   double dt = kFrame;
   if (!headless_) {
     PumpWindowEvents();
-    double t = double(SDL_GetPerformanceCounter() - startTicks_) / double(SDL_GetPerformanceFrequency());
+    double t =
+        double(SDL_GetPerformanceCounter() - startTicks_) / double(SDL_GetPerformanceFrequency());
     dt = std::clamp(t - lastFrameTime_, 0.0, 0.25);
     lastFrameTime_ = t;
   }
@@ -420,7 +462,8 @@ int Runner::Run() {
     StepFrame();
     if (!headless_) {
       // Pace the window at about 60 frames a second when vsync does not.
-      double t = double(SDL_GetPerformanceCounter() - startTicks_) / double(SDL_GetPerformanceFrequency());
+      double t =
+          double(SDL_GetPerformanceCounter() - startTicks_) / double(SDL_GetPerformanceFrequency());
       double wait = lastFrameTime_ + kFrame - t;
       if (wait > 0.002) SDL_Delay(static_cast<Uint32>(wait * 1000) - 1);
     }

@@ -57,7 +57,6 @@ class Runner {
   static int KeyCodeFromName(const std::string& name);  // -1 when unknown
 
  private:
-  void RegisterBuiltins();
   void PumpWindowEvents();
   Vec2 ToEngine(Vec2 topLeft) const;
 

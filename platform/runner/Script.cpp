@@ -5,6 +5,7 @@
 #include <sstream>
 
 namespace vurble {
+void RegisterBuiltinScriptCommands();  // the runner's own: tap, key, screenshot, ...
 namespace {
 struct Entry {
   ScriptCommands::Validate validate;
@@ -12,6 +13,11 @@ struct Entry {
 };
 std::map<std::string, Entry>& Table() {
   static std::map<std::string, Entry> t;
+  static bool builtins = false;
+  if (!builtins) {
+    builtins = true;
+    RegisterBuiltinScriptCommands();
+  }
   return t;
 }
 }  // namespace
@@ -19,7 +25,9 @@ std::map<std::string, Entry>& Table() {
 void ScriptCommands::Register(const std::string& name, Validate validate, Run run) {
   Table()[name] = {std::move(validate), std::move(run)};
 }
-bool ScriptCommands::Has(const std::string& name) { return Table().count(name) > 0; }
+bool ScriptCommands::Has(const std::string& name) {
+  return Table().count(name) > 0;
+}
 
 std::string ScriptCommands::Check(const ScriptLine& line) {
   auto it = Table().find(line.command);

@@ -37,8 +37,10 @@ HeadlessGame::HeadlessGame(std::vector<std::string> args, Registration reg)
     args_.push_back("--data-dir");
     args_.push_back(dataDir_);
   }
-  if (std::find(args_.begin(), args_.end(), "--headless") == args_.end()) args_.push_back("--headless");
-  sink_ = Log::AddSink([this](LogLevel, std::string_view, std::string_view msg) { logs_.emplace_back(msg); });
+  if (std::find(args_.begin(), args_.end(), "--headless") == args_.end())
+    args_.push_back("--headless");
+  sink_ = Log::AddSink(
+      [this](LogLevel, std::string_view, std::string_view msg) { logs_.emplace_back(msg); });
   if (!reg_ && RegisterGameScenes) reg_ = RegisterGameScenes;
   runner_ = std::make_unique<Runner>(args_, reg_);
 }
@@ -81,15 +83,23 @@ void HeadlessGame::RunUntil(const std::function<bool()>& done, double maxSeconds
   while (!done() && now() < end && !runner_->finished()) runner_->StepFrame();
 }
 
-void HeadlessGame::Tap(float x, float y) { runner_->Tap({x, y}); }
+void HeadlessGame::Tap(float x, float y) {
+  runner_->Tap({x, y});
+}
 void HeadlessGame::TapObject(const std::string& name) {
   Vec2 p;
   ASSERT_TRUE(runner_->ObjectScreenPoint(name, p)) << "no active object " << name;
   runner_->Tap(p);
 }
-void HeadlessGame::Down(float x, float y) { runner_->PointerDown({x, y}); }
-void HeadlessGame::Move(float x, float y) { runner_->PointerMove({x, y}); }
-void HeadlessGame::Up(float x, float y) { runner_->PointerUp({x, y}); }
+void HeadlessGame::Down(float x, float y) {
+  runner_->PointerDown({x, y});
+}
+void HeadlessGame::Move(float x, float y) {
+  runner_->PointerMove({x, y});
+}
+void HeadlessGame::Up(float x, float y) {
+  runner_->PointerUp({x, y});
+}
 void HeadlessGame::Key(const std::string& name) {
   int code = Runner::KeyCodeFromName(name);
   ASSERT_GE(code, 0) << "unknown key " << name;
@@ -98,7 +108,9 @@ void HeadlessGame::Key(const std::string& name) {
   engine().input.held[static_cast<size_t>(code)] = false;
 }
 
-bool HeadlessGame::LogContains(const std::string& text) const { return LogCount(text) > 0; }
+bool HeadlessGame::LogContains(const std::string& text) const {
+  return LogCount(text) > 0;
+}
 int HeadlessGame::LogCount(const std::string& text) const {
   int n = 0;
   for (auto& l : logs_)

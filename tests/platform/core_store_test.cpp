@@ -1,0 +1,127 @@
+// The settings store: durable writes, a killed process, corrupt files; and the XML reader.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Store.h"
+#include "tests/testkit/HeadlessGame.h"
+
+using namespace vurble;
+
+namespace {
+
+TEST(Store, KeysKeepTheirKindAndDefaults) {
+  std::string dir = testkit::MakeTempDir();
+  ASSERT_TRUE(Store::Open(dir + "/settings.db"));
+  Store::SetInt("Sesija", 3);
+  Store::SetFloat("sens", 0.5f);
+  Store::SetString("jezik", "Srpski");
+  EXPECT_EQ(Store::GetInt("Sesija"), 3);
+  EXPECT_FLOAT_EQ(Store::GetFloat("sens"), 0.5f);
+  EXPECT_EQ(Store::GetString("jezik"), "Srpski");
+  EXPECT_EQ(Store::GetInt("jezik", -1), -1);  // asked as the wrong kind: the default
+  EXPECT_EQ(Store::GetString("nema", "x"), "x");
+  Store::SetString("jezik", "Engleski");  // overwrite
+  Store::DeleteKey("Sesija");
+  EXPECT_FALSE(Store::HasKey("Sesija"));
+  auto all = Store::All();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].key, "jezik");
+  EXPECT_EQ(all[0].value, "Engleski");
+  Store::Close();
+  ASSERT_TRUE(Store::Open(dir + "/settings.db"));
+  EXPECT_EQ(Store::GetString("jezik"), "Engleski");
+  Store::Close();
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Store, AWriteSurvivesAProcessKilledRightAfterIt) {
+  std::string dir = testkit::MakeTempDir();
+  std::string path = dir + "/settings.db";
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  pid_t pid = fork();
+  if (pid == 0) {
+    Store::Open(path);
+    for (int i = 0; i < 50; ++i) Store::SetInt("k" + std::to_string(i), i);
+    char c = 1;
+    (void)!write(fds[1], &c, 1);  // acknowledged: now die without closing anything
+    pause();
+    _exit(0);
+  }
+  char c;
+  ASSERT_EQ(read(fds[0], &c, 1), 1);
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  ASSERT_TRUE(Store::Open(path));
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(Store::GetInt("k" + std::to_string(i), -1), i);
+  Store::Close();
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Store, ACorruptFileIsMovedAsideAndAFreshStoreUsed) {
+  std::string dir = testkit::MakeTempDir();
+  std::string path = dir + "/settings.db";
+  {
+    std::ofstream f(path, std::ios::binary);
+    f << "this is not a database, just some bytes that happen to be here";
+  }
+  std::vector<std::string> lines;
+  int sink =
+      Log::AddSink([&](LogLevel, std::string_view, std::string_view m) { lines.emplace_back(m); });
+  ASSERT_TRUE(Store::Open(path));
+  Log::RemoveSink(sink);
+  Store::SetInt("Sesija", 1);
+  EXPECT_EQ(Store::GetInt("Sesija"), 1);
+  bool aside = false;
+  for (auto& e : std::filesystem::directory_iterator(dir))
+    aside |= e.path().filename().string().rfind("settings.db.corrupt-", 0) == 0;
+  EXPECT_TRUE(aside);  // the old bytes are kept, not lost
+  bool told = false;
+  for (auto& l : lines) told |= l.find("moved aside") != std::string::npos;
+  EXPECT_TRUE(told);
+  Store::Close();
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Xml, ChildrenByPositionCountCommentsAndInnerTextJoinsDescendants) {
+  XmlDocument doc;
+  ASSERT_TRUE(
+      doc.Load("<root><a>one</a><!-- note --><b x=\"1.5\">t<i>wo</i></b>\n  <c/></root>", "test"));
+  XmlNode root = doc.FirstChild();
+  EXPECT_EQ(root.Name(), "root");
+  ASSERT_EQ(root.ChildCount(), 4);
+  EXPECT_EQ(root.Child(0).InnerText(), "one");
+  EXPECT_EQ(root.Child(1).Name(), "#comment");
+  EXPECT_EQ(root.Child(2).InnerText(), "two");
+  EXPECT_EQ(root.Child(2).Attribute("x"), "1.5");
+  EXPECT_FALSE(root.Child(2).HasAttribute("y"));
+  EXPECT_EQ(root.Child(3).InnerText(), "");
+  EXPECT_FALSE(root.Child(4).valid());
+  EXPECT_EQ(root.Child(4).InnerText(), "");  // out of range reads as empty, never crashes
+}
+
+TEST(Xml, MalformedOrMissingResourceGivesEmptyDocumentAndALogLine) {
+  std::vector<std::string> lines;
+  int sink =
+      Log::AddSink([&](LogLevel, std::string_view, std::string_view m) { lines.emplace_back(m); });
+  XmlDocument doc;
+  EXPECT_FALSE(doc.Load("<root><a>one</root>", "broken.xml"));
+  EXPECT_FALSE(doc.FirstChild().valid());
+  EXPECT_EQ(doc.FirstChild().Child(3).InnerText(), "");
+  EXPECT_FALSE(doc.LoadResource("NoSuchLanguage/nothing"));
+  EXPECT_FALSE(doc.LoadResource("../../etc/passwd"));
+  Log::RemoveSink(sink);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[0].find("broken.xml: malformed XML"), std::string::npos);
+  EXPECT_NE(lines[1].find("NoSuchLanguage/nothing not found"), std::string::npos);
+  EXPECT_NE(lines[2].find("may not leave"), std::string::npos);
+}
+
+}  // namespace
