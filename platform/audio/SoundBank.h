@@ -1,0 +1,36 @@
+#pragma once
+// The game's sounds by name, each made by code (Synth) the first time it is asked for and then
+// kept. The first set: "slap", "hiccup", "trumpet", "splash", "boing", "giggle", "pop",
+// "click" (a button), "whoosh", "yawn". Each scene adds its own before it needs them, usually in
+// its scene registration:
+//
+//   SoundBank::Register("flap", [] {
+//     Synth s(0.15f);
+//     s.Add({.wave = Wave::Noise, .length = 0.15f,
+//            .filter = {.type = FilterType::BandPass, .cutoff = 600, .cutoffEnd = 1800}});
+//     return s.ToClip("flap");
+//   });
+//   source->SetClip(SoundBank::Get("flap"));
+//
+// Registering a name again replaces its generator (and forgets the kept clip).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace vurble {
+
+class SoundBank {
+ public:
+  using Generator = std::function<AudioClipPtr()>;
+  static void Register(const std::string& name, Generator generator);
+  static bool Has(const std::string& name);
+  // The clip, made on first use; nullptr with a log line when the name is unknown.
+  static AudioClipPtr Get(const std::string& name);
+  static std::vector<std::string> Names();
+  // Writes every sound as <dir>/<name>.wav (for listening to them); returns how many.
+  static int WriteAll(const std::string& dir);
+};
+
+}  // namespace vurble
