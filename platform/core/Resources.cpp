@@ -84,6 +84,12 @@ std::string XmlNode::Attribute(const std::string& name, const std::string& def) 
   auto a = N(node_).attribute(name.c_str());
   return a ? a.value() : def;
 }
+bool XmlNode::HasAnyAttribute() const { return node_ && N(node_).first_attribute(); }
+std::string XmlNode::FirstAttributeValue() const {
+  if (!node_) return "";
+  auto a = N(node_).first_attribute();
+  return a ? a.value() : "";
+}
 
 XmlDocument::XmlDocument() : doc_(std::make_unique<pugi::xml_document>()) {}
 XmlDocument::~XmlDocument() = default;

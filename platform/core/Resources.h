@@ -32,6 +32,9 @@ class XmlNode {
   std::string InnerText() const;
   bool HasAttribute(const std::string& name) const;
   std::string Attribute(const std::string& name, const std::string& def = "") const;
+  // The value of the element's first attribute, whatever its name; "" when it has none.
+  bool HasAnyAttribute() const;
+  std::string FirstAttributeValue() const;
 
  private:
   friend class XmlDocument;
