@@ -43,6 +43,7 @@ class AudioListener {
   static void GetSpectrumData(float* samples, int count, int channel = 0);
   // The last samples.size() (up to 8192) output samples of a channel.
   static void GetOutputData(std::vector<float>& samples, int channel = 0);
+  static void GetOutputData(float* samples, int count, int channel = 0);
   static float volume();  // master level 0..1
   static void SetVolume(float v);
 };

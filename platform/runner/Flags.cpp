@@ -16,6 +16,8 @@ const std::vector<FlagInfo>& AllFlags() {
       {"--print-store", false, "print every stored key as key<TAB>kind<TAB>value and exit"},
       {"--help", false, "print this help"},
       // Further layers add their flags below.
+      {"--mic-file", true, "the microphone hears this WAVE file from start-up (then silence)"},
+      {"--no-mic", false, "no microphone device; the microphone permission is refused"},
   };
   return flags;
 }

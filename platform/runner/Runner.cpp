@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/Microphone.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
@@ -151,6 +153,8 @@ void RegisterBuiltinScriptCommands() {
   ScriptCommands::Register("screenshot", one,
                            [](Runner& r, const ScriptLine& l) { r.RequestScreenshot(l.args[0]); });
   ScriptCommands::Register("dump", none, [](Runner& r, const ScriptLine&) { r.RequestDump(); });
+  ScriptCommands::Register("mic", one,
+                           [](Runner&, const ScriptLine& l) { Microphone::HearFile(l.args[0]); });
   ScriptCommands::Register("quit", none, [](Runner& r, const ScriptLine&) { r.Quit(); });
 }
 
@@ -260,6 +264,7 @@ int Runner::Init() {
     }
   }
   InstallRenderSystem(e, window_);
+  InstallAudioSystem(e, headless_);
 
   if (flags.count("--script")) {
     std::ifstream in(flags["--script"]);

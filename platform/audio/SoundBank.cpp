@@ -1,0 +1,318 @@
+#include "platform/audio/SoundBank.h"
+
+#include <map>
+
+#include "platform/audio/Synth.h"
+#include "platform/core/Log.h"
+
+namespace vurble {
+
+namespace {
+using F = FilterType;
+
+AudioClipPtr Slap() {
+  Synth s(0.3f);
+  // The smack: a bright crack of noise, then the skin's lower body.
+  s.Add({.wave = Wave::Noise,
+         .length = 0.05f,
+         .amp = 1.f,
+         .env = {.attack = 0.0005f, .decay = 0.045f},
+         .filter = {.type = F::HighPass, .cutoff = 1800, .q = 0.8f}});
+  s.Add({.wave = Wave::Noise,
+         .length = 0.12f,
+         .amp = 0.8f,
+         .env = {.attack = 0.001f, .decay = 0.1f},
+         .filter = {.type = F::BandPass, .cutoff = 1100, .cutoffEnd = 500, .q = 1.2f}});
+  s.Add({.wave = Wave::Sine,
+         .length = 0.14f,
+         .freq = 190,
+         .freqEnd = 70,
+         .amp = 0.6f,
+         .env = {.attack = 0.001f, .decay = 0.12f}});
+  return s.Echo(0.035f, 0.2f, 0.15f).ToClip("slap");
+}
+
+AudioClipPtr Hiccup() {
+  Synth s(0.4f);
+  // A sharp intake: a glottal click, then a short voiced "hic" that jumps up in pitch.
+  s.Add({.wave = Wave::Noise,
+         .length = 0.02f,
+         .amp = 0.7f,
+         .env = {.attack = 0.0005f, .decay = 0.018f},
+         .filter = {.type = F::BandPass, .cutoff = 2500, .q = 2}});
+  s.Add({.wave = Wave::Saw,
+         .start = 0.008f,
+         .length = 0.11f,
+         .freq = 330,
+         .freqEnd = 560,
+         .sweepCurve = 0.5f,
+         .amp = 0.9f,
+         .env = {.attack = 0.004f, .decay = 0.09f, .sustain = 0.2f, .release = 0.02f},
+         .filter = {.type = F::BandPass, .cutoff = 900, .cutoffEnd = 1900, .q = 3}});
+  s.Add({.wave = Wave::Noise,
+         .start = 0.01f,
+         .length = 0.09f,
+         .amp = 0.25f,
+         .env = {.attack = 0.002f, .decay = 0.08f},
+         .filter = {.type = F::HighPass, .cutoff = 3000}});
+  return s.ToClip("hiccup");
+}
+
+AudioClipPtr Trumpet() {
+  Synth s(1.5f);
+  // A little fanfare: brass is FM with the index following the loudness, and a slow vibrato.
+  struct Note {
+    float start, length, freq;
+  };
+  const Note notes[] = {{0.f, 0.16f, 523.25f},
+                        {0.18f, 0.16f, 659.25f},
+                        {0.36f, 0.16f, 783.99f},
+                        {0.54f, 0.9f, 1046.5f}};
+  for (const Note& n : notes) {
+    Envelope env{.attack = 0.04f, .decay = 0.08f, .sustain = 0.75f, .release = 0.08f};
+    s.Add({.wave = Wave::Sine,
+           .start = n.start,
+           .length = n.length,
+           .freq = n.freq,
+           .amp = 0.6f,
+           .vibratoHz = n.length > 0.5f ? 5.5f : 0.f,
+           .vibratoSemitones = 0.15f,
+           .fmRatio = 1,
+           .fmIndex = 1.f,
+           .fmIndexEnd = 3.2f,
+           .env = env,
+           .filter = {.type = F::LowPass, .cutoff = 2500, .cutoffEnd = 5000, .q = 0.9f}});
+    s.Add({.wave = Wave::Saw,
+           .start = n.start,
+           .length = n.length,
+           .freq = n.freq,
+           .amp = 0.18f,
+           .vibratoHz = n.length > 0.5f ? 5.5f : 0.f,
+           .vibratoSemitones = 0.15f,
+           .env = env,
+           .filter = {.type = F::LowPass, .cutoff = 1500, .cutoffEnd = 3500}});
+  }
+  return s.Echo(0.09f, 0.25f, 0.2f).ToClip("trumpet");
+}
+
+AudioClipPtr Splash() {
+  Synth s(0.9f);
+  // The water's rush falls in colour; drops and bubbles chirp on top.
+  s.Add({.wave = Wave::Noise,
+         .length = 0.8f,
+         .amp = 0.9f,
+         .env = {.attack = 0.01f, .decay = 0.7f, .sustain = 0.f, .release = 0.1f},
+         .filter = {.type = F::BandPass, .cutoff = 3500, .cutoffEnd = 500, .q = 0.7f}});
+  s.Add({.wave = Wave::Noise,
+         .length = 0.15f,
+         .amp = 0.6f,
+         .env = {.attack = 0.001f, .decay = 0.14f},
+         .filter = {.type = F::LowPass, .cutoff = 700}});
+  const float drops[][3] = {{0.06f, 700, 1500},  {0.14f, 900, 2100}, {0.22f, 600, 1300},
+                            {0.31f, 1100, 2400}, {0.4f, 800, 1700},  {0.52f, 1000, 2000}};
+  for (auto& d : drops)
+    s.Add({.wave = Wave::Sine,
+           .start = d[0],
+           .length = 0.05f,
+           .freq = d[1],
+           .freqEnd = d[2],
+           .amp = 0.25f,
+           .env = {.attack = 0.003f, .decay = 0.045f}});
+  return s.ToClip("splash");
+}
+
+AudioClipPtr Boing() {
+  Synth s(0.8f);
+  // A spring: a wobbling pitch that settles as it dies away.
+  s.Add({.wave = Wave::Triangle,
+         .length = 0.75f,
+         .freq = 140,
+         .freqEnd = 320,
+         .sweepCurve = 0.35f,
+         .amp = 0.9f,
+         .vibratoHz = 11,
+         .vibratoSemitones = 2.5f,
+         .env = {.attack = 0.003f, .decay = 0.65f, .sustain = 0.05f, .release = 0.1f}});
+  s.Add({.wave = Wave::Sine,
+         .length = 0.75f,
+         .freq = 280,
+         .freqEnd = 640,
+         .sweepCurve = 0.35f,
+         .amp = 0.3f,
+         .vibratoHz = 11,
+         .vibratoSemitones = 2.5f,
+         .env = {.attack = 0.003f, .decay = 0.5f}});
+  s.Add({.wave = Wave::Noise,
+         .length = 0.015f,
+         .amp = 0.3f,
+         .env = {.attack = 0.0005f, .decay = 0.014f},
+         .filter = {.type = F::BandPass, .cutoff = 1200}});
+  return s.ToClip("boing");
+}
+
+AudioClipPtr Giggle() {
+  Synth s(0.95f);
+  // "Hee-hee-hee": short bright voiced syllables stepping down, with breath between them.
+  for (int i = 0; i < 6; ++i) {
+    float t = 0.02f + 0.13f * float(i);
+    float f = 720.f - 45.f * float(i);
+    Envelope env{.attack = 0.01f, .decay = 0.05f, .sustain = 0.3f, .release = 0.03f};
+    s.Add({.wave = Wave::Saw,
+           .start = t,
+           .length = 0.09f,
+           .freq = f * 1.1f,
+           .freqEnd = f * 0.92f,
+           .amp = 0.7f,
+           .vibratoHz = 30,
+           .vibratoSemitones = 0.4f,
+           .env = env,
+           .filter = {.type = F::BandPass, .cutoff = 2600, .q = 2.5f}});
+    s.Add({.wave = Wave::Saw,
+           .start = t,
+           .length = 0.09f,
+           .freq = f * 1.1f,
+           .freqEnd = f * 0.92f,
+           .amp = 0.5f,
+           .env = env,
+           .filter = {.type = F::BandPass, .cutoff = 400, .q = 2}});
+    s.Add({.wave = Wave::Noise,
+           .start = t - 0.015f,
+           .length = 0.03f,
+           .amp = 0.15f,
+           .env = {.attack = 0.01f, .decay = 0.02f},
+           .filter = {.type = F::HighPass, .cutoff = 2000}});
+  }
+  return s.ToClip("giggle");
+}
+
+AudioClipPtr Pop() {
+  Synth s(0.12f);
+  s.Add({.wave = Wave::Sine,
+         .length = 0.07f,
+         .freq = 350,
+         .freqEnd = 1100,
+         .sweepCurve = 0.6f,
+         .amp = 1,
+         .env = {.attack = 0.001f, .decay = 0.06f}});
+  s.Add({.wave = Wave::Noise,
+         .length = 0.01f,
+         .amp = 0.4f,
+         .env = {.attack = 0.0003f, .decay = 0.009f},
+         .filter = {.type = F::BandPass, .cutoff = 3000}});
+  return s.ToClip("pop");
+}
+
+AudioClipPtr Click() {
+  Synth s(0.05f);
+  s.Add({.wave = Wave::Sine,
+         .length = 0.03f,
+         .freq = 2200,
+         .freqEnd = 1500,
+         .amp = 0.8f,
+         .env = {.attack = 0.0005f, .decay = 0.025f}});
+  s.Add({.wave = Wave::Noise,
+         .length = 0.006f,
+         .amp = 0.6f,
+         .env = {.attack = 0.0002f, .decay = 0.005f},
+         .filter = {.type = F::HighPass, .cutoff = 4000}});
+  return s.ToClip("click");
+}
+
+AudioClipPtr Whoosh() {
+  Synth s(0.6f);
+  s.Add({.wave = Wave::Noise,
+         .length = 0.55f,
+         .amp = 1,
+         .env = {.attack = 0.25f, .decay = 0.3f},
+         .filter = {.type = F::BandPass, .cutoff = 350, .cutoffEnd = 2200, .q = 1.5f}});
+  s.Add({.wave = Wave::Noise,
+         .length = 0.55f,
+         .amp = 0.5f,
+         .env = {.attack = 0.3f, .decay = 0.25f},
+         .filter = {.type = F::BandPass, .cutoff = 700, .cutoffEnd = 4000, .q = 3}});
+  return s.ToClip("whoosh");
+}
+
+AudioClipPtr Yawn() {
+  Synth s(1.7f);
+  // A long "aaah-aw": the voice rises a little as the mouth opens, then sinks and closes.
+  Filter open{.type = F::BandPass, .cutoff = 450, .cutoffEnd = 900, .q = 2.5f};
+  Filter close{.type = F::BandPass, .cutoff = 900, .cutoffEnd = 380, .q = 2.5f};
+  s.Add({.wave = Wave::Saw,
+         .length = 0.55f,
+         .freq = 260,
+         .freqEnd = 340,
+         .amp = 0.8f,
+         .vibratoHz = 5,
+         .vibratoSemitones = 0.2f,
+         .env = {.attack = 0.25f, .decay = 0.1f, .sustain = 1, .release = 0},
+         .filter = open});
+  s.Add({.wave = Wave::Saw,
+         .start = 0.55f,
+         .length = 1.1f,
+         .freq = 340,
+         .freqEnd = 150,
+         .amp = 0.8f,
+         .vibratoHz = 5,
+         .vibratoSemitones = 0.3f,
+         .env = {.attack = 0, .decay = 0.9f, .sustain = 0.3f, .release = 0.3f},
+         .filter = close});
+  s.Add({.wave = Wave::Noise,
+         .length = 1.6f,
+         .amp = 0.2f,
+         .env = {.attack = 0.3f, .decay = 1.2f},
+         .filter = {.type = F::BandPass, .cutoff = 1200, .cutoffEnd = 600}});
+  return s.ToClip("yawn");
+}
+
+struct Entry {
+  SoundBank::Generator make;
+  AudioClipPtr clip;
+};
+
+std::map<std::string, Entry>& Table() {
+  static std::map<std::string, Entry> t = {
+      {"slap", {Slap, nullptr}},     {"hiccup", {Hiccup, nullptr}}, {"trumpet", {Trumpet, nullptr}},
+      {"splash", {Splash, nullptr}}, {"boing", {Boing, nullptr}},   {"giggle", {Giggle, nullptr}},
+      {"pop", {Pop, nullptr}},       {"click", {Click, nullptr}},   {"whoosh", {Whoosh, nullptr}},
+      {"yawn", {Yawn, nullptr}},
+  };
+  return t;
+}
+}  // namespace
+
+void SoundBank::Register(const std::string& name, Generator generator) {
+  Table()[name] = {std::move(generator), nullptr};
+}
+
+bool SoundBank::Has(const std::string& name) {
+  return Table().count(name) > 0;
+}
+
+AudioClipPtr SoundBank::Get(const std::string& name) {
+  auto it = Table().find(name);
+  if (it == Table().end()) {
+    Log::Error("sound bank: no sound named '" + name + "'");
+    return nullptr;
+  }
+  if (!it->second.clip && it->second.make) {
+    it->second.clip = it->second.make();
+    if (!it->second.clip) Log::Error("sound bank: sound '" + name + "' could not be made");
+  }
+  return it->second.clip;
+}
+
+std::vector<std::string> SoundBank::Names() {
+  std::vector<std::string> out;
+  for (auto& [k, v] : Table()) out.push_back(k);
+  return out;
+}
+
+int SoundBank::WriteAll(const std::string& dir) {
+  int n = 0;
+  for (auto& name : Names())
+    if (auto c = Get(name); c && c->SaveWav(dir + "/" + name + ".wav")) ++n;
+  return n;
+}
+
+}  // namespace vurble
