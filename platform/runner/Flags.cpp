@@ -16,6 +16,12 @@ const std::vector<FlagInfo>& AllFlags() {
       {"--print-store", false, "print every stored key as key<TAB>kind<TAB>value and exit"},
       {"--help", false, "print this help"},
       // Further layers add their flags below.
+      // Services: the local ad network, analytics and remote configuration
+      {"--ad-fill", true, "chance 0..1 that an ad load fills (default 1)"},
+      {"--ad-load-seconds", true, "seconds an ad load takes (default 0.5)"},
+      {"--ad-fail-show", false, "every ad show fails"},
+      {"--offline", false, "no network: remote-config fetches fail"},
+      {"--remote-config", true, "remote-config fetch result: ok|error|throttled|pending (default ok)"},
       {"--mic-file", true, "the microphone hears this WAVE file from start-up (then silence)"},
       {"--no-mic", false, "no microphone device; the microphone permission is refused"},
   };

@@ -1,0 +1,58 @@
+#pragma once
+// The house advert: what our local ad network shows for a full-screen ad. A full-screen picture
+// promoting one of the game's mini-games, drawn by a camera of its own over everything else.
+// While it is up it takes all input; it closes on its close button "AdCloseDugme", on the back
+// key, or by itself after 5 s. A tap anywhere else on it counts as a click on the ad.
+#include <memory>
+#include <string>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+
+namespace vurble {
+
+namespace localads {
+class Ad;
+class Network;
+}  // namespace localads
+
+class HouseAdvert : public Behaviour {
+ public:
+  VURBLE_COMPONENT(HouseAdvert)
+
+  // The mini-games an advert can promote: picture under assets/ads/ and the title shown.
+  struct Creative {
+    const char* picture;
+    const char* title;
+    unsigned background;  // colour around the picture on screens taller or wider than 9:16
+  };
+  static const Creative kCreatives[];
+  static const int kCreativeCount;
+
+  static constexpr double kAutoCloseSeconds = 5.0;
+  static constexpr const char* kSortingLayer = "HouseAd";
+
+  // Builds the advert (it survives scene loads) for the ad; `pick` chooses the creative.
+  static GameObject* Open(Engine& e, localads::Network& network, std::shared_ptr<localads::Ad> ad,
+                          int pick);
+
+  void Update() override;
+  void DumpInfo(std::string& out) const override;
+  const Creative& creative() const { return kCreatives[creative_]; }
+  double shownSeconds() const;
+
+ private:
+  void Close(bool watchedToEnd);
+
+  localads::Network* network_ = nullptr;
+  std::shared_ptr<localads::Ad> ad_;
+  Ref<Camera> camera_;
+  Ref<GameObject> hero_;
+  Ref<GameObject> timer_;
+  int creative_ = 0;
+  double openedAt_ = 0;
+  std::string rez_;
+  bool closed_ = false;
+};
+
+}  // namespace vurble

@@ -1,0 +1,60 @@
+#include "services/analytics/EventLoggingController.h"
+
+#include "platform/core/Log.h"
+#include "services/analytics/AnalitikaSve.h"
+#include "services/analytics/LocalAnalytics.h"
+#include "services/analytics/UserAge.h"
+
+namespace vurble {
+
+using localanalytics::Analytics;
+
+EventLoggingController* EventLoggingController::instance = nullptr;
+
+EventLoggingController::EventLoggingController() {
+  if (!instance) instance = this;
+}
+
+EventLoggingController::~EventLoggingController() {
+  if (instance == this) instance = nullptr;
+}
+
+bool EventLoggingController::MaySend() {
+  return AnalitikaSve::platformInitialized && !StoredUserIsUnderAge();
+}
+
+void EventLoggingController::LogEventForUserEarningsFloors(const std::string& eventName) {
+  Log::Error(eventName);
+  if (!MaySend()) return;
+  Analytics::Get().LogEvent(eventName);
+}
+
+void EventLoggingController::LogEventForCurrentSessionEarnings(float currentSessionRevenue) {
+  if (!MaySend()) return;
+  Analytics::Get().LogEvent("ltv_total",
+                            {{localanalytics::ParameterValue, double(currentSessionRevenue)},
+                             {localanalytics::ParameterCurrency, "USD"}});
+}
+
+void EventLoggingController::LogEventForCurrentSessionEarningsForAds(
+    float currentSessionRevenueForAds) {
+  if (!MaySend()) return;
+  Analytics::Get().LogEvent("ltv_adrevenue",
+                            {{localanalytics::ParameterValue, double(currentSessionRevenueForAds)},
+                             {localanalytics::ParameterCurrency, "USD"}});
+}
+
+void EventLoggingController::SetUserProperty(const std::string& revPropertyName,
+                                             const std::string& prop_value) {
+  if (!MaySend()) return;
+  Analytics::Get().SetUserProperty(revPropertyName, prop_value);
+}
+
+void EventLoggingController::LogSimpleEvent(const std::string& eventName) {
+  if (!AnalitikaSve::platformInitialized) return;
+  Log::Error(eventName);
+  if (StoredUserIsUnderAge()) return;
+  Analytics::Get().LogEvent(eventName);
+}
+
+}  // namespace vurble

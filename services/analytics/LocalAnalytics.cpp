@@ -1,0 +1,368 @@
+#include "services/analytics/LocalAnalytics.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "services/analytics/ServiceWorker.h"
+
+namespace vurble::localanalytics {
+
+const char* DependencyStatusName(DependencyStatus s) {
+  switch (s) {
+    case DependencyStatus::Available:
+      return "Available";
+    case DependencyStatus::UnavailableDisabled:
+      return "UnavailableDisabled";
+    case DependencyStatus::UnavailableInvalid:
+      return "UnavailableInvalid";
+    case DependencyStatus::UnavailableMissing:
+      return "UnavailableMissing";
+    case DependencyStatus::UnavailablePermission:
+      return "UnavailablePermission";
+    case DependencyStatus::UnavailableUpdaterequired:
+      return "UnavailableUpdaterequired";
+    case DependencyStatus::UnavailableUpdating:
+      return "UnavailableUpdating";
+    case DependencyStatus::UnavailableOther:
+      return "UnavailableOther";
+  }
+  return "?";
+}
+
+std::string Task::Describe() const {
+  const char* s = status == TaskStatus::RanToCompletion ? "RanToCompletion"
+                  : status == TaskStatus::Canceled      ? "Canceled"
+                                                        : "Faulted";
+  return "Task(" + what + ", " + s + ")";
+}
+
+namespace {
+
+std::string WallClock(double offsetSeconds = 0) {
+  auto t = std::chrono::system_clock::to_time_t(
+      std::chrono::system_clock::now() +
+      std::chrono::seconds(static_cast<long long>(offsetSeconds)));
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[40];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S UTC", &tm);
+  return buf;
+}
+
+std::string Trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r\n");
+  if (a == std::string::npos) return "";
+  size_t b = s.find_last_not_of(" \t\r\n");
+  return s.substr(a, b - a + 1);
+}
+
+// Reads the remote values file; a bad line is logged and skipped.
+std::map<std::string, std::string> ReadRemoteFile(const std::string& path) {
+  std::map<std::string, std::string> values;
+  std::ifstream in(path);
+  if (!in) return values;
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    std::string t = Trim(line);
+    if (t.empty() || t[0] == '#') continue;
+    size_t eq = t.find('=');
+    std::string key = eq == std::string::npos ? "" : Trim(t.substr(0, eq));
+    if (key.empty()) {
+      Log::Error("remote config " + path + ":" + std::to_string(n) +
+                 ": expected \"key = value\", the line is skipped");
+      continue;
+    }
+    values[key] = Trim(t.substr(eq + 1));
+  }
+  return values;
+}
+
+RemoteMode ParseMode(Engine& e) {
+  std::string m = e.Flag("--remote-config", "ok");
+  if (m == "ok") return RemoteMode::Ok;
+  if (m == "error") return RemoteMode::Error;
+  if (m == "throttled") return RemoteMode::Throttled;
+  if (m == "pending") return RemoteMode::Pending;
+  Log::Error("--remote-config wants ok, error, throttled or pending, not \"" + m + "\"; using ok");
+  return RemoteMode::Ok;
+}
+
+std::string JoinPath(const std::string& dir, const char* file) {
+  return dir.empty() ? std::string() : (std::filesystem::path(dir) / file).string();
+}
+
+}  // namespace
+
+Analytics::Analytics(Engine& e) : engine_(e) {
+  offline = e.HasFlag("--offline");
+  remoteMode = ParseMode(e);
+  dbPath = JoinPath(e.dataDir, "analytics.db");
+  remoteFilePath = JoinPath(e.dataDir, "remote_config.txt");
+}
+
+Analytics::~Analytics() {
+  if (db_) sqlite3_close(db_);
+}
+
+Analytics& Analytics::Get() {
+  Engine& e = E();
+  if (auto* a = e.GetSystem<Analytics>()) return *a;
+  ServiceWorker::Get();
+  auto a = std::make_unique<Analytics>(e);
+  Analytics* raw = a.get();
+  e.AddSystem(std::move(a));
+  return *raw;
+}
+
+void Analytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
+  ServiceWorker::Get().Schedule(0.05, [done] {
+    if (done) done(DependencyStatus::Available);
+  });
+}
+
+// ---------------------------------------------------------------- remote configuration
+
+void Analytics::SetDefaultsAsync(std::map<std::string, std::string> defaults,
+                                 std::function<void(const Task&)> done) {
+  ServiceWorker::Get().Schedule(0, [this, defaults = std::move(defaults), done] {
+    E().PostToMainThread([this, defaults, done] {
+      for (auto& [k, v] : defaults) defaults_[k] = v;
+      if (done) done(Task{TaskStatus::RanToCompletion, "SetDefaults"});
+    });
+  });
+}
+
+void Analytics::FetchAsync(std::function<void(const Task&)> done) {
+  const bool off = offline;
+  const RemoteMode mode = remoteMode;
+  const std::string file = remoteFilePath;
+  ServiceWorker::Get().Schedule(fetchSeconds, [this, off, mode, file, done] {
+    ConfigInfo info = info_;
+    Task task{TaskStatus::RanToCompletion, "Fetch"};
+    std::map<std::string, std::string> values;
+    if (off || mode == RemoteMode::Error) {
+      task.status = TaskStatus::Faulted;
+      info.lastFetchStatus = LastFetchStatus::Failure;
+      info.lastFetchFailureReason = FetchFailureReason::Error;
+    } else if (mode == RemoteMode::Throttled) {
+      task.status = TaskStatus::Faulted;
+      info.lastFetchStatus = LastFetchStatus::Failure;
+      info.lastFetchFailureReason = FetchFailureReason::Throttled;
+      info.throttledEndTime = WallClock(3600);
+    } else if (mode == RemoteMode::Pending) {
+      info.lastFetchStatus = LastFetchStatus::Pending;
+    } else {
+      values = file.empty() ? std::map<std::string, std::string>{} : ReadRemoteFile(file);
+      info.lastFetchStatus = LastFetchStatus::Success;
+      info.fetchTime = WallClock();
+    }
+    const bool success = info.lastFetchStatus == LastFetchStatus::Success;
+    E().PostToMainThread([this, info, task, values, success, done] {
+      info_ = info;
+      if (success) fetched_ = values;
+      if (done) done(task);
+    });
+  });
+}
+
+void Analytics::ActivateAsync(std::function<void(const Task&)> done) {
+  ServiceWorker::Get().Schedule(0.05, [this, done] {
+    E().PostToMainThread([this, done] {
+      for (auto& [k, v] : fetched_) active_[k] = v;
+      if (done) done(Task{TaskStatus::RanToCompletion, "Activate"});
+    });
+  });
+}
+
+bool Analytics::GetBooleanValue(const std::string& key) const {
+  auto it = active_.find(key);
+  const std::string* text = nullptr;
+  if (it != active_.end())
+    text = &it->second;
+  else if (auto d = defaults_.find(key); d != defaults_.end())
+    text = &d->second;
+  if (!text) return false;
+  std::string v;
+  for (char c : *text) v += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (v == "true" || v == "1" || v == "yes" || v == "on") return true;
+  if (v == "false" || v == "0" || v == "no" || v == "off" || v.empty()) return false;
+  Log::Error("remote config: the value \"" + *text + "\" of " + key +
+             " is not a truth value; it reads as false");
+  return false;
+}
+
+// ---------------------------------------------------------------- analytics
+
+bool Analytics::OpenDb() {
+  if (db_) return true;
+  if (dbFailed_) return false;
+  auto tryOpen = [this] {
+    std::string target = dbPath.empty() ? ":memory:" : dbPath;
+    if (sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK) {
+      sqlite3_close(db_);
+      db_ = nullptr;
+      return false;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    const char* schema =
+        "PRAGMA journal_mode=WAL;"
+        "CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+        "  time TEXT NOT NULL, name TEXT NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS event_params (event_id INTEGER NOT NULL, "
+        "  position INTEGER NOT NULL, name TEXT NOT NULL, text_value TEXT, real_value REAL);"
+        "CREATE TABLE IF NOT EXISTS user_properties (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+        "  time TEXT NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL);";
+    if (sqlite3_exec(db_, schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+      sqlite3_close(db_);
+      db_ = nullptr;
+      return false;
+    }
+    return true;
+  };
+  if (tryOpen()) return true;
+  if (!dbPath.empty() && std::filesystem::exists(dbPath)) {
+    std::error_code ec;
+    std::string aside = dbPath + ".corrupt";
+    std::filesystem::rename(dbPath, aside, ec);
+    Log::Error("analytics: " + dbPath + " is not a usable database; moved to " + aside +
+               " and started afresh");
+    if (tryOpen()) return true;
+  }
+  dbFailed_ = true;
+  Log::Error("analytics: cannot open " + dbPath + "; events are not recorded in this run");
+  return false;
+}
+
+void Analytics::Record(const std::string& name, const std::vector<Parameter>& params) {
+  if (!OpenDb()) return;
+  const std::string now = WallClock();
+  sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_stmt* st = nullptr;
+  bool ok = sqlite3_prepare_v2(db_, "INSERT INTO events (time, name) VALUES (?1, ?2)", -1, &st,
+                               nullptr) == SQLITE_OK;
+  if (ok) {
+    sqlite3_bind_text(st, 1, now.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    ok = sqlite3_step(st) == SQLITE_DONE;
+  }
+  sqlite3_finalize(st);
+  const sqlite3_int64 id = sqlite3_last_insert_rowid(db_);
+  for (size_t i = 0; ok && i < params.size(); ++i) {
+    st = nullptr;
+    ok = sqlite3_prepare_v2(db_,
+                            "INSERT INTO event_params (event_id, position, name, text_value, "
+                            "real_value) VALUES (?1, ?2, ?3, ?4, ?5)",
+                            -1, &st, nullptr) == SQLITE_OK;
+    if (ok) {
+      sqlite3_bind_int64(st, 1, id);
+      sqlite3_bind_int(st, 2, static_cast<int>(i));
+      sqlite3_bind_text(st, 3, params[i].name.c_str(), -1, SQLITE_TRANSIENT);
+      if (auto* s = std::get_if<std::string>(&params[i].value)) {
+        sqlite3_bind_text(st, 4, s->c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_null(st, 5);
+      } else {
+        sqlite3_bind_null(st, 4);
+        sqlite3_bind_double(st, 5, std::get<double>(params[i].value));
+      }
+      ok = sqlite3_step(st) == SQLITE_DONE;
+    }
+    sqlite3_finalize(st);
+  }
+  if (ok) {
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  } else {
+    Log::Error("analytics: event " + name + " could not be recorded: " + sqlite3_errmsg(db_));
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
+void Analytics::LogEvent(const std::string& name) {
+  Record(name, {});
+}
+
+void Analytics::LogEvent(const std::string& name, const std::vector<Parameter>& params) {
+  Record(name, params);
+}
+
+void Analytics::SetUserProperty(const std::string& name, const std::string& value) {
+  if (!OpenDb()) return;
+  sqlite3_stmt* st = nullptr;
+  bool ok = sqlite3_prepare_v2(db_,
+                               "INSERT INTO user_properties (time, name, value) VALUES (?1, ?2, "
+                               "?3)",
+                               -1, &st, nullptr) == SQLITE_OK;
+  if (ok) {
+    const std::string now = WallClock();
+    sqlite3_bind_text(st, 1, now.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 3, value.c_str(), -1, SQLITE_TRANSIENT);
+    ok = sqlite3_step(st) == SQLITE_DONE;
+  }
+  sqlite3_finalize(st);
+  if (!ok) Log::Error("analytics: user property " + name + " could not be recorded");
+}
+
+std::vector<EventRecord> Analytics::Events() const {
+  std::vector<EventRecord> out;
+  if (!const_cast<Analytics*>(this)->OpenDb()) return out;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT id, name FROM events ORDER BY id", -1, &st, nullptr) ==
+      SQLITE_OK) {
+    while (sqlite3_step(st) == SQLITE_ROW)
+      out.push_back({sqlite3_column_int64(st, 0),
+                     reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
+                     {}});
+  }
+  sqlite3_finalize(st);
+  for (auto& ev : out) {
+    st = nullptr;
+    if (sqlite3_prepare_v2(db_,
+                           "SELECT name, text_value, real_value FROM event_params WHERE "
+                           "event_id = ?1 ORDER BY position",
+                           -1, &st, nullptr) != SQLITE_OK)
+      break;
+    sqlite3_bind_int64(st, 1, ev.id);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      std::string n = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+      if (sqlite3_column_type(st, 1) != SQLITE_NULL)
+        ev.params.emplace_back(
+            n, std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
+      else
+        ev.params.emplace_back(n, sqlite3_column_double(st, 2));
+    }
+    sqlite3_finalize(st);
+  }
+  return out;
+}
+
+std::vector<std::string> Analytics::EventNames() const {
+  std::vector<std::string> names;
+  for (auto& e : Events()) names.push_back(e.name);
+  return names;
+}
+
+std::vector<std::pair<std::string, std::string>> Analytics::UserProperties() const {
+  std::vector<std::pair<std::string, std::string>> out;
+  if (!const_cast<Analytics*>(this)->OpenDb()) return out;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT name, value FROM user_properties ORDER BY id", -1, &st,
+                         nullptr) == SQLITE_OK) {
+    while (sqlite3_step(st) == SQLITE_ROW)
+      out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                       reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+  }
+  sqlite3_finalize(st);
+  return out;
+}
+
+}  // namespace vurble::localanalytics
