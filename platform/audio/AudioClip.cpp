@@ -176,7 +176,7 @@ bool AudioClip::SaveWav(const std::string& path) const {
   Put32(s, dataBytes);
   s.reserve(s.size() + dataBytes);
   for (float v : d) {
-    long q = std::lround(std::clamp(v, -1.f, 1.f) * 32767.f);
+    long q = std::clamp(std::lround(double(v) * 32768.0), -32768L, 32767L);
     Put16(s, uint16_t(int16_t(q)));
   }
   std::error_code ec;

@@ -1,0 +1,164 @@
+// Clips and WAVE files, the synthesiser and the sound bank.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/audio/SoundBank.h"
+#include "platform/audio/Synth.h"
+#include "platform/core/Log.h"
+#include "tests/platform/audio_util.h"
+
+using namespace vurble;
+using namespace vurble::audiotest;
+
+namespace {
+struct LogCapture {
+  std::vector<std::string> lines;
+  int id;
+  LogCapture() {
+    id = Log::AddSink(
+        [this](LogLevel, std::string_view, std::string_view m) { lines.emplace_back(m); });
+  }
+  ~LogCapture() { Log::RemoveSink(id); }
+  bool Contains(const std::string& s) const {
+    for (auto& l : lines)
+      if (l.find(s) != std::string::npos) return true;
+    return false;
+  }
+};
+}  // namespace
+
+TEST(AudioClip, WavRoundTripKeepsSamplesChannelsAndRate) {
+  std::string dir = testkit::MakeTempDir();
+  std::vector<float> s;
+  for (int i = 0; i < 1000; ++i) {
+    s.push_back(float(std::sin(i * 0.05)) * 0.9f);
+    s.push_back(float(i % 7) / 7.f - 0.5f);
+  }
+  auto clip = AudioClip::FromSamples("dva", s, 2, 22050);
+  ASSERT_TRUE(clip->SaveWav(dir + "/dva.wav"));
+  auto back = AudioClip::LoadWav(dir + "/dva.wav");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->name(), "dva");
+  EXPECT_EQ(back->channels(), 2);
+  EXPECT_EQ(back->frequency(), 22050);
+  EXPECT_EQ(back->samples(), 1000);
+  auto d = back->CopyData();
+  for (size_t i = 0; i < s.size(); ++i) ASSERT_NEAR(d[i], s[i], 1.f / 32000.f) << i;
+  std::filesystem::remove_all(dir);
+}
+
+TEST(AudioClip, MalformedWavFilesGiveALogLineAndNoClip) {
+  std::string dir = testkit::MakeTempDir();
+  struct Case {
+    const char* file;
+    std::string bytes;
+    const char* why;
+  };
+  std::string fmtPcm16 =
+      std::string("fmt ") +
+      std::string("\x10\0\0\0\x01\0\x01\0\x44\xac\0\0\x88\x58\x01\0\x02\0\x10\0", 20);
+  std::string fmtAlaw =
+      std::string("fmt ") +
+      std::string("\x10\0\0\0\x06\0\x01\0\x44\xac\0\0\x88\x58\x01\0\x02\0\x08\0", 20);
+  const Case cases[] = {
+      {"empty.wav", "", "not a RIFF WAVE file"},
+      {"text.wav", "hello, this is no sound at all", "not a RIFF WAVE file"},
+      {"nodata.wav", std::string("RIFF\0\0\0\0WAVE", 12) + fmtPcm16, "no data chunk"},
+      {"noformat.wav", std::string("RIFF\0\0\0\0WAVEdata\2\0\0\0\0\0", 20), "no format chunk"},
+      {"alaw.wav",
+       std::string("RIFF\0\0\0\0WAVE", 12) + fmtAlaw + std::string("data\2\0\0\0\0\0", 10),
+       "unsupported encoding 6"},
+  };
+  for (const Case& c : cases) {
+    std::string path = dir + "/" + c.file;
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    LogCapture log;
+    EXPECT_EQ(AudioClip::LoadWav(path), nullptr) << c.file;
+    EXPECT_TRUE(log.Contains(c.why)) << c.file;
+  }
+  LogCapture log;
+  EXPECT_EQ(AudioClip::LoadWav(dir + "/none.wav"), nullptr);
+  EXPECT_TRUE(log.Contains("no such file"));
+  // A truncated data chunk keeps the samples that are there.
+  std::string path = dir + "/short.wav";
+  std::ofstream(path, std::ios::binary) << std::string("RIFF\0\0\0\0WAVE", 12) + fmtPcm16 +
+                                               std::string("data\x10\0\0\0\0\x40\0\xc0", 12);
+  auto clip = AudioClip::LoadWav(path);
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->samples(), 2);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(AudioClip, DataWrapsAroundTheEnd) {
+  auto clip = AudioClip::Create("c", 4, 1, 8000);
+  const float in[] = {1, 2, 3};
+  clip->SetData(in, 3, 3);
+  float out[4];
+  clip->GetData(out, 4, 0);
+  EXPECT_EQ(std::vector<float>(out, out + 4), (std::vector<float>{2, 3, 0, 1}));
+}
+
+TEST(SoundBank, FirstSetIsMadeAndWrittenForListening) {
+  // Every sound: audible, not clipped, of a sensible length, and written to out/ to be heard.
+  const std::pair<const char*, std::pair<float, float>> expected[] = {
+      {"slap", {0.1f, 0.5f}},   {"hiccup", {0.1f, 0.5f}}, {"trumpet", {0.8f, 2.f}},
+      {"splash", {0.5f, 1.2f}}, {"boing", {0.4f, 1.f}},   {"giggle", {0.5f, 1.2f}},
+      {"pop", {0.05f, 0.2f}},   {"click", {0.02f, 0.1f}}, {"whoosh", {0.3f, 0.8f}},
+      {"yawn", {1.f, 2.5f}},
+  };
+  for (auto& [name, len] : expected) {
+    auto c = SoundBank::Get(name);
+    ASSERT_TRUE(c) << name;
+    EXPECT_EQ(c->name(), name);
+    EXPECT_GE(c->length(), len.first) << name;
+    EXPECT_LE(c->length(), len.second) << name;
+    auto d = c->CopyData();
+    EXPECT_NEAR(MaxAbs(d), 0.9f, 1e-3f) << name;
+    EXPECT_GT(MeanAbs(d), 0.01f) << name;
+    EXPECT_EQ(SoundBank::Get(name), c) << "made once and kept";
+  }
+  EXPECT_EQ(SoundBank::WriteAll(OutDir()), int(SoundBank::Names().size()));
+}
+
+TEST(SoundBank, ScenesAddTheirOwnAndUnknownNamesAreLogged) {
+  SoundBank::Register("flap", [] {
+    Synth s(0.15f);
+    s.Add({.wave = Wave::Noise,
+           .length = 0.15f,
+           .filter = {.type = FilterType::BandPass, .cutoff = 600, .cutoffEnd = 1800}});
+    return s.ToClip("flap");
+  });
+  ASSERT_TRUE(SoundBank::Has("flap"));
+  auto c = SoundBank::Get("flap");
+  ASSERT_TRUE(c);
+  EXPECT_NEAR(c->length(), 0.15f, 1e-3f);
+  LogCapture log;
+  EXPECT_EQ(SoundBank::Get("nope"), nullptr);
+  EXPECT_TRUE(log.Contains("sound bank: no sound named 'nope'"));
+}
+
+TEST(Synth, SweepsAndFiltersShapeTheSpectrum) {
+  // A steady sine lands on its frequency; a low-passed noise keeps its energy low.
+  Synth tone(0.2f);
+  tone.Add({.wave = Wave::Sine,
+            .length = 0.2f,
+            .freq = 1000,
+            .amp = 0.5f,
+            .env = {.attack = 0, .decay = 0, .sustain = 1, .release = 0}});
+  std::vector<float> mags(1024);
+  ComputeSpectrum(tone.buffer().data() + 2000, 2048, mags.data());
+  EXPECT_EQ(std::max_element(mags.begin(), mags.end()) - mags.begin(), 46);
+
+  Synth noise(0.2f);
+  noise.Add({.wave = Wave::Noise,
+             .length = 0.2f,
+             .amp = 0.5f,
+             .env = {.attack = 0, .decay = 0, .sustain = 1, .release = 0},
+             .filter = {.type = FilterType::LowPass, .cutoff = 500}});
+  ComputeSpectrum(noise.buffer().data() + 2000, 2048, mags.data());
+  double low = 0, high = 0;
+  for (int k = 1; k < 1024; ++k) (k < 47 ? low : high) += mags[size_t(k)];
+  EXPECT_GT(low, high);
+}
