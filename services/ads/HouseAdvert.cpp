@@ -73,7 +73,7 @@ GameObject* HouseAdvert::Open(Engine& e, localads::Network& network,
   t->font = Font::Get("NotoSansBold");
   t->size = 1.05f;
   t->color = Color::Hex(0xFFFFFF);
-  t->outlineWidth = 0.09f;
+  t->outlineWidth = 7;
   t->outlineColor = Color::Hex(0x2B2140);
   t->sortingLayer = kSortingLayer;
   t->sortingOrder = 5;
