@@ -1,12 +1,13 @@
 #include "app/GameScenes.h"
 
 #include "platform/core/Engine.h"
+#include "shell/ShellScenes.h"
 
 namespace vurble {
 
 void RegisterGameScenes(Engine& e) {
   // Subsystems add their scene builders here, in this order.
-  (void)e;
+  RegisterShellScenes(e);
 }
 
 }  // namespace vurble

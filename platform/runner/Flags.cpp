@@ -16,6 +16,8 @@ const std::vector<FlagInfo>& AllFlags() {
       {"--print-store", false, "print every stored key as key<TAB>kind<TAB>value and exit"},
       {"--help", false, "print this help"},
       // Further layers add their flags below.
+      // Localization: the download icons hide the apps listed here
+      {"--installed-apps", true, "comma-separated store ids of the maker's apps treated as installed"},
       // Services: the local ad network, analytics and remote configuration
       {"--ad-fill", true, "chance 0..1 that an ad load fills (default 1)"},
       {"--ad-load-seconds", true, "seconds an ad load takes (default 0.5)"},
@@ -24,6 +26,7 @@ const std::vector<FlagInfo>& AllFlags() {
       {"--remote-config", true, "remote-config fetch result: ok|error|throttled|pending (default ok)"},
       {"--mic-file", true, "the microphone hears this WAVE file from start-up (then silence)"},
       {"--no-mic", false, "no microphone device; the microphone permission is refused"},
+      {"--pictures-dir", true, "folder that shared pictures are saved to (default: the user's pictures)"},
   };
   return flags;
 }

@@ -1,0 +1,244 @@
+#include "shell/GamesMenu.h"
+
+#include <algorithm>
+
+#include "platform/core/Camera.h"
+#include "platform/core/Collider.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Store.h"
+#include "platform/render/ButtonAnimation.h"
+#include "shell/Config.h"
+#include "shell/GlavniEkran.h"
+#include "shell/Keys.h"
+#include "shell/ServiceLinks.h"
+#include "shell/ShellScreens.h"
+#include "shell/SystemBridge.h"
+
+namespace vurble {
+
+namespace {
+std::string Ray(const Camera* cam) {
+  return cam ? RaycastFunct(cam, Input::mousePosition().xy(), 30) : "";
+}
+const char* kPromoPrefix = "App_";
+}  // namespace
+
+bool& PocetniMastermindIzMastermind() {
+  static bool izMastermind = false;
+  return izMastermind;
+}
+
+void NazadUSobu() {
+  GlavniEkran::izIgrica = true;
+  E().LoadScene(2);
+}
+
+// ---------------------------------------------------------------- DressUpKontrola
+DressUpKontrola::DressUpKontrola() {
+  On("OtvoriIgru", [this](const std::string& s) { OtvoriIgru(s); });
+}
+
+int DressUpKontrola::SceneOf(const std::string& entry) {
+  static const std::pair<const char*, int> table[] = {
+      {"0iksOks", 7},   {"1Spikes", 9},     {"2Jump", 6},  {"3Food", 4},
+      {"4WatchOut", 8}, {"5Mastermind", 5}, {"6Flappy", 3}};
+  for (auto& [name, scene] : table)
+    if (entry == name) return scene;
+  return -1;
+}
+
+void DressUpKontrola::OtvoriIgru(const std::string& igra) {
+  SystemBridge::OpenURL(config::kStoreAppPage + igra);
+}
+
+void DressUpKontrola::RaycastFunct(std::string& tach) const {
+  tach = Ray(HudCamera);
+}
+
+void DressUpKontrola::OnEnable() {
+  if (GamesDugme) GamesDugme->localScale = {1, 1, 1};
+}
+
+void DressUpKontrola::Start() {
+  if (PrviPut && !Store::HasKey(keys::PitaoLog)) {
+    Store::SetString(keys::PitaoLog, "aaa");
+    PrviPut = false;
+    links::SendToGamesService("LogujSe");
+  }
+}
+
+void DressUpKontrola::Zatvori() {
+  if (StandardniEkran) StandardniEkran->SetActive(true);
+  gameObject()->SetActive(false);
+}
+
+void DressUpKontrola::Pokreni(const std::string& entry) {
+  if (entry == "xDressDugme") {
+    Zatvori();
+    return;
+  }
+  const int scene = SceneOf(entry);
+  if (scene >= 0) {
+    if (!E().HasScene(scene)) {
+      // That game is not part of this build: stay in the room on the list.
+      Log::Warning("DressUpKontrola, " + entry + ": scene " + std::to_string(scene) +
+                   " is not in this build; staying in the room");
+      return;
+    }
+    GlavniEkran::izIgrica = true;
+    if (scene == 5) PocetniMastermindIzMastermind() = false;
+    E().LoadScene(scene);
+    return;
+  }
+  if (entry.rfind(kPromoPrefix, 0) == 0) OtvoriIgru(entry.substr(4));
+}
+
+void DressUpKontrola::Update() {
+  if (Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu()) {
+    Zatvori();
+    return;
+  }
+  const Camera* cam = HudCamera;
+  if (Input::GetMouseButtonDown(0)) {
+    RaycastFunct(rez);
+    Vreme = static_cast<float>(E().realtimeSinceStartup);
+    PocetnaSlider = HolderSlider ? HolderSlider->localPosition.y : 0;
+    PocetnaMis = cam ? cam->ScreenToWorld(Input::mousePosition().xy()).y : 0;
+    PoceoScroll = true;
+    if (!rez.empty()) vurble::AnimateButton(E().Find(rez), 1);
+  } else if (Input::GetMouseButton(0) && PoceoScroll) {
+    if (!HolderSlider || !cam) return;
+    const float mis = cam->ScreenToWorld(Input::mousePosition().xy()).y;
+    const float cilj = std::clamp(PocetnaSlider - (PocetnaMis - mis), granicaDole, GranicaGore);
+    Vec3& p = HolderSlider->localPosition;
+    const float razlika = cilj - p.y;
+    if (std::abs(razlika) <= 0.4f)
+      p.y = cilj;
+    else
+      p.y += razlika > 0 ? 0.4f : -0.4f;
+  } else if (Input::GetMouseButtonUp(0)) {
+    PoceoScroll = false;
+    if (rez.empty()) return;
+    std::string tach;
+    RaycastFunct(tach);
+    const std::string pressed = rez;
+    rez.clear();
+    const float trajanje = static_cast<float>(E().realtimeSinceStartup) - Vreme;
+    if (tach == pressed && trajanje < 0.15f) Pokreni(pressed);
+  }
+}
+
+// ---------------------------------------------------------------- KrajIgrice
+void KrajIgrice::RaycastFunct(std::string& tach) const {
+  tach = Ray(Camera::main());
+}
+
+Routine KrajIgrice::PustiReklame() {
+  E().SendMessage("Komunikacija", "Reklame", "KrajMiniIgrice");
+  co_await Wait(1);
+}
+
+void KrajIgrice::Update() {
+  if (Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu()) {
+    E().LoadScene(2);
+    return;
+  }
+  if (Input::GetMouseButtonDown(0)) {
+    RaycastFunct(rez);
+    if (!rez.empty()) AnimateButton(E().Find(rez), 1);
+  } else if (Input::GetMouseButtonUp(0) && !rez.empty()) {
+    std::string tach;
+    RaycastFunct(tach);
+    const std::string pressed = rez;
+    rez.clear();
+    if (tach != pressed) return;
+    if (pressed == "LeaderBoardSve") {
+      Log::Info("KrajIgrice, leaderboard " + std::to_string(KojaIgrica));
+      links::ShowLeaderBoard(KojaIgrica);
+    } else if (pressed == "Restart") {
+      StartRoutine("PustiReklame", PustiReklame());
+      E().LoadScene(E().currentScene());
+    } else if (pressed == "Quit") {
+      StartRoutine("PustiReklame", PustiReklame());
+      NazadUSobu();
+    }
+  }
+}
+
+// ---------------------------------------------------------------- PauseScript
+void PauseScript::RaycastFunct(std::string& tach) const {
+  tach = Ray(Camera::main());
+}
+
+void PauseScript::Resume() {
+  E().timeScale = 1;
+  if (HUD) HUD->SetActive(true);
+  gameObject()->SetActive(false);
+}
+
+void PauseScript::Update() {
+  if (Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu()) {
+    Resume();
+    return;
+  }
+  if (Input::GetMouseButtonDown(0)) {
+    RaycastFunct(rez);
+    if (!rez.empty()) AnimateButton(E().Find(rez), 1);
+  } else if (Input::GetMouseButtonUp(0) && !rez.empty()) {
+    std::string tach;
+    RaycastFunct(tach);
+    const std::string pressed = rez;
+    rez.clear();
+    if (tach != pressed) return;
+    if (pressed == "Restart") {
+      E().timeScale = 1;
+      E().LoadScene(E().currentScene());
+    } else if (pressed == "Quit") {
+      E().timeScale = 1;
+      NazadUSobu();
+    } else if (pressed == "Resume") {
+      Resume();
+    }
+  }
+}
+
+// ---------------------------------------------------------------- GamePlay
+void GamePlay::RaycastFunct(std::string& tach) const {
+  tach = Ray(Camera::main());
+}
+
+void GamePlay::Start() {
+  if (Manager) Manager->SetActive(true);
+}
+
+void GamePlay::Update() {
+  if (Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu()) {
+    NazadUSobu();
+    return;
+  }
+  if (Input::GetMouseButtonDown(0)) {
+    RaycastFunct(rez);
+  } else if (Input::GetMouseButtonUp(0) && !rez.empty()) {
+    std::string tach;
+    RaycastFunct(tach);
+    const std::string pressed = rez;
+    rez.clear();
+    if (tach != pressed) return;
+    if (pressed == "Stats") E().SendMessage("GLAVNI", "UkljuciEkran", "0");
+    if (pressed == "Themes") E().SendMessage("GLAVNI", "UkljuciEkran", "2");
+  }
+}
+
+// ---------------------------------------------------------------- xDugme, PumpEkran
+void xDugme::Update() {
+  if (Input::GetMouseButtonUp(0) && Ray(Camera::main()) == "xDugme") E().LoadScene(2);
+}
+
+void PumpEkran::Update() {
+  if ((Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu()) || Input::GetMouseButtonUp(0))
+    E().SendMessage("KontrolaSve", "UkljuciEkran", "0");
+}
+
+}  // namespace vurble

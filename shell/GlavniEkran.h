@@ -1,0 +1,69 @@
+#pragma once
+// The pet room's main screen (room screen "0", object "1Glavni"): the five special-action
+// buttons, the drop-down menu (settings, more games), the games button and the hidden chest.
+// Games set GlavniEkran::izIgrica before they return to the room, so the room opens on the
+// games list.
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+
+namespace vurble {
+
+class Camera;
+
+class GlavniEkran : public Behaviour {
+ public:
+  VURBLE_COMPONENT(GlavniEkran)
+  GlavniEkran();
+
+  static inline bool izIgrica = false;
+  // 0..4: the five special-action buttons; 4..8: the bottom row spread over the screen width.
+  std::vector<Ref<GameObject>> DugmiciAnimacije;
+  Ref<GameObject> StandardniEkran;
+  Ref<GameObject> DressUpEkran;
+  Ref<Behaviour> SkriptaMacka;  // the pet controller: answers "PremiumAnimacije"
+  Ref<Camera> HudCamera;
+  Ref<GameObject> Drop1;
+  Ref<GameObject> DropMenu;
+  Ref<GameObject> GameMenu;
+  std::string rez;
+  bool Spusteno = false;
+  static inline bool PrviPut = true;
+
+  void SrediDugmice();
+  void RaycastFunct(std::string& tach) const;
+  void IzlazIzAplikacije();
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void Dugme(const std::string& name);
+  void PremiumAnimacije(int a);
+  void OtvoriListuAkoTreba();
+};
+
+class StandardniEkran : public Behaviour {
+ public:
+  VURBLE_COMPONENT(StandardniEkran)
+  StandardniEkran();
+  Ref<GameObject> kovceg;
+  void Proveri();
+  void ProverioVideo(const std::string& pom);
+  void Odgledao();
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+// Keeps its text in front of the menus.
+class IspredText : public Behaviour {
+ public:
+  VURBLE_COMPONENT(IspredText)
+  IspredText();
+  void Refresh();
+  void Start() override;
+};
+
+}  // namespace vurble

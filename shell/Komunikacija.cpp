@@ -1,0 +1,230 @@
+#include "shell/Komunikacija.h"
+
+#include "platform/core/Camera.h"
+#include "platform/core/Collider.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Store.h"
+#include "platform/render/ButtonAnimation.h"
+#include "services/ads/AdsManager.h"
+#include "shell/Config.h"
+#include "shell/Keys.h"
+#include "shell/ServiceLinks.h"
+#include "shell/SystemBridge.h"
+
+namespace vurble {
+
+namespace {
+constexpr const char* kMicPermission = "android.permission.RECORD_AUDIO";
+}
+
+Komunikacija::Komunikacija() {
+  On("Reklame", [this](const std::string& s) { Reklame(s); });
+  On("LoadInterstitial", [this] { LoadInterstitial(); });
+  On("LoadInterstitialMiniGames", [this] { LoadInterstitialMiniGames(); });
+  On("LoadAdsOnStart", [this] { LoadAdsOnStart(); });
+  On("SkorZaFlappy", [this](int s) { Skor(" Skor za Flappy je:  ", 0, s); });
+  On("SkorZaFoodDrop", [this](int s) { Skor(" Skor za SkorZaFoodDrop je:  ", 1, s); });
+  On("ScorezaJump", [this](int s) { Skor(" Skor za ScorezaJump je:  ", 3, s); });
+  On("SkorZaMastermind", [this](int s) { Skor(" Skor za Master je:  ", 4, s); });
+  On("WatchOutScore", [this](int s) { Skor(" Skor za WatchOut je:  ", 5, s); });
+  On("ScorezaCatSpikes", [this](int s) { Skor(" Skor za ScorezaCatSpikes je:  ", 6, s); });
+  On("CheckMicPermision", [] { CheckMicPermision(); });
+  On("NemaZvuk", [](const std::string&) { ImaZvuk = false; });
+  On("ChurnLoaded", [] { churnLoaded = true; });
+  On("MoreGames", [this] { MoreGames(); });
+  On("Privacy", [this] { Privacy(); });
+  On("Mail", [this](const std::string& s) { Mail(s); });
+  On("Share", [this](const std::string& s) { Share(s); });
+  On("PustioVideoReklame", [](const std::string& s) { Log::Info("PustioVideoReklame " + s); });
+  On("ZavrsioVideoReklame", [](const std::string& s) { Log::Info("ZavrsioVideoReklame " + s); });
+  // Operations that exist so that their senders find a receiver.
+  for (const char* op :
+       {"ProveriVideokovceg", "PustiVideoReklame", "OdgledaoCeoVideo", "SkipovaoVideo",
+        "OdgledaoVideoReklame", "VideoPlayBackClosed", "InterstitialOpened", "ProverioReklame",
+        "ReklameSaVideo", "UcitajReklame", "ProveriDownload", "OnemoguciResume", "PustiNaOnResume",
+        "LogujDogadjaj", "Facebook", "Twitter", "Rate", "NemaPermisiju", "ImaPermisiju"})
+    OnArg(op, [](const MessageArg&) {});
+}
+
+Komunikacija::~Komunikacija() {
+  if (instance == this) instance = nullptr;
+}
+
+void Komunikacija::Awake() {
+  if (instance && instance != this) {
+    // The start scene was loaded again: keep the first hub, give it this scene's button.
+    duplicate_ = true;
+    Log::Info("Komunikacija, a hub is already running; the new one steps aside");
+    instance->AdoptStartScene(continueDugme, loader);
+    gameObject()->SetActive(false);
+    E().Destroy(gameObject());
+    return;
+  }
+  instance = this;
+}
+
+void Komunikacija::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void Komunikacija::Start() {
+  if (duplicate_) return;
+  links::CancelAllNotif();
+  SystemBridge::KeepScreenOn();
+  E().DontDestroyOnLoad(gameObject());
+  CheckMicPermision();
+  StartRoutine("ProveriPocetak", ProveriPocetak());
+}
+
+void Komunikacija::AdoptStartScene(GameObject* button, GameObject* indicator) {
+  continueDugme = button;
+  loader = indicator;
+  if (button) button->SetActive(false);
+  if (indicator) indicator->SetActive(true);
+  StopRoutine("ProveriPocetak");
+  StartRoutine("ProveriPocetak", ProveriPocetak());
+}
+
+Routine Komunikacija::ProveriPocetak() {
+  co_await Wait(1);
+  ProverioPocetak();
+}
+
+void Komunikacija::ProverioPocetak() {
+  if (loader) loader->SetActive(false);
+  if (continueDugme) continueDugme->SetActive(true);
+}
+
+bool Komunikacija::CheckMicPermision() {
+  return links::CheckIfUserPermissionGranted(kMicPermission);
+}
+
+void Komunikacija::Update() {
+  Camera* cam = Camera::main();
+  if (Input::GetMouseButtonDown(0)) {
+    rez = cam ? RaycastFunct(cam, Input::mousePosition().xy(), 30) : "";
+    if (rez == "ContinueDugme") AnimateButton(E().Find(rez), 1);
+  } else if (Input::GetMouseButtonUp(0) && !rez.empty()) {
+    const std::string hit = cam ? RaycastFunct(cam, Input::mousePosition().xy(), 30) : "";
+    const bool continuePressed = hit == rez && hit == "ContinueDugme";
+    rez.clear();
+    if (!continuePressed) return;
+    Reklame("pocetak");
+    if (Store::HasKey(keys::Tutorijal)) {
+      E().LoadScene(2);
+    } else {
+      Store::SetString(keys::Tutorijal, "aaaa");
+      E().LoadScene(E().HasScene(1) ? 1 : 2);
+      if (!E().HasScene(1)) Log::Warning("the tutorial scene is not in this build; to the room");
+    }
+  }
+}
+
+void Komunikacija::OnApplicationPause(bool paused) {
+  if (duplicate_) return;
+  if (prvaPauza) {
+    prvaPauza = false;
+    return;
+  }
+  if (!paused) LokalizujNotifikacije();
+}
+
+void Komunikacija::LokalizujNotifikacije() {
+  PorukeZaNotif.fill("");
+  const std::string path = "Lokalizacija2/" + links::CurrentLanguage() + "Prevod";
+  auto text = Resources::LoadText(path);
+  if (!text) {
+    Log::Error("Komunikacija, no notification texts in " + path + "; no reminder scheduled");
+    return;
+  }
+  aset = *text;
+  XmlDocument doc;
+  if (!doc.Load(*text, path)) {
+    Log::Error("Komunikacija, cannot read " + path + "; no reminder scheduled");
+    return;
+  }
+  XmlNode root = doc.FirstChild();
+  for (int i = 0; i < 5; ++i) {
+    XmlNode n = root ? root.Child(i) : XmlNode();
+    if (!n) {
+      Log::Error("Komunikacija, " + path + " has fewer than 5 entries; no reminder scheduled");
+      return;
+    }
+    PorukeZaNotif[i] = n.InnerText();
+  }
+  ZakaziNotif();
+}
+
+void Komunikacija::ZakaziNotif() {
+  const int i = Random::Range(0, 5);
+  links::ScheduleNotification(PorukeZaNotif[i], 0, 259200, 0);
+}
+
+void Komunikacija::Reklame(const std::string& s) {
+  AdsManager* ads = AdsManager::Instance;
+  if (!ads) {
+    Log::Warning("Komunikacija, no ad layer: no advert for " + s);
+    return;
+  }
+  if (s.find("MiniIgrice") != std::string::npos) {
+    ads->ShowAd(interstitialMiniGameInfo, [](bool ok) {
+      Log::Info(std::string("ShowInterstitialAd mini success = ") + (ok ? "true" : "false"));
+    });
+  } else {
+    ads->ShowAd(interstitialInfo, [](bool ok) {
+      Log::Info(std::string("ShowInterstitialAd normal success = ") + (ok ? "true" : "false"));
+    });
+  }
+}
+
+void Komunikacija::LoadInterstitial() {
+  interstitialInfo = GameAdInfo(config::kInterstitialAdUnit, GameAdInfo::AdType::Interstitial,
+                                config::kSecondsBetweenInterstitials);
+  if (AdsManager::Instance) AdsManager::Instance->LoadAd(interstitialInfo);
+}
+
+void Komunikacija::LoadInterstitialMiniGames() {
+  interstitialMiniGameInfo =
+      GameAdInfo(config::kInterstitialMiniGamesAdUnit, GameAdInfo::AdType::Interstitial,
+                 config::kSecondsBetweenInterstitials);
+  if (AdsManager::Instance) AdsManager::Instance->LoadAd(interstitialMiniGameInfo);
+}
+
+void Komunikacija::LoadAdsOnStart() {
+  LoadInterstitial();
+  LoadInterstitialMiniGames();
+}
+
+void Komunikacija::Skor(const char* label, int leaderboard, int score) {
+  Log::Info(label + std::to_string(score));
+  links::PublishScore(leaderboard, score);
+}
+
+void Komunikacija::MoreGames() {
+  SystemBridge::OpenURL(config::kMoreGamesPage);
+}
+
+void Komunikacija::Privacy() {
+  SystemBridge::OpenURL(config::kPrivacyPage);
+}
+
+void Komunikacija::Mail(const std::string&) {
+  SystemBridge::OpenURL("mailto:" + config::kSupportMail + "?subject=" + config::kAppName);
+}
+
+std::string Komunikacija::ShareText() {
+  return "Download #Vurble, #Android #Game, by " + config::kSocialHandle + ": " +
+         config::kStoreAppPage + config::kThisAppId;
+}
+
+void Komunikacija::Share(const std::string&) {
+  std::string target;
+  const std::string outcome = SystemBridge::Share(defTex, "Image.png", ShareText(), target);
+  Log::Info("Share result: " + outcome + ", selected app: " + target);
+}
+
+}  // namespace vurble

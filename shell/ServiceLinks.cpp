@@ -1,0 +1,116 @@
+#include "shell/ServiceLinks.h"
+
+#include "localization/XMLParser.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "services/gamesservice/GPlaySkripta.h"
+// TEMPORARY until the games service implementation lands in the tree.
+#if __has_include("services/gamesservice/GPlaySkripta.cpp")
+#define VURBLE_HAS_GPLAY 1
+#endif
+#include "services/notifications/NotificationController.h"
+#include "shell/Komunikacija.h"
+#if __has_include("localization/SettingsMenu.h")
+#include "localization/SettingsMenu.h"
+#define VURBLE_HAS_SETTINGS_MENU 1
+#endif
+
+namespace vurble::links {
+
+#ifndef VURBLE_HAS_GPLAY
+namespace {
+struct NoGPlay {
+  static inline bool ReklamaNaEkranu = false;
+  static inline GPlaySkripta* instance = nullptr;
+};
+}  // namespace
+#define GPlaySkripta NoGPlay
+#endif
+
+bool ReklamaNaEkranu() {
+  return GPlaySkripta::ReklamaNaEkranu || Komunikacija::ReklamaNaEkranu;
+}
+
+GameObject* GamesServiceObject() {
+  if (GPlaySkripta::instance) return GPlaySkripta::instance->gameObject();
+  return Engine::Get().Find(kGamesServiceObject);
+}
+
+void SendToGamesService(const std::string& op) {
+  if (GameObject* g = GamesServiceObject()) {
+    Engine::Get().SendMessage(g, op);
+    return;
+  }
+  Log::Warning("games service is not running: " + op + " not sent");
+}
+
+void PublishScore(int leaderboard, int score) {
+#ifdef VURBLE_HAS_GPLAY
+  if (GPlaySkripta::instance) {
+    GPlaySkripta::instance->PublishScore(leaderboard, score);
+    return;
+  }
+#endif
+  Log::Warning("games service is not running: score " + std::to_string(score) +
+               " for leaderboard " + std::to_string(leaderboard) + " not published");
+}
+
+void ShowLeaderBoard(int leaderboard) {
+#ifdef VURBLE_HAS_GPLAY
+  if (GPlaySkripta::instance) {
+    GPlaySkripta::instance->ShowLeaderBoard(leaderboard);
+    return;
+  }
+#endif
+  Log::Warning("games service is not running: leaderboard " + std::to_string(leaderboard) +
+               " not shown");
+}
+
+void CancelAllNotif() {
+  if (NotificationController::instance)
+    NotificationController::instance->CancelAllNotif();
+  else
+    Log::Warning("notifications are not running: nothing cancelled");
+}
+
+void ScheduleNotification(const std::string& text, int imageId, long long seconds, int id) {
+  if (NotificationController::instance)
+    NotificationController::instance->ScheduleNotification(text, imageId, seconds, id);
+  else
+    Log::Warning("notifications are not running: \"" + text + "\" not scheduled");
+}
+
+bool CheckIfUserPermissionGranted(const std::string& permission) {
+  if (PermissionsController::_instance)
+    return PermissionsController::_instance->CheckIfUserPermissionGranted(permission);
+  Log::Warning("permissions are not running: " + permission + " reads as not granted");
+  return false;
+}
+
+std::string CurrentLanguage() {
+  return XMLParser::jezik;
+}
+void SetCurrentLanguage(const std::string& name) {
+  XMLParser::jezik = name;
+}
+
+#ifdef VURBLE_HAS_SETTINGS_MENU
+void SetChildMode(bool on) {
+  SettingsMenu::ChildMode = on;
+}
+bool ChildMode() {
+  return SettingsMenu::ChildMode;
+}
+#else
+namespace {
+bool gChildMode = false;  // until the settings menu is part of the build
+}
+void SetChildMode(bool on) {
+  gChildMode = on;
+}
+bool ChildMode() {
+  return gChildMode;
+}
+#endif
+
+}  // namespace vurble::links

@@ -1,0 +1,331 @@
+#include "shell/ShellScenes.h"
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "localization/SceneLoaders.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Collider.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/render/Animation.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Text.h"
+#include "shell/Config.h"
+#include "shell/GamesMenu.h"
+#include "shell/GlavniEkran.h"
+#include "shell/Komunikacija.h"
+#include "shell/ShellScreens.h"
+#include "shell/StartUp.h"
+
+namespace vurble {
+
+namespace {
+
+constexpr float kWorldW = 8.4375f;  // the backgrounds are wider than 9:16 for wider screens
+constexpr float kWorldH = 10;
+
+// The loading indicator turns on real time.
+class Vrtese : public Behaviour {
+ public:
+  VURBLE_COMPONENT(Vrtese)
+  float brzina = -300;
+  void Update() override { gameObject()->localEuler.z += brzina * E().unscaledDeltaTime; }
+};
+
+// The explanation over the room: any release closes it.
+class Objasnjenje : public Behaviour {
+ public:
+  VURBLE_COMPONENT(Objasnjenje)
+  void Update() override {
+    if (Input::GetMouseButtonUp(0)) gameObject()->SetActive(false);
+  }
+};
+
+GameObject* MakeCamera(Engine& e, const std::string& name, Color bg) {
+  GameObject* go = e.CreateObject(name);
+  go->localPosition = {0, 0, -10};
+  auto* cam = go->AddComponent<Camera>();
+  cam->orthographicSize = 5;
+  cam->backgroundColor = bg;
+  go->AddComponent<FixIphoneXCamera>();
+  return go;
+}
+
+// The pet for the title screen, put together from the pet room's parts. The body parts are
+// drawn in the pet's own frame (origin between the feet, SVG units), so their view box tells
+// where they go; the eyes and the mouth are drawn around their own centre and placed here.
+void TitlePet(GameObject* parent, Vec2 feet, float scale) {
+  struct Part {
+    const char* name;
+    bool ownFrame;
+    Vec2 at;  // SVG units in the pet's frame, for parts drawn around their own centre
+    float size;
+  };
+  static const Part parts[] = {{"tail", true, {}, 1},
+                               {"ear_l", true, {}, 1},
+                               {"ear_r", true, {}, 1},
+                               {"foot_l", true, {}, 1},
+                               {"foot_r", true, {}, 1},
+                               {"body", true, {}, 1},
+                               {"arm_l", true, {}, 1},
+                               {"arm_r", true, {}, 1},
+                               {"head", true, {}, 1},
+                               {"eye_open", false, {-50, -312}, 0.8f},
+                               {"eye_open", false, {50, -312}, 0.8f},
+                               {"mouth_laugh", false, {0, -214}, 0.55f}};
+  const std::regex vb("viewBox=\"([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+)\"");
+  GameObject* pet = Engine::Get().CreateObject("NasLjubimac", parent);
+  pet->localPosition = {feet.x, feet.y, 0};
+  pet->localScale = {scale, scale, 1};
+  int order = 20;
+  for (const Part& p : parts) {
+    const std::string rel = std::string("pet/") + p.name + ".svg";
+    std::ifstream f(Paths::Asset(rel));
+    if (!f) continue;  // the pet's pictures are not in this tree
+    std::stringstream ss;
+    ss << f.rdbuf();
+    std::smatch m;
+    const std::string text = ss.str();
+    if (!std::regex_search(text, m, vb)) continue;
+    const float x = std::stof(m[1]), y = std::stof(m[2]), w = std::stof(m[3]), h = std::stof(m[4]);
+    const Vec2 c = p.ownFrame ? Vec2{x + w / 2, y + h / 2} : p.at;
+    ui::Sprite(pet, std::string("Ljubimac_") + p.name, rel, {c.x / 100, -c.y / 100},
+               {w / 100 * p.size, h / 100 * p.size}, order++);
+  }
+}
+
+// ------------------------------------------------------------------ scene 0
+void BuildStartScene(Engine& e) {
+  MakeCamera(e, "Main Camera", Color::Hex(0x4DA3FF))->tag = "MainCamera";
+  ui::Sprite(nullptr, "Pozadina", "start/title_bg.svg", {0, 0}, {kWorldW, kWorldH}, 0, "IzaSvega");
+  ui::Sprite(nullptr, "Logo", "start/logo.svg", {0, 3.45f}, {4.9f, 4.9f * 190 / 648}, 10);
+  TitlePet(nullptr, {0, -2.45f}, 0.98f);
+
+  GameObject* loader =
+      ui::Sprite(nullptr, "Loader", "ui/loader.svg", {0, -3.55f}, {1.1f, 1.1f}, 30);
+  loader->AddComponent<Vrtese>();
+
+  GameObject* cont = ui::PillButton(nullptr, "ContinueDugme", "green", "", {0, -3.55f}, 3.2f, 30);
+  ui::Sprite(cont, "ContinueIkona", "ui/icon_play.svg", {-0.8f, 0.07f}, {0.95f, 0.95f}, 31);
+  TextRenderer* play = ui::Label(cont, "ContinueTekst", "Play", {0.35f, 0.09f}, 0.62f, 32);
+  cont->SetActive(false);
+
+  GameObject* hubGo = e.CreateObject("Komunikacija");
+  auto* hub = hubGo->AddComponent<Komunikacija>();
+  hub->continueDugme = cont;
+  hub->loader = loader;
+
+  // The scene's text loader waits, switched off, until the language is settled.
+  GameObject* tekstovi = e.CreateObject("TekstoviPocetak");
+  tekstovi->AddComponent<xmlPrvaScenaNovo>()->SetSlot(0, play);
+  tekstovi->SetActive(false);
+  GameObject* prvo = e.CreateObject("PrvoSve");
+  prvo->AddComponent<PrvoSve>()->parseObj = tekstovi;
+}
+
+// ------------------------------------------------------------------ scene 2
+std::shared_ptr<AnimationClip> DropClip(bool idle) {
+  auto c = std::make_shared<AnimationClip>();
+  c->name = idle ? "dugmeIdle" : "dugmeAnimacijaKlik";
+  c->length = idle ? 0.01f : 0.25f;
+  auto curve = [&](AnimProperty p, std::vector<float> t, std::vector<float> v,
+                   AnimCurve::Ease ease = AnimCurve::Ease::Smooth) {
+    AnimCurve k;
+    k.path = "DropSadrzaj";
+    k.property = p;
+    k.ease = ease;
+    k.times = std::move(t);
+    k.values = std::move(v);
+    c->curves.push_back(std::move(k));
+  };
+  if (idle) {
+    curve(AnimProperty::Active, {0}, {0}, AnimCurve::Ease::Step);
+    curve(AnimProperty::PositionY, {0}, {0});
+    curve(AnimProperty::ScaleY, {0}, {0.2f});
+  } else {
+    curve(AnimProperty::Active, {0, 0.02f}, {0, 1}, AnimCurve::Ease::Step);
+    curve(AnimProperty::PositionY, {0, 0.25f}, {0, -1.45f});
+    curve(AnimProperty::ScaleY, {0, 0.25f}, {0.2f, 1});
+  }
+  return c;
+}
+
+GameObject* GamesList(Engine& e, GameObject* parent, Camera* hud) {
+  GameObject* list = e.CreateObject("DressUpEkran", parent);
+  list->localPosition = {0, 0, -2};
+  auto* k = list->AddComponent<DressUpKontrola>();
+  k->HudCamera = hud;
+  GameObject* bg =
+      ui::Sprite(list, "DressUpPozadina", "games/list_bg.svg", {0, 0}, {kWorldW, kWorldH}, 200);
+  Collider::Box(bg, {kWorldW, kWorldH});
+
+  GameObject* holder = e.CreateObject("HolderSlider", list);
+  holder->localPosition = {0, k->granicaDole, -0.5f};
+  k->HolderSlider = holder;
+  struct Entry {
+    std::string name, title, picture;
+  };
+  std::vector<Entry> entries = {{"6Flappy", "Flappy", "games/flappy.svg"},
+                                {"3Food", "Food drop", "games/fooddrop.svg"},
+                                {"5Mastermind", "Mastermind", "games/mastermind.svg"},
+                                {"2Jump", "Jump", "games/jump.svg"},
+                                {"0iksOks", "Tic-tac-toe", "games/tictactoe.svg"},
+                                {"4WatchOut", "Watch out", "games/watchout.svg"},
+                                {"1Spikes", "Spikes", "games/spikes.svg"}};
+  for (auto& p : config::kPromoApps) entries.push_back({"App_" + p.id, p.title, p.picture});
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry& en = entries[i];
+    GameObject* item = e.CreateObject(en.name, holder);
+    item->localPosition = {0, 2.45f - 1.68f * static_cast<float>(i), 0};
+    ui::Sprite(item, en.name + "Kartica", "games/card.svg", {0, 0}, {4.95f, 1.65f}, 210);
+    ui::Sprite(item, en.name + "Slika", en.picture, {-1.72f, 0.04f}, {1.4f, 1.41f}, 211);
+    TextRenderer* t =
+        ui::Label(item, en.name + "Ime", en.title, {-0.82f, 0.14f}, 0.5f, 212, ui::kInk, 0);
+    t->sortingLayer = ui::kLayer;
+    t->anchor = TextAnchor::MiddleLeft;
+    t->alignment = TextAlignment::Left;
+    if (i >= 7) {
+      TextRenderer* s = ui::Label(item, en.name + "Vise", "More games", {-0.82f, -0.36f}, 0.3f, 212,
+                                  Color::Hex(0x7440D6), 0);
+      s->sortingLayer = ui::kLayer;
+      s->anchor = TextAnchor::MiddleLeft;
+      s->alignment = TextAlignment::Left;
+    }
+    Collider::Box(item, {4.9f, 1.55f});
+  }
+  GameObject* top = ui::Sprite(list, "DressUpVrh", "games/list_top.svg", {0, 4.2f},
+                               {kWorldW, kWorldW * 260 / 1080}, 230);
+  top->localPosition.z = -1;
+  Collider::Box(top, {kWorldW, 1.6f});
+  ui::Sprite(list, "DressUpTraka", "games/ribbon.svg", {0, 4.1f}, {3.9f, 3.9f * 160 / 600}, 231);
+  TextRenderer* naslov = ui::Label(list, "DressUpNaslov", "Games", {0, 4.2f}, 0.6f, 240);
+  naslov->sortingLayer = ui::kLayer;
+  GameObject* x = ui::RoundButton(list, "xDressDugme", "red", "close", {2.2f, 4.3f}, 0.9f, 241);
+  x->localPosition.z = -1.5f;
+  list->SetActive(false);
+  return list;
+}
+
+GameObject* InfoPanel(Engine& e, const std::string& name, const std::string& art, Vec2 artSize,
+                      const std::string& title, const std::vector<std::string>& lines) {
+  GameObject* root = e.CreateObject(name);
+  root->localPosition = {0, 0, -3};
+  GameObject* dim = ui::Sprite(root, name + "Zatamnjenje", "ui/dim.svg", {0, 0}, {14, 14}, 300);
+  Collider::Box(dim, {kWorldW, kWorldH});
+  ui::Sprite(root, name + "Panel", "ui/panel_info.svg", {0, 0.3f}, {5.0f, 5.33f}, 301);
+  ui::Label(root, name + "Naslov", title, {0, 2.6f}, 0.5f, 310);
+  ui::Sprite(root, name + "Slika", art, {0, 1.35f}, artSize, 302);
+  float y = lines.size() > 3 ? 0.35f : 0.05f;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    TextRenderer* t = ui::Label(root, name + "Red" + std::to_string(i), lines[i], {0, y},
+                                lines.size() > 3 ? 0.3f : 0.36f, 310, ui::kInk, 0);
+    y -= lines.size() > 3 ? 0.36f : 0.5f;
+    (void)t;
+  }
+  return root;
+}
+
+void BuildRoomScreens(Engine& e) {
+  if (!SortingLayers::Has(ui::kLayer)) SortingLayers::Add(ui::kLayer, "Default");
+  GameObject* mainCam = MakeCamera(e, "Main Camera", Color::Hex(0xFFD7A1));
+  mainCam->tag = "MainCamera";
+  GameObject* hudGo = MakeCamera(e, "HudCamera", Color::Hex(0xFFD7A1));
+  auto* hud = hudGo->GetComponent<Camera>();
+  hud->depth = 1;
+  hud->clearColor = false;
+  hud->layers = {"HudKamera"};  // rays only: the main camera draws everything
+  ui::Sprite(nullptr, "Soba", "ui/room_bg.svg", {0, 0}, {kWorldW, kWorldH}, 0, "IzaSvega");
+
+  // Room screen "0".
+  GameObject* glavni = e.CreateObject("1Glavni");
+  glavni->localPosition = {0, 0, -1};
+  auto* g = glavni->AddComponent<GlavniEkran>();
+  g->HudCamera = hud;
+  GameObject* standard = e.CreateObject("StandardniEkran", glavni);
+  auto* se = standard->AddComponent<StandardniEkran>();
+  g->StandardniEkran = standard;
+
+  const float rowY = -4.15f, rowD = 0.98f;
+  GameObject* mleko =
+      ui::RoundButton(standard, "DugmeMleko", "yellow", "milk", {-2.25f, rowY}, rowD, 50);
+  GameObject* truba =
+      ui::RoundButton(standard, "DugmeTruba", "orange", "trumpet", {-1.125f, rowY}, rowD, 50);
+  GameObject* grebe =
+      ui::RoundButton(standard, "DugmeGrebe", "pink", "scratch", {0, rowY}, rowD, 50);
+  GameObject* aplauz =
+      ui::RoundButton(standard, "DugmeAplauz", "teal", "applause", {1.125f, rowY}, rowD, 50);
+  GameObject* namig =
+      ui::RoundButton(standard, "DugmeNamig", "purple", "wink", {2.25f, rowY}, rowD, 50);
+  // 0..4 are the special actions; 4..8 the bottom row from left to right.
+  g->DugmiciAnimacije = {namig, truba, grebe, aplauz, mleko, truba, grebe, aplauz, namig};
+
+  GameObject* gameMenu = e.CreateObject("GameMenu", standard);
+  gameMenu->localPosition = {2.25f, 4.2f, 0};
+  GameObject* games = ui::RoundButton(gameMenu, "DugmeDressUp", "green", "games", {0, 0}, 1.0f, 50);
+  TextRenderer* gamesText = ui::Label(gameMenu, "IgriceTekst", "Games", {0, -0.68f}, 0.3f, 60);
+  gamesText->gameObject()->AddComponent<IspredText>();
+  (void)games;
+  g->GameMenu = gameMenu;
+
+  GameObject* drop = e.CreateObject("Drop1", standard);
+  drop->localPosition = {-2.25f, 4.2f, 0};
+  ui::RoundButton(drop, "settingsBtn", "blue", "menu", {0, 0}, 1.0f, 55);
+  GameObject* sadrzaj = e.CreateObject("DropSadrzaj", drop);
+  ui::Sprite(sadrzaj, "DropPloca", "ui/drop_tray.svg", {0, -0.05f}, {1.1f, 2.86f}, 51);
+  ui::RoundButton(sadrzaj, "SettingsDugme", "cream", "settings", {0, 0.55f}, 0.9f, 52);
+  ui::RoundButton(sadrzaj, "MoreGamesDugme", "cream", "moregames", {0, -0.65f}, 0.9f, 52);
+  sadrzaj->localScale = {1, 0.2f, 1};
+  sadrzaj->SetActive(false);
+  auto* dropAnim = drop->AddComponent<Animation>();
+  dropAnim->AddClip(DropClip(false));
+  dropAnim->AddClip(DropClip(true));
+  g->Drop1 = drop;
+  g->DropMenu = drop;
+
+  GameObject* kovceg =
+      ui::RoundButton(standard, "KovcegDuggme", "cream", "chest", {2.25f, 2.7f}, 1.0f, 50);
+  se->kovceg = kovceg;
+  kovceg->SetActive(false);
+
+  GameObject* list = GamesList(e, glavni, hud);
+  g->DressUpEkran = list;
+  auto* k = list->GetComponent<DressUpKontrola>();
+  k->GamesDugme = games;
+  k->StandardniEkran = standard;
+
+  // Room screen "4" is not used; "5" is the sound reminder.
+  GameObject* pump =
+      InfoPanel(e, "5PumpEkran", "ui/sound_art.svg", {2.6f, 1.59f}, "Turn the sound up!",
+                {"Your pet wants to hear you!", "Tap anywhere to continue"});
+  pump->AddComponent<PumpEkran>();
+  pump->SetActive(false);
+
+  GameObject* objasnjenje =
+      InfoPanel(e, "ObjashnjenjeEkran", "ui/tap_art.svg", {1.3f, 1.13f}, "Let's play!",
+                {"Talk and your pet repeats!", "Tap it to see it react.",
+                 "Swipe across it to tickle it.", "Shake the phone to make it dizzy.",
+                 "Buttons play special tricks.", "Seven mini-games wait for you!"});
+  objasnjenje->AddComponent<Objasnjenje>();
+  objasnjenje->SetActive(false);
+
+  GameObject* ks = e.CreateObject("KontrolaSve");
+  auto* kontrola = ks->AddComponent<KontrolaSve>();
+  for (const char* n : kRoomScreenNames) kontrola->imenaEkrana.push_back(n);
+  kontrola->Ekrani = {glavni, nullptr, nullptr, nullptr, nullptr, pump};
+  kontrola->ObjashnjenjeEkran = objasnjenje;
+}
+
+}  // namespace
+
+void RegisterShellScenes(Engine& e) {
+  if (!SortingLayers::Has(ui::kLayer)) SortingLayers::Add(ui::kLayer, "Default");
+  e.RegisterScene(0, "Pocetna", BuildStartScene);
+  e.RegisterScene(2, "Soba", BuildRoomScreens);
+}
+
+}  // namespace vurble

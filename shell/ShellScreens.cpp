@@ -1,0 +1,128 @@
+#include "shell/ShellScreens.h"
+
+#include "platform/core/Collider.h"
+#include "platform/core/Engine.h"
+#include "platform/render/ButtonAnimation.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Text.h"
+#include "shell/GamesMenu.h"
+
+namespace vurble {
+
+namespace ui {
+
+GameObject* Sprite(GameObject* parent, const std::string& name, const std::string& picture,
+                   Vec2 pos, Vec2 size, int order, const std::string& layer) {
+  GameObject* g = Engine::Get().CreateObject(name, parent);
+  g->localPosition = {pos.x, pos.y, 0};
+  auto* s = g->AddComponent<SpriteRenderer>(picture);
+  s->size = size;
+  s->sortingLayer = layer;
+  s->sortingOrder = order;
+  return g;
+}
+
+GameObject* RoundButton(GameObject* parent, const std::string& name, const std::string& base,
+                        const std::string& icon, Vec2 pos, float diameter, int order) {
+  GameObject* b = Engine::Get().CreateObject(name, parent);
+  b->localPosition = {pos.x, pos.y, 0};
+  Sprite(b, name + "Osnova", "ui/base_round_" + base + ".svg", {0, 0}, {diameter, diameter}, order);
+  if (!icon.empty())
+    Sprite(b, name + "Ikona", "ui/icon_" + icon + ".svg", {0, diameter * 0.03f},
+           {diameter * 0.78f, diameter * 0.78f}, order + 1);
+  Collider::Circle(b, diameter * 0.47f);
+  AddButtonAnimation(b);
+  return b;
+}
+
+GameObject* PillButton(GameObject* parent, const std::string& name, const std::string& base,
+                       const std::string& icon, Vec2 pos, float width, int order) {
+  GameObject* b = Engine::Get().CreateObject(name, parent);
+  b->localPosition = {pos.x, pos.y, 0};
+  const float h = width * 180.f / 440.f;
+  Sprite(b, name + "Osnova", "ui/base_pill_" + base + ".svg", {0, 0}, {width, h}, order);
+  if (!icon.empty())
+    Sprite(b, name + "Ikona", "ui/icon_" + icon + ".svg", {0, h * 0.06f}, {h * 0.95f, h * 0.95f},
+           order + 1);
+  Collider::Box(b, {width * 0.96f, h * 0.86f});
+  AddButtonAnimation(b);
+  return b;
+}
+
+TextRenderer* Label(GameObject* parent, const std::string& name, const std::string& text, Vec2 pos,
+                    float size, int order, Color color, float outline) {
+  GameObject* g = Engine::Get().CreateObject(name, parent);
+  g->localPosition = {pos.x, pos.y, 0};
+  auto* t = g->AddComponent<TextRenderer>(text);
+  t->font = Font::Get("NotoSansBold");
+  t->size = size;
+  t->color = color;
+  t->outlineWidth = outline;
+  t->outlineColor = kInk;
+  t->sortingLayer = kTextLayer;
+  t->sortingOrder = order;
+  return t;
+}
+
+}  // namespace ui
+
+namespace {
+GameObject* Root(Engine& e, const std::string& name, const ScreenOptions& o) {
+  GameObject* root = e.CreateObject(name, o.parent);
+  root->localPosition = {o.center.x, o.center.y, 0};
+  root->localScale = {o.scale, o.scale, 1};
+  return root;
+}
+}  // namespace
+
+void EndScreen::SetScore(int score, int best) const {
+  if (skor) skor->text = std::to_string(score);
+  if (najbolji) najbolji->text = std::to_string(best);
+}
+
+EndScreen BuildEndScreen(Engine& e, const ScreenOptions& o) {
+  EndScreen s;
+  s.root = Root(e, "KrajIgrice", o);
+  s.kraj = s.root->AddComponent<KrajIgrice>();
+  s.kraj->KojaIgrica = o.kojaIgrica;
+  ui::Sprite(s.root, "KrajZatamnjenje", "ui/dim.svg", {0, 0}, {14, 14}, 100);
+  ui::Sprite(s.root, "KrajPanel", "ui/panel_end.svg", {0, 0.35f}, {4.7f, 5.95f}, 101);
+  s.naslov = ui::Label(s.root, "KrajNaslov", "Game Over", {0, 2.93f}, 0.62f, 110);
+  ui::Sprite(s.root, "KrajSkorPloca", "ui/score_plate.svg", {0, 1.05f}, {3.3f, 0.94f}, 102);
+  s.skorNaslov =
+      ui::Label(s.root, "KrajSkorNaslov", "Score", {0, 1.92f}, 0.42f, 110, Color::Hex(0x2B2140), 0);
+  s.skor = ui::Label(s.root, "KrajSkor", "0", {0, 1.05f}, 0.66f, 110, Color::Hex(0xFF9F1C));
+  ui::Sprite(s.root, "KrajNajboljiPloca", "ui/score_plate.svg", {0, -0.55f}, {3.3f, 0.94f}, 102);
+  s.najboljiNaslov = ui::Label(s.root, "KrajNajboljiNaslov", "Best", {0, 0.32f}, 0.42f, 110,
+                               Color::Hex(0x2B2140), 0);
+  s.najbolji =
+      ui::Label(s.root, "KrajNajbolji", "0", {0, -0.55f}, 0.66f, 110, Color::Hex(0x2EC4B6));
+  ui::RoundButton(s.root, "Restart", "green", "restart", {-1.45f, -1.85f}, 1.2f, 103);
+  ui::RoundButton(s.root, "LeaderBoardSve", "yellow", "leaderboard", {0, -1.85f}, 1.2f, 103);
+  ui::RoundButton(s.root, "Quit", "orange", "home", {1.45f, -1.85f}, 1.2f, 103);
+  s.root->SetActive(false);
+  return s;
+}
+
+PauseScreen BuildPauseScreen(Engine& e, const ScreenOptions& o) {
+  PauseScreen s;
+  s.root = Root(e, "PauzaMeni", o);
+  s.pauza = s.root->AddComponent<PauseScript>();
+  s.pauza->HUD = o.hud;
+  ui::Sprite(s.root, "PauzaZatamnjenje", "ui/dim.svg", {0, 0}, {14, 14}, 100);
+  ui::Sprite(s.root, "PauzaPanel", "ui/panel_pause.svg", {0, 0.2f}, {4.7f, 5.95f}, 101);
+  s.naslov = ui::Label(s.root, "PauzaNaslov", "Paused", {0, 2.78f}, 0.62f, 110);
+  ui::RoundButton(s.root, "Resume", "green", "play", {0, 0.55f}, 1.9f, 103);
+  ui::RoundButton(s.root, "Restart", "blue", "restart", {-1.0f, -1.5f}, 1.25f, 103);
+  ui::RoundButton(s.root, "Quit", "orange", "home", {1.0f, -1.5f}, 1.25f, 103);
+  s.root->SetActive(false);
+  return s;
+}
+
+GameObject* BuildCloseButton(Engine& e, Vec2 pos, GameObject* parent, float diameter) {
+  GameObject* b = ui::RoundButton(parent, "xDugme", "red", "close", pos, diameter, 120);
+  b->AddComponent<xDugme>();
+  return b;
+}
+
+}  // namespace vurble
