@@ -238,24 +238,25 @@ AudioClipPtr Yawn() {
   // A long "aaah-aw": the voice rises a little as the mouth opens, then sinks and closes.
   Filter open{.type = F::BandPass, .cutoff = 450, .cutoffEnd = 900, .q = 2.5f};
   Filter close{.type = F::BandPass, .cutoff = 900, .cutoffEnd = 380, .q = 2.5f};
+  // The two halves overlap and cross-fade, so the join does not click.
   s.Add({.wave = Wave::Saw,
-         .length = 0.55f,
+         .length = 0.62f,
          .freq = 260,
          .freqEnd = 340,
          .amp = 0.8f,
          .vibratoHz = 5,
          .vibratoSemitones = 0.2f,
-         .env = {.attack = 0.25f, .decay = 0.1f, .sustain = 1, .release = 0},
+         .env = {.attack = 0.25f, .decay = 0.1f, .sustain = 1, .release = 0.08f},
          .filter = open});
   s.Add({.wave = Wave::Saw,
-         .start = 0.55f,
+         .start = 0.54f,
          .length = 1.1f,
          .freq = 340,
          .freqEnd = 150,
          .amp = 0.8f,
          .vibratoHz = 5,
          .vibratoSemitones = 0.3f,
-         .env = {.attack = 0, .decay = 0.9f, .sustain = 0.3f, .release = 0.3f},
+         .env = {.attack = 0.08f, .decay = 0.9f, .sustain = 0.3f, .release = 0.3f},
          .filter = close});
   s.Add({.wave = Wave::Noise,
          .length = 1.6f,
