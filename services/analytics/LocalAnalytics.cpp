@@ -215,7 +215,7 @@ bool Analytics::OpenDb() {
     }
     sqlite3_busy_timeout(db_, 2000);
     const char* schema =
-        "PRAGMA journal_mode=WAL;"
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
         "CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, "
         "  time TEXT NOT NULL, name TEXT NOT NULL);"
         "CREATE TABLE IF NOT EXISTS event_params (event_id INTEGER NOT NULL, "
