@@ -10,6 +10,7 @@
 
 #include "platform/audio/AudioCore.h"
 #include "platform/audio/Microphone.h"
+#include "platform/audio/VoiceDemo.h"
 #include "platform/core/Log.h"
 
 namespace vurble {
@@ -150,6 +151,7 @@ AudioSystem* InstallAudioSystem(Engine& e, bool headless) {
   auto s = std::make_unique<AudioSystem>(e, headless);
   AudioSystem* raw = s.get();
   e.AddSystem(std::move(s));
+  if (e.HasFlag("--voice-demo")) e.AddSystem(std::make_unique<VoiceDemo>(e));
   return raw;
 }
 

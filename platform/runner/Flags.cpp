@@ -26,6 +26,7 @@ const std::vector<FlagInfo>& AllFlags() {
       {"--remote-config", true, "remote-config fetch result: ok|error|throttled|pending (default ok)"},
       {"--mic-file", true, "the microphone hears this WAVE file from start-up (then silence)"},
       {"--no-mic", false, "no microphone device; the microphone permission is refused"},
+      {"--voice-demo", false, "listen on the microphone and play what is said back in the pet's voice"},
       {"--pictures-dir", true, "folder that shared pictures are saved to (default: the user's pictures)"},
   };
   return flags;
