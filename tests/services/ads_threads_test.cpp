@@ -30,7 +30,7 @@ TEST(AdsThreads, CallbacksComeFromTheWorkerAndTouchTheGameOnlyOnTheMainThread) {
   m->adPaidEvent.Subscribe([&](const GameAdInfo&, const localads::AdValue&, const std::string&) {
     onMain.push_back(E().IsMainThread());
   });
-  UserEarningsController::addNewUserEarningsEvent.Subscribe(
+  const int revenue = UserEarningsController::addNewUserEarningsEvent.Subscribe(
       [&](float, bool) { onMain.push_back(E().IsMainThread()); });
 
   g.RunSeconds(2);
@@ -53,6 +53,7 @@ TEST(AdsThreads, CallbacksComeFromTheWorkerAndTouchTheGameOnlyOnTheMainThread) {
   EXPECT_TRUE(TestHub::shown[0].onMainThread);
   ASSERT_GE(onMain.size(), 6u);  // loading, loaded, presented, closed, paid, revenue, ...
   for (bool b : onMain) EXPECT_TRUE(b);
+  UserEarningsController::addNewUserEarningsEvent.Unsubscribe(revenue);
 }
 
 TEST(AdsThreads, APaidImpressionReachesAnalyticsAndTheRevenueTracker) {
