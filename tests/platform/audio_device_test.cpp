@@ -55,6 +55,29 @@ TEST(AudioDevice, SourcesPlayThroughTheDeviceCallback) {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+TEST(AudioDevice, MicrophoneCapturesThroughTheCaptureCallback) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    Engine e;
+    InstallAudioSystem(e, false);
+    auto devs = Microphone::devices();
+    ASSERT_FALSE(devs.empty());
+    auto* src = e.CreateObject("Izvor")->AddComponent<AudioSource>();
+    auto clip = Microphone::Start(devs[0], true, 1, 16000);
+    ASSERT_TRUE(clip);
+    src->SetClip(clip);  // played while it is captured
+    src->SetLoop(true);
+    src->Play();
+    for (int i = 0; i < 300 && Microphone::GetPosition(devs[0]) < 1; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GE(Microphone::GetPosition(devs[0]), 1);
+    EXPECT_TRUE(Microphone::IsRecording(devs[0]));
+    Microphone::End(devs[0]);  // closes the device while its callback may be running
+    EXPECT_FALSE(Microphone::IsRecording(devs[0]));
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 TEST(AudioDevice, NoSoundDeviceRunsSilentlyOnTheClock) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   LogLines log;
