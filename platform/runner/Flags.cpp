@@ -22,12 +22,19 @@ const std::vector<FlagInfo>& AllFlags() {
       {"--ad-fill", true, "chance 0..1 that an ad load fills (default 1)"},
       {"--ad-load-seconds", true, "seconds an ad load takes (default 0.5)"},
       {"--ad-fail-show", false, "every ad show fails"},
-      {"--offline", false, "no network: remote-config fetches fail"},
+      {"--offline", false, "no network: remote-config fetches fail, consent requests go unanswered"},
       {"--remote-config", true, "remote-config fetch result: ok|error|throttled|pending (default ok)"},
       {"--mic-file", true, "the microphone hears this WAVE file from start-up (then silence)"},
       {"--no-mic", false, "no microphone device; the microphone permission is refused"},
       {"--voice-demo", false, "listen on the microphone and play what is said back in the pet's voice"},
       {"--pictures-dir", true, "folder that shared pictures are saved to (default: the user's pictures)"},
+      // Services: local notifications, permissions, the games service, consent and age gate
+      {"--opened-from-notification", true, "start as if the player tapped notification ID"},
+      {"--signin", true, "games-service sign-in result: ok|fail (default ok)"},
+      {"--player", true, "name of the local games-service player (default: the user name)"},
+      {"--eea", false, "the player is in the European Economic Area (consent needs a form)"},
+      {"--consent", true, "consent status: not-required|required|obtained|error|silent (default not-required)"},
+      {"--date", true, "the device date YYYY-MM-DD the run starts on (default: the system clock)"},
   };
   return flags;
 }

@@ -1,0 +1,66 @@
+#pragma once
+// The neutral age screen: a wheel of birth years that opens on a "----" placeholder, two arrow
+// buttons that step it (faster while held) and a confirm button, enabled off the placeholder.
+#include <functional>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+
+namespace vurble {
+
+class ServiceButton;
+
+class NeutralAgeScreenController : public Behaviour {
+ public:
+  VURBLE_COMPONENT(NeutralAgeScreenController)
+  NeutralAgeScreenController();
+
+  bool LerpYearsUp = false;
+  bool LerpYearDown = false;
+  float initialLerpTime = 2.0f;
+  int endYear;                                   // the current year, when the object is made
+  std::vector<Ref<GameObject>> TransformsArray;  // the wheel's texts, an odd number
+  Ref<ServiceButton> confirmBtn;
+  float alphaFactor = 0.55f;
+  float scaleFactor = 0.8f;
+  int initilAge = 18;
+  int startYear = 1900;
+  std::vector<Vec3> initialPositions;
+  std::vector<Vec3> initialScales;
+  std::vector<float> initialAlphas;
+  int ScrollerSize = 0;
+  int currentIndex = 0;
+  int initialIndex = 0;
+  int ScrollerMiddleIndex = 0;
+  int yearRange = 0;
+  float lerpTime = 0;
+  std::function<void(int)> acceptBtnAction;
+  bool continueLerpDown = false;
+  bool continueLerpUp = false;
+  float currentLerpTime = 0;
+
+  void ActivateScreen();
+  void DeactivateScreen();
+  void UpArrowPressed();
+  void UpArrowReleased();
+  void DownArrowPressed();
+  void DownArrowReleased();
+  void ConfirmBtnClicked();
+
+  // The text of wheel position j: "----" at the placeholder, else a year.
+  std::string PositionText(int j) const;
+  // The position the middle element shows.
+  int SelectedPosition() const;
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  void FillLabels();
+  void StepTowardStart(float dt);
+  void StepTowardEnd(float dt);
+  void SetAlpha(GameObject* go, float a);
+  void ResetToRest();
+};
+
+}  // namespace vurble

@@ -1,0 +1,108 @@
+#include "services/consent/ServiceUi.h"
+
+#include "platform/core/Collider.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/render/ButtonAnimation.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Text.h"
+
+namespace vurble {
+
+namespace {
+constexpr const char* kOverlayCameraName = "ServisiKamera";
+}
+
+void ServiceButton::SetInteractable(bool on) {
+  interactable = on;
+  if (auto* s = gameObject()->GetComponent<SpriteRenderer>())
+    s->color = on ? Color{} : disabledTint;
+  if (!on) pressed_ = false;
+}
+
+void ServiceButton::Update() {
+  const InputState& in = E().input;
+  Camera* cam = overlay ? OverlayCamera() : Camera::main();
+  if (!cam) return;
+  // An overlay reads the input even while it has captured it; scene buttons read it through
+  // Input, which sees nothing while an overlay is up.
+  const bool down = overlay ? in.pointerDown : Input::GetMouseButtonDown(0);
+  const bool up = overlay ? in.pointerUp : Input::GetMouseButtonUp(0);
+  if (!down && !up) return;
+  const Vec2 p = overlay ? in.pointer : Input::mousePosition().xy();
+  const bool hit = RaycastFunct(cam, p, 30) == gameObject()->name;
+  if (down && hit && interactable) {
+    pressed_ = true;
+    AnimateButton(gameObject(), 1);
+    if (onPress) onPress();
+  }
+  if (up && pressed_) {
+    pressed_ = false;
+    AnimateButton(gameObject(), 2);
+    if (onRelease) onRelease();
+    if (hit && interactable && onClick) onClick();
+  }
+}
+
+void ServiceButton::OnDisable() {
+  if (pressed_ && onRelease) onRelease();
+  pressed_ = false;
+}
+
+Camera* OverlayCamera() {
+  Engine& e = E();
+  if (GameObject* go = e.FindIncludingInactive(kOverlayCameraName))
+    if (auto* c = go->GetComponent<Camera>()) return c;
+  if (!SortingLayers::Has(kOverlayLayer)) SortingLayers::Add(kOverlayLayer);
+  GameObject* go = e.CreateObject(kOverlayCameraName);
+  e.DontDestroyOnLoad(go);
+  go->localPosition = {kOverlayX, 0, -10};
+  auto* c = go->AddComponent<Camera>();
+  c->orthographicSize = 5;
+  c->depth = 1000;
+  c->clearColor = false;
+  c->layers = {kOverlayLayer};
+  return c;
+}
+
+GameObject* NewOverlayRoot(Engine& e, const std::string& name) {
+  OverlayCamera();
+  GameObject* root = e.CreateObject(name);
+  e.DontDestroyOnLoad(root);
+  root->localPosition = {kOverlayX, 0, 0};
+  return root;
+}
+
+SpriteRenderer* AddPicture(GameObject* go, const std::string& picture, Vec2 size,
+                           const std::string& layer, int order) {
+  auto* s = go->AddComponent<SpriteRenderer>(picture);
+  s->size = size;
+  s->sortingLayer = layer;
+  s->sortingOrder = order;
+  return s;
+}
+
+TextRenderer* AddLabel(GameObject* go, const std::string& text, float size, Color color,
+                       const std::string& layer, int order, bool bold) {
+  auto* t = go->AddComponent<TextRenderer>(text);
+  t->font = Font::Get(bold ? "NotoSansBold" : "NotoSans");
+  t->size = size;
+  t->color = color;
+  t->sortingLayer = layer;
+  t->sortingOrder = order;
+  return t;
+}
+
+ServiceButton* MakeButton(Engine& e, GameObject* parent, const std::string& name,
+                          const std::string& picture, Vec2 size, Vec2 pos, const std::string& layer,
+                          int order) {
+  GameObject* b = e.CreateObject(name, parent);
+  b->localPosition = {pos.x, pos.y, -0.5f};
+  AddPicture(b, picture, size, layer, order);
+  Collider::Box(b, size);
+  AddButtonAnimation(b);
+  return b->AddComponent<ServiceButton>();
+}
+
+}  // namespace vurble

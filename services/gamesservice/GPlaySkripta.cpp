@@ -1,0 +1,160 @@
+#include "services/gamesservice/GPlaySkripta.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Store.h"
+#include "services/gamesservice/LocalGamesService.h"
+
+namespace vurble {
+
+using localgames::LocalGamesService;
+
+namespace {
+constexpr const char* kLogovanKey = "LogovanSaGoogle";
+constexpr const char* kPrvoPokretanjeKey = "PrvoPokretanje";
+
+const std::string* IdAt(const std::vector<std::string>& ids, int index, const char* what) {
+  if (index < 0 || index >= static_cast<int>(ids.size())) {
+    Log::Error(std::string("GPlaySkripta, no ") + what + " with index " + std::to_string(index));
+    return nullptr;
+  }
+  return &ids[index];
+}
+}  // namespace
+
+GPlaySkripta* GPlaySkripta::instance = nullptr;
+bool GPlaySkripta::ReklamaNaEkranu = false;
+
+GPlaySkripta::GPlaySkripta() {
+  On("LogujSe", [this] { LogujSe(); });
+  On("IzlogujSe", [this] { IzlogujSe(); });
+  On("JelLogovan", [this] { JelLogovan(); });
+  On("OtkljucajAch", [this](int a) { OtkljucajAch(a); });
+  On("ShowLeaderBoard", [this](int id) { ShowLeaderBoard(id); });
+  On("ReklamaPrikazana", [this](const std::string& s) { ReklamaPrikazana(s); });
+  On("ReklamaSklonjena", [this](const std::string& s) { ReklamaSklonjena(s); });
+}
+
+void GPlaySkripta::Awake() {
+  instance = this;
+}
+
+void GPlaySkripta::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void GPlaySkripta::Start() {
+  E().DontDestroyOnLoad(gameObject());
+  LocalGamesService::Get().Activate(true);
+  if (!Store::HasKey(kPrvoPokretanjeKey)) Store::SetString(kPrvoPokretanjeKey, "aaa");
+  if (Store::HasKey(kLogovanKey)) SignIn();
+}
+
+void GPlaySkripta::SignIn() {
+  if (Logovan) return;
+  Ref<GPlaySkripta> self(this);
+  LocalGamesService::Get().Authenticate([self](bool success) {
+    if (!self || !success) return;  // a failure changes nothing
+    self->Logovan = true;
+    Store::SetString(kLogovanKey, "aaa");
+  });
+}
+
+void GPlaySkripta::LogujSe() {
+  SignIn();
+}
+
+void GPlaySkripta::IzlogujSe() {
+  Logovan = false;
+  Store::DeleteKey(kLogovanKey);
+  LocalGamesService::Get().SignOut();
+}
+
+bool GPlaySkripta::JelLogovan() {
+  return LocalGamesService::Get().IsAuthenticated();
+}
+
+void GPlaySkripta::OtkljucajAch(int ach) {
+  if (!Logovan) return;
+  if (const std::string* id = IdAt(AchIDs, ach, "achievement"))
+    LocalGamesService::Get().ReportProgress(*id, 100.0, [](bool) {});
+}
+
+void GPlaySkripta::PublishScore(int leaderBoardID, int Score) {
+  Log::Info("GP Publish Score id:" + std::to_string(leaderBoardID) +
+            " Score:" + std::to_string(Score));
+  if (!Logovan) return;
+  if (const std::string* id = IdAt(LeaderBoardIds, leaderBoardID, "leaderboard"))
+    LocalGamesService::Get().ReportScore(Score, *id, [](bool) {});
+}
+
+void GPlaySkripta::ShowLeaderBoard(int leaderBoardID) {
+  const std::string* id = IdAt(LeaderBoardIds, leaderBoardID, "leaderboard");
+  if (Logovan) {
+    if (id) LocalGamesService::Get().ShowLeaderboardUI(*id);
+  } else {
+    Ref<GPlaySkripta> self(this);
+    const std::string board = id ? *id : std::string();
+    LocalGamesService::Get().Authenticate([self, board](bool success) {
+      if (!self || !success) return;
+      self->Logovan = true;
+      Log::Info("logovao se posle show");
+      Store::SetString(kLogovanKey, "aaa");
+      if (!board.empty()) LocalGamesService::Get().ShowLeaderboardUI(board);
+    });
+  }
+  Log::Info("GP Show LeaderBoard id:" + std::to_string(leaderBoardID));
+}
+
+void GPlaySkripta::ReklamaPrikazana(const std::string& s) {
+  ReklamaNaEkranu = true;
+  E().SendMessage("Komunikacija", "ReklamaPrikazana", s);
+}
+
+void GPlaySkripta::ReklamaSklonjena(const std::string& s) {
+  ReklamaNaEkranu = false;
+  E().SendMessage("Komunikacija", "ReklamaSklonjena", s);
+}
+
+// ---- AchCounter
+
+AchCounter::AchCounter() {
+  On("PovecajTicTac", [this] { PovecajTicTac(); });
+  On("PovecajJump", [this] { PovecajJump(); });
+  On("PovecajSpikes", [this] { PovecajSpikes(); });
+  On("PovecajFlappy", [this] { PovecajFlappy(); });
+  On("PovecajFood", [this] { PovecajFood(); });
+}
+
+void AchCounter::Start() {
+  brojTicTac = Store::GetInt("brojTicTac");
+  brojJump = Store::GetInt("brojJump");
+  brojSpikes = Store::GetInt("brojSpikes");
+  brojFlappy = Store::GetInt("brojFlappy");
+  brojFood = Store::GetInt("brojFood");
+}
+
+void AchCounter::Povecaj(int& counter, const char* key, const char* logPrefix, int achievement) {
+  ++counter;
+  Log::Info(logPrefix + std::to_string(counter));
+  Store::SetInt(key, counter);
+  if (counter >= 50 || test) E().SendMessage(kGamesServiceObject, "OtkljucajAch", achievement);
+}
+
+void AchCounter::PovecajTicTac() {
+  Povecaj(brojTicTac, "brojTicTac", "brojPaljenjaxo ", 0);
+}
+void AchCounter::PovecajJump() {
+  Povecaj(brojJump, "brojJump", "brojPaljenjajump ", 1);
+}
+void AchCounter::PovecajSpikes() {
+  Povecaj(brojSpikes, "brojSpikes", "brojPaljenjaspikes ", 2);
+}
+void AchCounter::PovecajFlappy() {
+  Povecaj(brojFlappy, "brojFlappy", "brojPaljenjaflappy ", 3);
+}
+void AchCounter::PovecajFood() {
+  Povecaj(brojFood, "brojFood", "brojPaljenjafood ", 4);
+}
+
+}  // namespace vurble

@@ -1,0 +1,23 @@
+#include "services/gamesservice/GamesServiceObjects.h"
+
+#include "services/gamesservice/GPlaySkripta.h"
+#include "services/gamesservice/GamesServiceConfig.h"
+
+namespace vurble {
+
+GameObject* BuildGamesServiceObject(Engine& e) {
+  if (GPlaySkripta::instance) return GPlaySkripta::instance->gameObject();
+  GameObject* go = e.CreateObject(kGamesServiceObject);
+  auto* g = go->AddComponent<GPlaySkripta>();
+  for (auto& b : gamesconfig::kLeaderboards) g->LeaderBoardIds.push_back(b.id);
+  for (auto& a : gamesconfig::kAchievements) g->AchIDs.push_back(a.id);
+  return go;
+}
+
+GameObject* BuildAchCounter(Engine& e, bool test) {
+  GameObject* go = e.CreateObject("AchCounter");
+  go->AddComponent<AchCounter>()->test = test;
+  return go;
+}
+
+}  // namespace vurble

@@ -1,0 +1,47 @@
+#pragma once
+// A small SQLite file of the local services in the data folder. Every statement is prepared
+// with bound parameters; values never become part of the SQL text. A file that cannot be
+// opened or is corrupt is moved aside with a log line and a fresh one is used.
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vurble {
+
+class LocalDatabase {
+ public:
+  using Value = std::variant<std::monostate, int64_t, double, std::string>;
+  struct Row {
+    std::vector<Value> cols;
+    int64_t Int(int i) const;
+    double Real(int i) const;
+    std::string Text(int i) const;
+  };
+
+  // fileName is relative to the data folder; schema is run once after opening.
+  LocalDatabase(const std::string& dataDir, const std::string& fileName, const std::string& schema);
+  ~LocalDatabase();
+  LocalDatabase(const LocalDatabase&) = delete;
+  LocalDatabase& operator=(const LocalDatabase&) = delete;
+
+  bool ok() const { return db_ != nullptr; }
+  const std::string& path() const { return path_; }
+  // Runs one statement with parameters ?1, ?2, ...; false with a log line on failure.
+  bool Exec(const std::string& sql, const std::vector<Value>& params = {});
+  std::vector<Row> Query(const std::string& sql, const std::vector<Value>& params = {});
+
+ private:
+  bool OpenFile();
+  sqlite3_stmt* Prepare(const std::string& sql, const std::vector<Value>& params);
+  sqlite3* db_ = nullptr;
+  std::string path_;
+  std::string schema_;
+};
+
+}  // namespace vurble

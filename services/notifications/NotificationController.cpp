@@ -1,0 +1,182 @@
+#include "services/notifications/NotificationController.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Store.h"
+#include "services/consent/DeviceClock.h"
+#include "services/notifications/LocalNotifications.h"
+#include "services/notifications/Permissions.h"
+
+namespace vurble {
+
+using localnotif::LocalNotificationService;
+using localnotif::NotificationStatus;
+
+namespace {
+constexpr const char* kChannelId = "vurble";
+constexpr const char* kAppTitle = "Vurble";
+}  // namespace
+
+// ---- NotificationInit
+
+void NotificationInit::Start() {
+  LocalNotificationService::Get().RegisterChannel(
+      {kChannelId, "Vurble", "Generic notifications", localnotif::Importance::High});
+}
+
+// ---- NotificationController
+
+NotificationController* NotificationController::instance = nullptr;
+
+NotificationController::NotificationController() {
+  On("CancelAllNotif", [this] { CancelAllNotif(); });
+  On("CheckStatusForAllNotif", [this] { CheckStatusForAllNotif(); });
+  On("CheckStatus", [this](int id) { CheckStatus(id); });
+  On("GetInfoOfNotificationWhichOpenedTheApp",
+     [this] { GetInfoOfNotificationWhichOpenedTheApp(); });
+  On("RequestPermission", [this] { RequestPermission(); });
+}
+
+void NotificationController::Awake() {
+  instance = this;
+  E().DontDestroyOnLoad(gameObject());
+  LocalNotificationService::Get();  // reads the notification that opened the app
+}
+
+void NotificationController::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void NotificationController::ScheduleNotification(const std::string& notifText,
+                                                  int notif_id_forImage, int64_t secondsUntilNotif,
+                                                  int notifId_xml) {
+  Log::Info("NotificationTag, ScheduleNotification: " + notifText +
+            " t: " + std::to_string(secondsUntilNotif));
+  localnotif::Notification n;
+  n.title = kAppTitle;
+  n.text = notifText;
+  n.number = notifId_xml;
+  n.fireTime = DeviceClock::NowEpochSeconds() + secondsUntilNotif;
+  n.color = notifColor;
+  n.smallIcon = "icon_small";
+  n.showTimestamp = false;
+  LocalNotificationService::Get().SendNotification(n, kChannelId, notifId_xml);
+  Log::Info("NotificationTag, Send Notif : " + std::to_string(notifId_xml));
+}
+
+void NotificationController::CancelAllNotif() {
+  Log::Info("NotificationTag, CancelAllNotif");
+  LocalNotificationService::Get().CancelAllNotifications();
+}
+
+void NotificationController::CheckStatus(int id) {
+  const NotificationStatus s = LocalNotificationService::Get().CheckScheduledNotificationStatus(id);
+  Log::Info("NotificationTag, sa ID: " + std::to_string(id) + " je " + localnotif::StatusName(s));
+}
+
+void NotificationController::CheckStatusForAllNotif() {
+  for (int id = 0; id <= 33; ++id) CheckStatus(id);
+}
+
+std::string NotificationController::GetInfoOfNotificationWhichOpenedTheApp() {
+  std::string info;
+  if (auto n = LocalNotificationService::Get().GetLastNotificationIntent()) {
+    info =
+        "NotificationTag - - - Last Received Notification APP NOT RUN : " + std::to_string(n->id) +
+        "\n- - - Notification Number: " + std::to_string(n->number) +
+        "\n- - - Notification title: " + n->title + "\n- - - Notification text: " + n->text;
+    Log::Info(info);
+  } else {
+    Log::Info("NotificationTag, no received notification found!!!");
+  }
+  CancelAllNotif();
+  return info;
+}
+
+void NotificationController::RequestPermission() {
+  auto& service = LocalNotificationService::Get();
+  service.RequestAuthorization();
+  StartRoutine("RequestPermission", [](NotificationController* self) -> Routine {
+    while (LocalNotificationService::Get().permissionStatus() ==
+           localnotif::PermissionStatus::Pending)
+      co_await NextFrame();
+    Log::Info(
+        std::string("NotificationTag, RequestPermission: ") +
+        (LocalNotificationService::Get().permissionStatus() == localnotif::PermissionStatus::Allowed
+             ? "Allowed"
+             : "Denied"));
+    (void)self;
+  }(this));
+}
+
+void NotificationController::OnApplicationPause(bool paused) {
+  if (paused) return;  // going to the background schedules or cancels nothing
+  Log::Info("NotificationTag  VRACA SE ili ULAZU U IGRU");
+  CheckStatusForAllNotif();
+  GetInfoOfNotificationWhichOpenedTheApp();
+}
+
+// ---- PermissionsController
+
+PermissionsController* PermissionsController::_instance = nullptr;
+const std::string PermissionsController::SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX =
+    "SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX";
+
+PermissionsController::PermissionsController() {
+  On("RequestUserPermission", [this](const std::string& p) { RequestUserPermission(p); });
+}
+
+void PermissionsController::Awake() {
+  _instance = this;
+  E().DontDestroyOnLoad(gameObject());
+}
+
+void PermissionsController::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+bool PermissionsController::CheckIfUserPermissionGranted(const std::string& permission) {
+  const bool granted = localperm::HasUserAuthorizedPermission(permission);
+  Log::Info(std::string("PermissionLogTag, CheckIfUserPermmisionGranted : ") +
+            (granted ? "True" : "False"));
+  return granted;
+}
+
+void PermissionsController::RequestUserPermission(const std::string& permission) {
+  Log::Info("PermissionLogTag, RequestUserPermission : " + permission);
+  Ref<PermissionsController> self(this);
+  localperm::PermissionCallbacks cb;
+  cb.PermissionDenied = [self](const std::string& p) {
+    if (self) self->PermissionDenied(p);
+  };
+  cb.PermissionGranted = [self](const std::string& p) {
+    if (self) self->PermissionGranted(p);
+  };
+  cb.PermissionDeniedAndDontAskAgain = [self](const std::string& p) {
+    if (self) self->PermissionDeniedAndDontAskAgain(p);
+  };
+  localperm::RequestUserPermission(permission, std::move(cb));
+}
+
+void PermissionsController::PermissionDenied(const std::string& permission) {
+  Log::Info("PermissionLogTag, PermissionCallback : PermissionDenied : " + permission);
+}
+
+void PermissionsController::PermissionGranted(const std::string& permission) {
+  Log::Info("PermissionLogTag, PermissionCallback : PermissionGranted : " + permission);
+}
+
+void PermissionsController::PermissionDeniedAndDontAskAgain(const std::string& permission) {
+  Log::Info("PermissionLogTag, PermissionCallback : DontAskAgain : " + permission);
+  Store::SetString(SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX + permission, "sss");
+}
+
+bool PermissionsController::CheckMicrophone() {
+  if (!_instance) {
+    Log::Warning("PermissionLogTag, no PermissionsController running: microphone not granted");
+    return false;
+  }
+  return _instance->CheckIfUserPermissionGranted(kRecordAudio);
+}
+
+}  // namespace vurble
