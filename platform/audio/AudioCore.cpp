@@ -63,7 +63,15 @@ void Core::RenderVoice(Voice& v, float* dst, int n, bool writeRing) {
   if (v.playing && !v.paused && v.clip) {
     active = true;
     double step = double(v.clip->frequency()) / double(rate) * double(v.pitch);
-    if (!RenderClip(*v.clip, v.pos, step, v.loop, gain, dst, n)) v.playing = false;
+    // A clip still being captured: never overtake the capture (that would play stale sound);
+    // wait for it instead.
+    bool wait = false;
+    if (capture.recording && v.clip == capture.clip) {
+      const int frames = v.clip->samples();
+      const int ahead = ((capture.pos - int(v.pos)) % frames + frames) % frames;
+      wait = ahead < int(std::ceil(n * step));
+    }
+    if (!wait && !RenderClip(*v.clip, v.pos, step, v.loop, gain, dst, n)) v.playing = false;
   }
   for (auto& s : v.shots) {
     if (!s.active || !s.clip) continue;

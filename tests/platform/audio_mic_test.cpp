@@ -74,7 +74,19 @@ TEST(Microphone, FileFlagIsHeardFromStartUp) {
   g.Start();
   auto clip = Microphone::Start("", true, 10, 44100);
   ASSERT_TRUE(clip);
-  g.RunSeconds(1.5);
+  // Played at once, before anything is captured: playback waits for the capture, never
+  // overtakes it, and hears what the microphone heard.
+  AudioSource* src = Source(g);
+  src->SetClip(clip);
+  src->Play();
+  for (int i = 0; i < 30; ++i) {
+    g.RunFrames(1);
+    ASSERT_LE(src->timeSamples(), Microphone::GetPosition(""));
+  }
+  std::vector<float> last(256);
+  src->GetOutputData(last, 0);
+  EXPECT_NEAR(MeanAbs(last), 0.25f, 1e-4f);  // 0.5 s - 1 frame into the file
+  g.RunSeconds(1);
   // The capture began at start-up: the file's steps sit where they were played.
   EXPECT_NEAR(At(*clip, 0.05), 0.05f, 1e-4f);
   EXPECT_NEAR(At(*clip, 0.55), 0.30f, 1e-4f);
