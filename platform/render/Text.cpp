@@ -71,11 +71,17 @@ std::map<std::string, std::shared_ptr<Font>>& Chains() {
     auto add = [&](const std::string& n, std::vector<std::string> files) {
       auto f = std::make_shared<Font>();
       f->name = n;
+      std::erase(files, std::string());
       f->files = std::move(files);
       m[n] = f;
     };
-    const std::string cjk = "NotoSansCJK-Regular.ttc";
-    const std::string droid = "DroidSansFallbackFull.ttf";
+    // CJK fallbacks only where the packages were installed when the build was configured.
+    auto optional = [](std::string f) {
+      std::error_code ec;
+      return std::filesystem::exists(Font::Folder() + "/" + f, ec) ? f : std::string();
+    };
+    const std::string cjk = optional("NotoSansCJK-Regular.ttc");
+    const std::string droid = optional("DroidSansFallbackFull.ttf");
     add("NotoSans",
         {"NotoSans-Regular.ttf", "DejaVuSans.ttf", "NotoSansThai-Regular.ttf", cjk, droid});
     add("NotoSansBold",
@@ -186,6 +192,73 @@ void SetScript(TTF_Font* f, const std::string& script) {
   TTF_SetFontScriptName(f, script.empty() ? "Latn" : script.c_str());
 }
 
+// The composed text is white coverage in the alpha channel. Gives it the fill colour and, with
+// an outline, a smooth border of that width around the glyphs (a dilation of the coverage).
+void Colourise(SDL_Surface* img, SDL_Color fill, int outline, SDL_Color edge) {
+  if (SDL_MUSTLOCK(img)) SDL_LockSurface(img);
+  const int W = img->w, H = img->h;
+  auto px = [&](int x, int y) -> Uint32& {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(img->pixels) + y * img->pitch)[x];
+  };
+  std::vector<float> cover(static_cast<size_t>(W) * H);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) cover[static_cast<size_t>(y) * W + x] = (px(x, y) >> 24) / 255.f;
+  std::vector<float> ring;
+  if (outline > 0) {
+    ring.assign(cover.size(), 0.f);
+    // Offsets within the radius, weighted for a soft edge.
+    struct Off {
+      int dx, dy;
+      float w;
+    };
+    std::vector<Off> offs;
+    float r = static_cast<float>(outline);
+    int R = outline + 1;
+    for (int dy = -R; dy <= R; ++dy)
+      for (int dx = -R; dx <= R; ++dx) {
+        float w = Clamp01(r + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)));
+        if (w > 0) offs.push_back({dx, dy, w});
+      }
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        float a = cover[static_cast<size_t>(y) * W + x];
+        if (a <= 0) continue;
+        // Inside pixels are covered by the splats of the boundary ones.
+        bool inner = a >= 1 && x > 0 && y > 0 && x + 1 < W && y + 1 < H &&
+                     cover[static_cast<size_t>(y) * W + x - 1] >= 1 &&
+                     cover[static_cast<size_t>(y) * W + x + 1] >= 1 &&
+                     cover[static_cast<size_t>(y - 1) * W + x] >= 1 &&
+                     cover[static_cast<size_t>(y + 1) * W + x] >= 1;
+        if (inner) {
+          ring[static_cast<size_t>(y) * W + x] = 1;
+          continue;
+        }
+        for (auto& o : offs) {
+          int X = x + o.dx, Y = y + o.dy;
+          if (X < 0 || Y < 0 || X >= W || Y >= H) continue;
+          float& d = ring[static_cast<size_t>(Y) * W + X];
+          d = std::max(d, a * o.w);
+        }
+      }
+  }
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      float af = cover[static_cast<size_t>(y) * W + x];
+      float ao = ring.empty() ? 0 : ring[static_cast<size_t>(y) * W + x];
+      float a = af + ao * (1 - af);
+      Uint32 v = 0;
+      if (a > 0) {
+        auto mix = [&](Uint8 f, Uint8 e) {
+          return static_cast<Uint32>(std::lround((f * af + e * ao * (1 - af)) / a));
+        };
+        v = (static_cast<Uint32>(std::lround(a * 255)) << 24) | (mix(fill.r, edge.r) << 16) |
+            (mix(fill.g, edge.g) << 8) | mix(fill.b, edge.b);
+      }
+      px(x, y) = v;
+    }
+  if (SDL_MUSTLOCK(img)) SDL_UnlockSurface(img);
+}
+
 // Renders (or only measures, with out == nullptr) a text at point size pt.
 SDL_Surface* RenderText(const Font& font, const std::string& text, int pt, TextAlignment align,
                         float spacing, int outline, Color fill, Color edge, TextLayout* measure) {
@@ -235,31 +308,28 @@ SDL_Surface* RenderText(const Font& font, const std::string& text, int pt, TextA
   auto u8 = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); };
   SDL_Color fc{u8(fill.r), u8(fill.g), u8(fill.b), 255};
   SDL_Color ec{u8(edge.r), u8(edge.g), u8(edge.b), 255};
-  // Outline pass first (each glyph's outline under every fill).
-  for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
-    for (size_t li = 0; li < imgs.size(); ++li) {
-      int x = align == TextAlignment::Left     ? 0
-              : align == TextAlignment::Center ? (W - 2 * outline - imgs[li].w) / 2
-                                               : W - 2 * outline - imgs[li].w;
-      int baseline = outline + static_cast<int>(li) * pitch + asc;
-      for (auto& [run, w] : imgs[li].runs) {
-        const std::string& file = font.files[static_cast<size_t>(run.font)];
-        TTF_Font* f = lib.Open(file, pt, pass == 0 ? outline : 0);
-        if (!f) continue;
-        SetScript(f, run.script);
-        SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.text.c_str(), pass == 0 ? ec : fc);
-        if (s) {
-          int fa = TTF_FontAscent(lib.Open(file, pt));
-          SDL_Rect dst{x + (pass == 0 ? 0 : outline), baseline - fa - (pass == 0 ? outline : 0),
-                       s->w, s->h};
-          SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-          SDL_BlitSurface(s, nullptr, out, &dst);
-          SDL_FreeSurface(s);
-        }
-        x += w;
+  SDL_Color white{255, 255, 255, 255};
+  for (size_t li = 0; li < imgs.size(); ++li) {
+    int x = outline + (align == TextAlignment::Left     ? 0
+                       : align == TextAlignment::Center ? (W - 2 * outline - imgs[li].w) / 2
+                                                        : W - 2 * outline - imgs[li].w);
+    int baseline = outline + static_cast<int>(li) * pitch + asc;
+    for (auto& [run, w] : imgs[li].runs) {
+      TTF_Font* f = lib.Open(font.files[static_cast<size_t>(run.font)], pt);
+      if (!f) continue;
+      SetScript(f, run.script);
+      SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.text.c_str(), white);
+      if (s) {
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+        int top = baseline - TTF_FontAscent(f);
+        SDL_Rect dst{x, top, s->w, s->h};
+        SDL_BlitSurface(s, nullptr, out, &dst);
+        SDL_FreeSurface(s);
       }
+      x += w;
     }
   }
+  Colourise(out, fc, outline, ec);
   return out;
 }
 
