@@ -62,6 +62,11 @@ void Collider::OnAttach() {
 }
 void Collider::OnDetach() {
   std::erase(gameObject()->engine().colliders, this);
+  if (auto* o = gameObject()->engine().GetSystem<ColliderObserver>()) o->ColliderRemoved(*this);
+}
+void Collider::OnActiveAndEnabledChanged(bool now) {
+  if (auto* o = gameObject()->engine().GetSystem<ColliderObserver>())
+    o->ColliderSwitched(*this, now);
 }
 
 Collider* RaycastCollider(const Camera* cam, Vec2 screenPoint, float length) {

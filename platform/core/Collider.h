@@ -8,8 +8,18 @@
 namespace vurble {
 
 class Camera;
+class Collider;
 
 enum class ShapeKind { Box, Circle, Capsule };
+
+// An engine system that follows colliders (the physics layer) implements this as well; the
+// collider finds it among the engine's systems.
+class ColliderObserver {
+ public:
+  virtual ~ColliderObserver() = default;
+  virtual void ColliderSwitched(Collider& c, bool on) = 0;
+  virtual void ColliderRemoved(Collider& c) = 0;
+};
 
 class Collider final : public Component {
  public:
@@ -33,6 +43,7 @@ class Collider final : public Component {
 
   void OnAttach() override;
   void OnDetach() override;
+  void OnActiveAndEnabledChanged(bool now) override;
   void Changed() { ++revision; }
 };
 
