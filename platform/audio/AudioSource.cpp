@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/audio/AudioCore.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 
 namespace vurble {
@@ -162,6 +163,10 @@ void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
     oneShotClips_[size_t(slot)] = clip;
     v.shots[size_t(slot)] = {clip.get(), 0.0, std::clamp(volumeScale, 0.f, 4.f), true};
   }
+}
+
+void AudioSource::PlayClipAtPoint(const AudioClipPtr& clip, float volume) {
+  if (AudioSystem* a = AudioSystem::Get()) a->freeSource().PlayOneShot(clip, volume);
 }
 
 float AudioSource::time() const {

@@ -46,6 +46,9 @@ class AudioSource : public Component {
   bool isPlaying() const;
   // Plays a clip over whatever this source plays, at volume() * volumeScale, once.
   void PlayOneShot(const AudioClipPtr& clip, float volumeScale = 1.f);
+  // Plays a clip once on the master output without a source of one's own (the scene may be
+  // unloading); up to 8 at a time, the oldest giving way.
+  static void PlayClipAtPoint(const AudioClipPtr& clip, float volume = 1.f);
   // Position in the clip, in seconds / frames.
   float time() const;
   void SetTime(float seconds);

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "platform/audio/AudioCore.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/Microphone.h"
 #include "platform/audio/VoiceDemo.h"
 #include "platform/core/Log.h"
@@ -106,10 +107,13 @@ AudioSystem::AudioSystem(Engine& e, bool headless) : engine_(e) {
   }
   if (core.noMic) Log::Info("microphone: none (--no-mic)");
   if (!micFile.empty()) Microphone::HearFile(micFile);
+  free_ = std::make_unique<AudioSource>();
+  free_->OnAttach();
   if (device_) SDL_PauseAudioDevice(device_, 0);
 }
 
 AudioSystem::~AudioSystem() {
+  free_.reset();
   Microphone::End("");
   if (device_) SDL_CloseAudioDevice(device_);
   device_ = 0;

@@ -4,12 +4,15 @@
 // has no sound device, it runs in lockstep with the engine's clock and mixes exactly the samples
 // of each frame at the end of the frame, so levels, capture positions and playback are the same
 // on every run.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Engine.h"
 
 namespace vurble {
+
+class AudioSource;
 
 class AudioSystem : public System {
  public:
@@ -23,11 +26,14 @@ class AudioSystem : public System {
   bool lockstep() const { return device_ == 0; }
   // Mixes frames of output now (lockstep mode; tests and benchmarks).
   void MixFrames(int frames);
+  // The source of AudioSource::PlayClipAtPoint, on no object.
+  AudioSource& freeSource() { return *free_; }
 
  private:
   Engine& engine_;
   unsigned device_ = 0;
   long long mixedFrames_ = 0;
+  std::unique_ptr<AudioSource> free_;
 };
 
 // Called by the runner once the flags are known (reads --mic-file and --no-mic).

@@ -88,6 +88,16 @@ TEST(AudioSource, OneShotsMixOverTheClip) {
   EXPECT_FALSE(src->isPlaying());  // one-shots are not the source's own clip
 }
 
+TEST(AudioSource, ClipsPlayAtAPointWithoutASourceOfTheirOwn) {
+  HeadlessGame g({}, OneSource());
+  g.Start();
+  AudioSource::PlayClipAtPoint(
+      AudioClip::FromSamples("dc", std::vector<float>(4410, 0.3f), 1, 44100), 0.5f);
+  std::vector<float> heard = Record(g, 0.2);
+  EXPECT_NEAR(MaxAbs(heard), 0.15f, 1e-4f);
+  EXPECT_EQ(MaxAbs({heard.begin() + 4410, heard.end()}), 0.f);
+}
+
 TEST(AudioMixer, SilentGroupStillShowsTheSourceLevel) {
   HeadlessGame g({}, OneSource());
   g.Start();
