@@ -1,0 +1,154 @@
+#include "localization/InfoScreens.h"
+
+#include <algorithm>
+
+#include "localization/Veze.h"
+#include "platform/core/Collider.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+
+namespace vurble {
+
+bool Rate2Ekran::Rate = false;
+std::string ContactEkran::Odakle = "0";
+bool HowToEkran::Every = false;
+
+namespace {
+Camera* Kamera(Camera* c) {
+  return c ? c : Camera::main();
+}
+Vec2 Mis() {
+  const Vec3 m = Input::mousePosition();
+  return {m.x, m.y};
+}
+void Ekran(const char* i) {
+  E().SendMessage("KontrolaSve", "UkljuciEkran", i);
+}
+}  // namespace
+
+std::string DugmeEkran::Procitaj(Camera* cam, std::string& rez) {
+  cam = Kamera(cam);
+  if (Input::GetMouseButtonDown(0)) rez = RaycastFunct(cam, Mis(), 30);
+  if (Input::GetMouseButtonUp(0) && !rez.empty() && RaycastFunct(cam, Mis(), 30) == rez) return rez;
+  return "";
+}
+
+bool DugmeEkran::Nazad() {
+  return Input::GetKeyUp(Key::Back) && !Veze::reklamaNaEkranu();
+}
+
+bool DrustvenoDugme(const std::string& ime) {
+  static const std::pair<const char*, const char*> table[] = {{"FacebookDugme", "Facebook"},
+                                                              {"MailDugme", "Mail"},
+                                                              {"RateDugme", "Rate"},
+                                                              {"ShareDugme", "Share"},
+                                                              {"TwitterDugme", "Twitter"}};
+  for (auto& [dugme, poruka] : table)
+    if (ime == dugme) {
+      E().SendMessage("Komunikacija", poruka, "1");
+      return true;
+    }
+  return false;
+}
+
+void Rate1Ekran::Update() {
+  if (Nazad()) {
+    Ekran("0");
+    gameObject()->SetActive(false);
+    return;
+  }
+  const std::string b = Procitaj(HUDCamera.get(), rez);
+  if (b == "DugmeSad" || b == "DugmeNormal") {
+    Ekran("0");
+    gameObject()->SetActive(false);
+  } else if (b == "DugmeHappy") {
+    if (auto* r2 = EkranRate2.get()) r2->SetActive(true);
+    gameObject()->SetActive(false);
+  }
+}
+
+void Rate2Ekran::Update() {
+  if (Nazad()) {
+    Ekran("0");
+    gameObject()->SetActive(false);
+    return;
+  }
+  const std::string b = Procitaj(HUDCamera.get(), rez);
+  if (b == "YesDugme") {
+    Rate = true;
+    E().SendMessage("Komunikacija", "Rate", "1");
+    Ekran("0");
+    gameObject()->SetActive(false);
+  } else if (b == "NoDugme") {
+    Ekran("0");
+    gameObject()->SetActive(false);
+  }
+}
+
+void ContactEkran::Update() {
+  if (Nazad()) {
+    Ekran("1");
+    return;
+  }
+  const std::string b = Procitaj(HudCamera.get(), rez);
+  if (b == "xDugme")
+    Ekran("1");
+  else if (!b.empty())
+    DrustvenoDugme(b);
+}
+
+void HowToEkran::Start() {
+  if (!Every) {
+    if (auto* e = EveryHolder.get()) e->SetActive(false);
+    if (auto* d = DoleHolder.get()) d->localPosition = {0, 1.2f, 0};
+    GranicaGore = 0.1f;
+  }
+}
+
+void HowToEkran::Update() {
+  if (Nazad()) {
+    Ekran("1");
+    return;
+  }
+  Camera* cam = Kamera(HudCamera.get());
+  const Vec2 m = Mis();
+  auto misY = [&] { return cam ? cam->ScreenToWorld(m).y : 0.f; };
+  if (Input::GetMouseButtonDown(0)) {
+    rez = RaycastFunct(cam, m, 30);
+    if (rez == "CeoDialog" && HolderSlider) {
+      PocetnaSlider = HolderSlider->localPosition.y;
+      PocetnaMis = misY();
+      PoceoScroll = true;
+    }
+  } else if (Input::GetMouseButton(0)) {
+    if (PoceoScroll && HolderSlider) {
+      const float lo = std::min(granicaDole, GranicaGore), hi = std::max(granicaDole, GranicaGore);
+      const float target = std::clamp(PocetnaSlider - (PocetnaMis - misY()), lo, hi);
+      float& y = HolderSlider->localPosition.y;
+      const float d = target - y;
+      y = std::abs(d) <= 0.4f ? target : y + (d > 0 ? 0.4f : -0.4f);
+    }
+  } else if (Input::GetMouseButtonUp(0)) {
+    PoceoScroll = false;
+    const std::string now = RaycastFunct(cam, m, 30);
+    Log::Info(now);
+    if (rez.empty() || now != rez) return;
+    if (rez == "xDugme") {
+      Ekran("1");
+    } else if (rez == "DugmePlay") {
+      Log::Info("kliknuo");
+      Veze::otvoriListuIgara();
+      Ekran("0");
+    } else {
+      DrustvenoDugme(rez);
+    }
+  }
+}
+
+void DownloadIcons::Proveri() {
+  for (auto& a : aplikacije)
+    if (auto* i = a.ikonica.get()) i->SetActive(!Veze::instalirano(a.id));
+}
+
+}  // namespace vurble

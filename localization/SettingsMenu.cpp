@@ -1,0 +1,217 @@
+#include "localization/SettingsMenu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "localization/Veze.h"
+#include "platform/core/Collider.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Store.h"
+#include "platform/render/ArabicFix.h"
+#include "services/analytics/AnalitikaSve.h"
+
+namespace vurble {
+
+bool SettingsMenu::ChildMode = false;
+bool SettingsMenu::ViolenceMode = true;
+
+namespace {
+constexpr float kOn = 0.2f;
+
+void Show(GameObject* go, bool on) {
+  if (go) go->SetActive(on);
+}
+
+// Moves the knob's local x toward `target` by at most `step`.
+void Pomeri(GameObject* knob, float target, float step) {
+  if (!knob) return;
+  float& x = knob->localPosition.x;
+  const float d = target - x;
+  x = std::fabs(d) <= step ? target : x + (d > 0 ? step : -step);
+}
+}  // namespace
+
+void SettingsMenu::OnEnable() {
+  ProveriStanje();
+  PrikaziJezik();
+}
+
+void SettingsMenu::ProveriStanje() {
+  Show(manageObj.get(), Veze::formaDostupna() && AnalitikaSve::revoke_consent_settings_required);
+  PostaviChild(ChildMode);
+  PostaviViolence(ViolenceMode);
+  if (auto* k = SliderChild.get()) k->localPosition.x = ChildMode ? kOn : -kOn;
+  if (auto* k = SliderViolence.get()) k->localPosition.x = ViolenceMode ? kOn : -kOn;
+}
+
+void SettingsMenu::PrikaziJezik() {
+  const std::string stored = Store::GetString("jezik", "Engleski");
+  int index = -1;
+  for (size_t i = 0; i < ImenaLok.size(); ++i) {
+    const bool match = ImenaLok[i] == stored;
+    if (match) index = static_cast<int>(i);
+    if (i < IkoniceJezici.size()) Show(IkoniceJezici[i].get(), match);
+  }
+  if (index >= 0) BrojJezik = index;
+  PokaziIme(index >= 0 ? index : 0);
+}
+
+void SettingsMenu::PokaziIme(int index) {
+  auto* t = ImeJezika.get();
+  if (!t || index < 0 || index >= static_cast<int>(Imena.size())) return;
+  t->text = index == 6 ? ArabicFix(Imena[index]) : Imena[index];
+}
+
+void SettingsMenu::PromeniJezik() {
+  const int n = static_cast<int>(ImenaLok.size());
+  if (n == 0) return;
+  BrojJezik = (BrojJezik + 1) % n;
+  for (int i = 0; i < static_cast<int>(IkoniceJezici.size()); ++i)
+    Show(IkoniceJezici[i].get(), i == BrojJezik);
+  PokaziIme(BrojJezik);
+  XMLParser::jezik = ImenaLok[BrojJezik];
+  Store::SetString("jezik", ImenaLok[BrojJezik]);
+  if (auto* p = JezikSkripta.get()) p->PromeniJezik();
+}
+
+void SettingsMenu::SacuvajPodesavanja() {
+  if (ChildMode) {
+    Log::Info("ukljuceni");
+    Store::SetString("ChildMode", "a");
+  } else {
+    Store::DeleteKey("ChildMode");
+  }
+  if (ViolenceMode)
+    Store::SetString("Violence", "a");
+  else
+    Store::DeleteKey("Violence");
+  Store::Save();
+}
+
+void SettingsMenu::PostaviChild(bool Ukljuci) {
+  ChildMode = Ukljuci;
+  Show(ZelenoChild.get(), Ukljuci);
+  Show(CrvenoChild.get(), !Ukljuci);
+}
+
+void SettingsMenu::PostaviViolence(bool Ukljuci) {
+  ViolenceMode = Ukljuci;
+  Show(ZelenoViolence.get(), Ukljuci);
+  Show(CrvenoViolence.get(), !Ukljuci);
+}
+
+void SettingsMenu::ToggleChildMode() {
+  PostaviChild(!ChildMode);
+}
+void SettingsMenu::ToggleViolence() {
+  PostaviViolence(!ViolenceMode);
+}
+
+bool SettingsMenu::VratiTrenutni() const {
+  if (Sta == 2) return ViolenceMode;
+  if (Sta == 1) return ChildMode;
+  return false;
+}
+
+std::string SettingsMenu::RaycastFunct(Vec2 point) const {
+  return vurble::RaycastFunct(HudCamera.get() ? HudCamera.get() : Camera::main(), point, 30);
+}
+
+float SettingsMenu::MisX() const {
+  const Camera* cam = HudCamera.get() ? HudCamera.get() : Camera::main();
+  if (!cam) return 0;
+  const Vec3 m = Input::mousePosition();
+  return cam->ScreenToWorld({m.x, m.y}).x;
+}
+
+void SettingsMenu::Update() {
+  if (Input::GetKeyUp(Key::Back) && !Veze::reklamaNaEkranu()) {
+    SacuvajPodesavanja();
+    E().SendMessage("KontrolaSve", "UkljuciEkran", "0");
+  }
+  const Vec3 m = Input::mousePosition();
+  if (Input::GetMouseButtonDown(0)) {
+    rez = RaycastFunct({m.x, m.y});
+    if (rez == "ChildSliderHolder" || rez == "ViolenceSliderHolder") {
+      const bool child = rez == "ChildSliderHolder";
+      SliderPravi = child ? SliderChild.get() : SliderViolence.get();
+      PocetnaSliderChild = SliderPravi ? SliderPravi->localPosition.x : 0;
+      PocetnaMisX = MisX();
+      vremezaklik = static_cast<float>(E().realtimeSinceStartup);
+      (child ? PoceoChild : PoceoViolence) = true;
+      Sta = child ? 1 : 2;
+    }
+  } else if (Input::GetMouseButton(0)) {
+    if ((PoceoChild || PoceoViolence) && SliderPravi) {
+      const float target = std::clamp(PocetnaSliderChild - (PocetnaMisX - MisX()), -kOn, kOn);
+      Pomeri(SliderPravi.get(), target, 0.2f);
+    }
+  } else if (Input::GetMouseButtonUp(0)) {
+    if (!rez.empty() && RaycastFunct({m.x, m.y}) == rez) Dugme(rez);
+    if (static_cast<float>(E().realtimeSinceStartup) - vremezaklik < 0.3f) {
+      if (PoceoChild) {
+        ToggleChildMode();
+        PoceoChild = false;
+        kliknuto = true;
+        pushteno = false;
+      } else if (PoceoViolence) {
+        ToggleViolence();
+        PoceoViolence = false;
+        kliknuto = true;
+        pushteno = false;
+      }
+    } else if (PoceoChild || PoceoViolence) {
+      kliknuto = false;
+      pushteno = true;
+      const bool on = SliderPravi && SliderPravi->localPosition.x >= 0;
+      if (PoceoChild) PostaviChild(on);
+      if (PoceoViolence) PostaviViolence(on);
+      PoceoChild = PoceoViolence = false;
+    }
+  }
+  if (auto* k = SliderPravi.get()) {
+    if (kliknuto) {
+      Pomeri(k, VratiTrenutni() ? kOn : -kOn, 0.1f);
+      if (std::fabs(std::fabs(k->localPosition.x) - kOn) < 1e-6f) kliknuto = false;
+    }
+    if (pushteno) {
+      Pomeri(k, k->localPosition.x >= 0 ? kOn : -kOn, 0.1f);
+      if (std::fabs(std::fabs(k->localPosition.x) - kOn) < 1e-6f) pushteno = false;
+    }
+  }
+}
+
+void SettingsMenu::Dugme(const std::string& ime) {
+  if (ime == "xDugme") {
+    SacuvajPodesavanja();
+    E().SendMessage("KontrolaSve", "UkljuciEkran", "0");
+  } else if (ime == "HowToDugme") {
+    SacuvajPodesavanja();
+    E().SendMessage("KontrolaSve", "UkljuciEkran", "3");
+  } else if (ime == "JezikDugme") {
+    PromeniJezik();
+  } else if (ime == "ContactDugme") {
+    E().SendMessage("KontrolaSve", "UkljuciEkran", "2");
+  } else if (ime == "TutorialDugme") {
+    if (Odelo) Odelo->SetMainTexture("Odela/Textura0");
+    E().LoadScene(1);
+  } else if (SignOutDugme && ime == SignOutDugme->name) {
+    E().SendMessage(Veze::gameServiceObjekat, "IzlogujSe");
+    Show(SignInDugme.get(), true);
+    Show(SignOutDugme.get(), false);
+  } else if (SignInDugme && ime == SignInDugme->name) {
+    E().SendMessage(Veze::gameServiceObjekat, "LogujSe");
+  } else if (ime == "PrivacyDugme") {
+    E().SendMessage("Komunikacija", "Privacy");
+  } else if (ime == "ManageDugme") {
+    Veze::prikaziFormu();
+  }
+}
+
+void SettingsMenu::OnApplicationPause(bool paused) {
+  if (!paused) E().SendMessage("Komunikacija", "PustiNaOnResume");
+}
+
+}  // namespace vurble

@@ -1,0 +1,65 @@
+#pragma once
+// The settings screen of the pet room (room screen 1): language cycle, child-mode and slap
+// (violence) sliders, games-service sign-in and out, privacy policy, consent form, contact,
+// how-to and tutorial buttons. The modes are stored when the screen is left with the close
+// button, the how-to button or the back key.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "localization/XMLParser.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Camera.h"
+
+namespace vurble {
+
+class SettingsMenu : public Behaviour {
+ public:
+  VURBLE_COMPONENT(SettingsMenu)
+  Ref<GameObject> SignInDugme, SignOutDugme;
+  std::shared_ptr<Material> Odelo = Material::Get("Odelo");
+  Ref<Camera> HudCamera;
+  std::vector<std::string> Imena = ImenaJezika();
+  std::vector<std::string> ImenaLok = JeziciPoRedu();
+  std::vector<Ref<GameObject>> IkoniceJezici;
+  Ref<TextRenderer> ImeJezika;
+  Ref<XMLParser> JezikSkripta;
+  int BrojJezik = 0;
+  std::string rez;
+  int Sta = 0;
+  bool kliknuto = false;
+  bool pushteno = false;
+  float vremezaklik = 0;
+  float PocetnaMisX = 0;
+  float PocetnaSliderChild = 0;
+  Ref<GameObject> SliderPravi;
+  bool PoceoChild = false;
+  static bool ChildMode;
+  Ref<GameObject> SliderChild, ZelenoChild, CrvenoChild;
+  bool PoceoViolence = false;
+  static bool ViolenceMode;
+  Ref<GameObject> SliderViolence, ZelenoViolence, CrvenoViolence;
+  Ref<GameObject> manageObj;
+
+  void OnEnable() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+
+  void ProveriStanje();
+  void PrikaziJezik();
+  void PromeniJezik();
+  void SacuvajPodesavanja();
+  void ToggleChildMode();
+  void ToggleViolence();
+  void PostaviChild(bool Ukljuci);
+  void PostaviViolence(bool Ukljuci);
+  bool VratiTrenutni() const;
+  std::string RaycastFunct(Vec2 point) const;
+
+ private:
+  void Dugme(const std::string& ime);
+  void PokaziIme(int index);
+  float MisX() const;
+};
+
+}  // namespace vurble

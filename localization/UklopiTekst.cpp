@@ -1,0 +1,72 @@
+#include "localization/UklopiTekst.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace vurble {
+
+namespace {
+bool Oblikovan(const std::string& s) {
+  // Arabic presentation forms (U+FB50..U+FEFF) start with the bytes EF AD..EF BB.
+  for (size_t i = 0; i + 1 < s.size(); ++i)
+    if (static_cast<unsigned char>(s[i]) == 0xEF && static_cast<unsigned char>(s[i + 1]) >= 0xAD &&
+        static_cast<unsigned char>(s[i + 1]) <= 0xBB)
+      return true;
+  return false;
+}
+}  // namespace
+
+std::string UDveLinije(const std::string& text) {
+  if (Oblikovan(text) || text.find('\n') != std::string::npos) return text;
+  const size_t mid = text.size() / 2;
+  size_t best = std::string::npos;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (text[i] == ' ' && (best == std::string::npos ||
+                           std::labs(long(i) - long(mid)) < std::labs(long(best) - long(mid))))
+      best = i;
+  if (best == std::string::npos) return text;
+  std::string out = text;
+  out[best] = '\n';
+  return out;
+}
+
+void UklopiTekst::Uklopi() {
+  auto* t = gameObject()->GetComponent<TextRenderer>();
+  if (!t) return;
+  const Vec3 s = gameObject()->localScale;
+  if (t->text == napravljen_ && s.x == skala_.x && s.y == skala_.y) return;
+  if (t->text != napravljen_) izvor_ = t->text;
+  skala_ = s;
+  t->text = izvor_;
+  t->size = osnovnaVelicina;
+  // The measured box is before the object's scale; the box to fit is in world units.
+  const Vec3 ls = gameObject()->lossyScale();
+  auto mera = [&] {
+    const Vec2 v = t->WorldSize();
+    return Vec2{v.x * std::fabs(ls.x), v.y * std::fabs(ls.y)};
+  };
+  Vec2 w = mera();
+  auto faktor = [&](Vec2 v) {
+    float f = 1;
+    if (v.x > sirina && v.x > 0) f = std::min(f, sirina / v.x);
+    if (v.y > visina && v.y > 0) f = std::min(f, visina / v.y);
+    return f;
+  };
+  float f = faktor(w);
+  if (f < 0.8f && dveLinije) {
+    const std::string two = UDveLinije(izvor_);
+    if (two != izvor_) {
+      t->text = two;
+      const float f2 = faktor(mera());
+      if (f2 > f)
+        f = f2;
+      else
+        t->text = izvor_;
+    }
+  }
+  t->size = osnovnaVelicina * f;
+  napravljen_ = t->text;
+}
+
+}  // namespace vurble

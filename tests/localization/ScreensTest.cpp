@@ -1,0 +1,253 @@
+// The settings, contact, how-to and rating screens in a pet-room scene of their own: what they
+// show in several languages (screenshots for people to look at), the language cycle, the
+// sliders, the buttons and the scrolling how-to content.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "localization/InfoScreens.h"
+#include "localization/SettingsMenu.h"
+#include "localization/SettingsScreens.h"
+#include "localization/XMLParser.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Store.h"
+#include "platform/render/ArabicFix.h"
+#include "platform/render/Sprite.h"
+#include "tests/testkit/HeadlessGame.h"
+
+namespace vurble {
+namespace {
+
+using testkit::HeadlessGame;
+
+// A stand-in for the room's screen switcher: remembers the last screen asked for.
+class Switcher : public Behaviour {
+ public:
+  VURBLE_COMPONENT(Switcher)
+  std::string last;
+  Switcher() {
+    On("UkljuciEkran", [this](const std::string& s) { last = s; });
+  }
+};
+
+// Hub stand-in that records the messages it gets.
+class Hub : public Behaviour {
+ public:
+  VURBLE_COMPONENT(Hub)
+  std::vector<std::string> got;
+  Hub() {
+    for (const char* m : {"Mail", "Rate", "Share", "Facebook", "Twitter", "Privacy"})
+      On(m, [this, m](const std::string& a) { got.push_back(std::string(m) + ":" + a); });
+  }
+};
+
+HeadlessGame::Registration Scene(std::string jezik, std::string show) {
+  return [jezik, show](Engine& e) {
+    e.RegisterScene(0, "Soba", [jezik, show](Engine& e) {
+      if (!jezik.empty()) Store::SetString("jezik", jezik);
+      GameObject* cam = e.CreateObject("HudCamera");
+      cam->localPosition = {0, 0, -10};
+      auto* c = cam->AddComponent<Camera>();
+      c->backgroundColor = Color::Hex(0x7CC6F2);
+      GameObject* room = e.CreateObject("Soba");
+      room->AddComponent<SpriteRenderer>("ui/room_bg.svg")->size = {5.625f, 10};
+      e.CreateObject("KontrolaSve")->AddComponent<Switcher>();
+      e.CreateObject("Komunikacija")->AddComponent<Hub>();
+      SettingsScreens s = BuildSettingsScreens(e, room, c);
+      for (GameObject* go : {s.settings, s.contact, s.howTo, s.rate1, s.rate2})
+        if (go->name == show) go->SetActive(true);
+    });
+  };
+}
+
+std::string Shown(HeadlessGame& g) {
+  return g.engine().Find("KontrolaSve")->GetComponent<Switcher>()->last;
+}
+SettingsMenu* Menu(HeadlessGame& g) {
+  return g.engine().FindIncludingInactive("SettingsEkran")->GetComponent<SettingsMenu>();
+}
+// Screen pixel (y down) of an object's world position.
+Vec2 PixelOf(HeadlessGame& g, const std::string& path) {
+  GameObject* root = nullptr;
+  for (auto* r : g.engine().Roots())
+    if (r->name == "Soba") root = r;
+  GameObject* go = root->Find(path);
+  Vec2 s = Camera::main()->WorldToScreen({go->position().x, go->position().y});
+  return {s.x, static_cast<float>(g.engine().screenHeight) - s.y};
+}
+void TapAt(HeadlessGame& g, Vec2 p) {
+  g.Down(p.x, p.y);
+  g.RunFrames(2);
+  g.Up(p.x, p.y);
+  g.RunFrames(2);
+}
+
+TEST(SettingsScreen, LooksFinishedInEnglishThaiArabicAndRussian) {
+  for (const char* lang : {"Engleski", "Tajlandski", "Arapski", "Ruski"}) {
+    HeadlessGame g({}, Scene(lang, "SettingsEkran"));
+    g.Start();
+    g.RunFrames(5);
+    EXPECT_EQ(XMLParser::jezik, lang);
+    g.Screenshot(std::string("settings_") + lang);
+  }
+}
+
+TEST(InfoScreens, LookFinished) {
+  for (const char* screen : {"ContactEkran", "HowToEkran", "Rate1Ekran", "Rate2Ekran"}) {
+    HeadlessGame g({}, Scene("Engleski", screen));
+    g.Start();
+    g.RunFrames(5);
+    g.Screenshot(std::string("screen_") + screen);
+  }
+}
+
+TEST(SettingsScreen, LanguageCycleFromThaiThroughPolishToEnglish) {
+  HeadlessGame g({}, Scene("Tajlandski", "SettingsEkran"));
+  g.Start();
+  g.RunFrames(3);
+  SettingsMenu* m = Menu(g);
+  EXPECT_EQ(m->BrojJezik, 17);
+  EXPECT_EQ(m->ImeJezika->text, "ภาษาไทย");
+  EXPECT_TRUE(m->IkoniceJezici[17]->activeSelf());
+  EXPECT_FALSE(m->IkoniceJezici[0]->activeSelf());
+  const Vec2 btn = PixelOf(g, "SettingsEkran/JezikDugme");
+  TapAt(g, btn);
+  EXPECT_EQ(Store::GetString("jezik"), "Poljski");
+  EXPECT_EQ(XMLParser::jezik, "Poljski");
+  EXPECT_EQ(m->ImeJezika->text, "Polski");
+  EXPECT_TRUE(m->IkoniceJezici[18]->activeSelf());
+  g.Screenshot("settings_Poljski");
+  TapAt(g, btn);
+  EXPECT_EQ(Store::GetString("jezik"), "Engleski");
+  EXPECT_EQ(m->ImeJezika->text, "English");
+  // The room's texts follow at once.
+  EXPECT_EQ(g.engine().FindIncludingInactive("XMLParser")->GetComponent<XMLParser>()->Slot(0)->text,
+            "Settings");
+}
+
+TEST(SettingsScreen, ArabicLabelIsShaped) {
+  HeadlessGame g({}, Scene("Arapski", "SettingsEkran"));
+  g.Start();
+  g.RunFrames(3);
+  EXPECT_EQ(Menu(g)->ImeJezika->text, ArabicFix("العربية"));
+}
+
+TEST(SettingsScreen, TapFlipsASliderAndDragSetsItBySide) {
+  HeadlessGame g({}, Scene("Engleski", "SettingsEkran"));
+  g.Start();
+  g.RunFrames(3);
+  SettingsMenu* m = Menu(g);
+  SettingsMenu::ChildMode = false;
+  m->ProveriStanje();
+  const Vec2 child = PixelOf(g, "SettingsEkran/ChildSliderHolder");
+  TapAt(g, child);  // a quick tap
+  EXPECT_TRUE(SettingsMenu::ChildMode);
+  EXPECT_TRUE(m->ZelenoChild->activeSelf());
+  EXPECT_FALSE(m->CrvenoChild->activeSelf());
+  g.RunFrames(10);
+  EXPECT_FLOAT_EQ(m->SliderChild->localPosition.x, 0.2f);
+
+  // A slow drag of the violence knob far to the left: stops at -0.2 and turns it off.
+  ASSERT_TRUE(SettingsMenu::ViolenceMode);
+  const Vec2 v = PixelOf(g, "SettingsEkran/ViolenceSliderHolder");
+  g.Down(v.x, v.y);
+  g.RunFrames(3);
+  for (int i = 1; i <= 10; ++i) {
+    g.Move(v.x - 40 * i, v.y);
+    g.RunFrames(2);
+  }
+  g.RunSeconds(0.4);
+  EXPECT_FLOAT_EQ(m->SliderViolence->localPosition.x, -0.2f);
+  g.Up(v.x - 400, v.y);
+  g.RunFrames(3);
+  EXPECT_FALSE(SettingsMenu::ViolenceMode);
+  EXPECT_TRUE(m->CrvenoViolence->activeSelf());
+
+  // Leaving with the close button stores both modes.
+  TapAt(g, PixelOf(g, "SettingsEkran/xDugme"));
+  EXPECT_EQ(Shown(g), "0");
+  EXPECT_EQ(Store::GetString("ChildMode"), "a");
+  EXPECT_FALSE(Store::HasKey("Violence"));
+  EXPECT_TRUE(g.LogContains("ukljuceni"));
+}
+
+TEST(SettingsScreen, ConsentButtonHiddenWithoutRemoteValue) {
+  HeadlessGame g({}, Scene("Engleski", "SettingsEkran"));
+  g.Start();
+  g.RunFrames(3);
+  EXPECT_FALSE(g.engine().FindIncludingInactive("ManageDugme")->activeSelf());
+}
+
+TEST(InfoScreens, RatingPressOnOneFaceReleaseOnAnotherDoesNothing) {
+  HeadlessGame g({}, Scene("Engleski", "Rate1Ekran"));
+  g.Start();
+  g.RunFrames(3);
+  const Vec2 happy = PixelOf(g, "Rate1Ekran/DugmeHappy");
+  const Vec2 sad = PixelOf(g, "Rate1Ekran/DugmeSad");
+  g.Down(happy.x, happy.y);
+  g.RunFrames(2);
+  g.Up(sad.x, sad.y);
+  g.RunFrames(2);
+  EXPECT_TRUE(g.engine().FindIncludingInactive("Rate1Ekran")->activeSelf());
+  EXPECT_FALSE(g.engine().FindIncludingInactive("Rate2Ekran")->activeSelf());
+  EXPECT_EQ(Shown(g), "");
+  TapAt(g, happy);
+  EXPECT_FALSE(g.engine().FindIncludingInactive("Rate1Ekran")->activeSelf());
+  EXPECT_TRUE(g.engine().FindIncludingInactive("Rate2Ekran")->activeSelf());
+  TapAt(g, PixelOf(g, "Rate2Ekran/YesDugme"));
+  EXPECT_TRUE(Rate2Ekran::Rate);
+  EXPECT_EQ(Shown(g), "0");
+  auto& got = g.engine().Find("Komunikacija")->GetComponent<Hub>()->got;
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0], "Rate:1");
+}
+
+TEST(InfoScreens, BackKeyReturnsToSettingsFromContactAndHowTo) {
+  for (const char* screen : {"ContactEkran", "HowToEkran"}) {
+    HeadlessGame g({}, Scene("Engleski", screen));
+    g.Start();
+    g.RunFrames(3);
+    g.Key("back");
+    g.RunFrames(3);
+    EXPECT_EQ(Shown(g), "1") << screen;
+  }
+}
+
+TEST(InfoScreens, HowToScrollsOnlyFromTheDialogAndStopsAtItsLimits) {
+  HeadlessGame g({}, Scene("Engleski", "HowToEkran"));
+  g.Start();
+  g.RunFrames(3);
+  auto* h = g.engine().FindIncludingInactive("HowToEkran")->GetComponent<HowToEkran>();
+  GameObject* holder = h->HolderSlider.get();
+  EXPECT_FALSE(h->EveryHolder->activeSelf());
+  EXPECT_FLOAT_EQ(h->DoleHolder->localPosition.y, 1.2f);
+  const float start = holder->localPosition.y;
+  // A drag that starts on the close button (outside the dialog's scroll area) moves nothing.
+  const Vec2 x = PixelOf(g, "HowToEkran/xDugme");
+  g.Down(x.x, x.y);
+  g.RunFrames(2);
+  g.Move(x.x, x.y - 300);
+  g.RunFrames(10);
+  g.Up(x.x, x.y - 300);
+  g.RunFrames(2);
+  EXPECT_FLOAT_EQ(holder->localPosition.y, start);
+  // A long drag up from the dialog stops at the upper limit 0.1.
+  g.Down(360, 900);
+  g.RunFrames(2);
+  g.Move(360, 100);
+  g.RunFrames(30);
+  EXPECT_FLOAT_EQ(holder->localPosition.y, 0.1f);
+  g.Up(360, 100);
+  g.RunFrames(2);
+  g.Screenshot("screen_HowToEkran_scrolled");
+  // And a long drag down stops at the lower limit.
+  g.Down(360, 300);
+  g.RunFrames(2);
+  g.Move(360, 1200);
+  g.RunFrames(30);
+  EXPECT_FLOAT_EQ(holder->localPosition.y, h->granicaDole);
+  g.Up(360, 1200);
+}
+
+}  // namespace
+}  // namespace vurble
