@@ -136,6 +136,7 @@ void AudioSource::Pause() {
 
 void AudioSource::UnPause() {
   std::lock_guard lock(Core::Get().mutex);
+  if (voice_->playing && voice_->paused) voice_->started = true;
   voice_->paused = false;
 }
 

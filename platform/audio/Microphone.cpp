@@ -69,7 +69,7 @@ AudioClipPtr Microphone::Start(const std::string& deviceName, bool loop, int len
     Log::Error("microphone: no device named '" + device + "'");
     return nullptr;
   }
-  End(device);
+  End("");  // one capture at a time
   lengthSec = std::clamp(lengthSec, 1, 3600);
   if (frequency <= 0) frequency = detail::kDefaultRate;
   frequency = std::clamp(frequency, 8000, 192000);

@@ -26,7 +26,7 @@ class Microphone {
   // The device's sampling-rate range; 0 and 0 mean any rate. Unknown device: 0, 0 and a log line.
   static void GetDeviceCaps(const std::string& device, int& minFreq, int& maxFreq);
   // Starts capturing (an empty name is the first device) into a new clip of lengthSec seconds
-  // at frequency (0: 44100). A capture already running on the device is ended first. Returns
+  // at frequency (0: 44100). A capture already running is ended first (one at a time). Returns
   // nullptr, with a log line, when there is no such device or the permission is refused.
   static AudioClipPtr Start(const std::string& device, bool loop, int lengthSec, int frequency);
   static void End(const std::string& device);
