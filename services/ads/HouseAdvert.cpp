@@ -1,5 +1,6 @@
 #include "services/ads/HouseAdvert.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Camera.h"
@@ -16,7 +17,7 @@ namespace vurble {
 const HouseAdvert::Creative HouseAdvert::kCreatives[] = {
     {"ads/house_flappy.svg", "Flappy", 0x7CC4FF},
     {"ads/house_spikes.svg", "Spikes", 0x5B3F8C},
-    {"ads/house_jump.svg", "Jump", 0xFFB86B},
+    {"ads/house_jump.svg", "Jump", 0x6FD8CC},
 };
 const int HouseAdvert::kCreativeCount = sizeof(kCreatives) / sizeof(kCreatives[0]);
 
@@ -83,18 +84,38 @@ GameObject* HouseAdvert::Open(Engine& e, localads::Network& network,
   Picture(play, "ads/play_button.svg", {2.9f, 1.2f}, 5);
 
   GameObject* timer = e.CreateObject("HouseAdvertVreme", root);
-  timer->localPosition = {-kWidth / 2, -kHeight / 2 + 0.09f, -0.3f};
   auto* bar = Picture(timer, "ads/timer_bar.svg", {kWidth, 0.18f}, 6);
   bar->pivot = {0, 0.5f};
   advert->timer_ = timer;
 
+  GameObject* badge = e.CreateObject("HouseAdvertOznaka", root);
+  Picture(badge, "ads/badge.svg", {0.83f, 0.56f}, 8);
+  advert->badge_ = badge;
+
   GameObject* close = e.CreateObject("AdCloseDugme", root);
-  close->localPosition = {kWidth / 2 - 0.55f, kHeight / 2 - 0.6f, -1};
   Picture(close, "ads/close.svg", {0.8f, 0.8f}, 8);
   Collider::Circle(close, 0.5f);
+  advert->close_ = close;
+  advert->FitCamera();
 
   Log::Info(std::string("house advert up: ") + c.title);
   return root;
+}
+
+// The picture fills the screen: a taller screen crops its sides, a wider one shows the colours
+// that continue it. The close button, the badge and the time bar keep to the visible corners.
+void HouseAdvert::FitCamera() {
+  Engine& e = E();
+  if (!camera_ || e.screenWidth <= 0 || e.screenHeight <= 0) return;
+  const float aspect = static_cast<float>(e.screenWidth) / static_cast<float>(e.screenHeight);
+  camera_->orthographicSize = kHeight / 2;
+  const float halfW = std::min(kWidth / 2, kHeight / 2 * aspect), halfH = kHeight / 2;
+  if (close_) close_->localPosition = {halfW - 0.55f, halfH - 0.6f, -1};
+  if (badge_) badge_->localPosition = {-halfW + 0.62f, halfH - 0.5f, -0.3f};
+  if (timer_) {
+    timer_->localPosition = {-halfW, -halfH + 0.09f, -0.3f};
+    if (auto* bar = timer_->GetComponent<SpriteRenderer>()) bar->size = {2 * halfW, 0.18f};
+  }
 }
 
 double HouseAdvert::shownSeconds() const {
@@ -108,6 +129,7 @@ void HouseAdvert::Update() {
   e.input.captured = true;
   const InputState& in = e.input;
   const double shown = shownSeconds();
+  FitCamera();
 
   if (hero_) {
     float bob = std::sin(static_cast<float>(shown) * 3.2f) * 0.12f;

@@ -24,7 +24,7 @@ class HouseAdvert : public Behaviour {
   struct Creative {
     const char* picture;
     const char* title;
-    unsigned background;  // colour around the picture on screens taller or wider than 9:16
+    unsigned background;  // at the sides of screens wider than 9:16
   };
   static const Creative kCreatives[];
   static const int kCreativeCount;
@@ -43,12 +43,15 @@ class HouseAdvert : public Behaviour {
 
  private:
   void Close(bool watchedToEnd);
+  void FitCamera();
 
   localads::Network* network_ = nullptr;
   std::shared_ptr<localads::Ad> ad_;
   Ref<Camera> camera_;
   Ref<GameObject> hero_;
   Ref<GameObject> timer_;
+  Ref<GameObject> close_;
+  Ref<GameObject> badge_;
   int creative_ = 0;
   double openedAt_ = 0;
   std::string rez_;

@@ -96,8 +96,13 @@ TEST(HouseAdvert, SurvivesTheSceneLoadThatFollowsTheContinueButton) {
 }
 
 TEST(HouseAdvert, Screenshots) {
-  for (int i = 0; i < HouseAdvert::kCreativeCount; ++i) {
-    testkit::HeadlessGame g({"--seed", "1"}, StartScene());
+  // Each creative on the 9:16 screen, and the first on a taller one (its sides cropped, the
+  // close button, badge and time bar in the visible corners).
+  for (int i = 0; i <= HouseAdvert::kCreativeCount; ++i) {
+    const bool tall = i == HouseAdvert::kCreativeCount;
+    std::vector<std::string> args{"--seed", "1"};
+    if (tall) args.insert(args.end(), {"--screen", "720x1560"});
+    testkit::HeadlessGame g(args, StartScene());
     g.Start();
     g.RunSeconds(2);
     GameAdInfo info(kMainUnit, GameAdInfo::AdType::Interstitial, 60);
@@ -107,9 +112,10 @@ TEST(HouseAdvert, Screenshots) {
                                   [&](std::shared_ptr<localads::Ad> a, auto) { ad = a; });
     g.RunSeconds(1);
     ASSERT_TRUE(ad);
-    GameObject* root = HouseAdvert::Open(g.engine(), localads::Network::Get(), ad, i);
+    GameObject* root = HouseAdvert::Open(g.engine(), localads::Network::Get(), ad, tall ? 0 : i);
     g.RunSeconds(1.5);
-    std::string name = std::string("house_advert_") + HouseAdvert::kCreatives[i].title;
+    std::string name = tall ? std::string("house_advert_tall_screen")
+                            : std::string("house_advert_") + HouseAdvert::kCreatives[i].title;
     g.Screenshot(name);
     EXPECT_NE(root, nullptr);
   }
