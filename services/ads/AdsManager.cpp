@@ -5,8 +5,8 @@
 #include "services/ads/GameAds.h"
 #include "services/analytics/AnalitikaSve.h"
 #include "services/analytics/Format.h"
-#include "services/analytics/UserAge.h"
 #include "services/analytics/UserEarningsController.h"
+#include "services/consent/GDPRController.h"
 
 namespace vurble {
 
@@ -41,7 +41,7 @@ void AdsManager::Awake() {
 
 void AdsManager::Start() {
   if (duplicate_) return;
-  Log::Error("GDPR_TAG UserAge--->  " + std::to_string(StoredUserAge()));
+  Log::Error("GDPR_TAG UserAge--->  " + std::to_string(GDPRController::UserAge()));
   ConfigureRequests();
   localads::Network::Get().Initialize(nullptr);
   Invoke("LateInitAds", 1);
@@ -75,8 +75,8 @@ void AdsManager::OnDestroy() {
 void AdsManager::ConfigureRequests() {
   localads::RequestConfiguration config;
   config.TestDeviceIds = {GameAds::TestDeviceId};
-  const bool underAge = StoredUserIsUnderAge();
-  const int age = StoredUserAge();
+  const bool underAge = GDPRController::IsUserUnderAge();
+  const int age = GDPRController::UserAge();
   if (underAge) {
     config.tagForChildDirectedTreatment = localads::TagForChildDirectedTreatment::True;
     Log::Error("GDPR_TAG User is under 13, ad requests are child-directed");

@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "services/analytics/EventLoggingController.h"
 #include "services/analytics/Format.h"
-#include "services/analytics/UserAge.h"
+#include "services/consent/GDPRController.h"
 
 namespace vurble {
 
@@ -112,7 +112,7 @@ void AnalitikaSve::LogRoasEvent(const std::string& valuemicros, const std::strin
   Log::Info("LogRoasEvent valuemicros: " + valuemicros + " :currency  " + currency +
             " :precision " + precision + " :adunitid " + adunitid + " :adapterClassName " +
             adapterClassName);
-  if (!platformInitialized || StoredUserIsUnderAge()) return;
+  if (!platformInitialized || GDPRController::IsUserUnderAge()) return;
   Analytics::Get().LogEvent("paid_ad_impression", {{"valuemicros", valuemicros},
                                                    {"currency", currency},
                                                    {"precision", precision},

@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "services/analytics/AnalitikaSve.h"
 #include "services/analytics/LocalAnalytics.h"
-#include "services/analytics/UserAge.h"
+#include "services/consent/GDPRController.h"
 
 namespace vurble {
 
@@ -20,7 +20,7 @@ EventLoggingController::~EventLoggingController() {
 }
 
 bool EventLoggingController::MaySend() {
-  return AnalitikaSve::platformInitialized && !StoredUserIsUnderAge();
+  return AnalitikaSve::platformInitialized && !GDPRController::IsUserUnderAge();
 }
 
 void EventLoggingController::LogEventForUserEarningsFloors(const std::string& eventName) {
@@ -53,7 +53,7 @@ void EventLoggingController::SetUserProperty(const std::string& revPropertyName,
 void EventLoggingController::LogSimpleEvent(const std::string& eventName) {
   if (!AnalitikaSve::platformInitialized) return;
   Log::Error(eventName);
-  if (StoredUserIsUnderAge()) return;
+  if (GDPRController::IsUserUnderAge()) return;
   Analytics::Get().LogEvent(eventName);
 }
 
