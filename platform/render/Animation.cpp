@@ -214,7 +214,8 @@ void CurveLine(const std::vector<std::string>& tok, AnimationClip& clip, const P
     path = tok[0] == "." ? "" : tok[0];
     i = 1;
     if (tok.size() < 2 || !PropertyName(tok[1], props)) {
-      ps.Error("unknown property '" + (tok.size() > 1 ? tok[1] : tok[0]) + "'");
+      bool keysFollow = tok.size() < 2 || tok[1].find('=') != std::string::npos;
+      ps.Error("unknown property '" + (keysFollow ? tok[0] : tok[1]) + "'");
       return;
     }
   }
@@ -379,6 +380,7 @@ Parsed Parse(const std::string& text, const std::string& source) {
     int line;
   };
   std::vector<PendingState> pending;
+  std::vector<int> transitionLines;
   auto finishClip = [&] {
     if (!clip) return;
     if (!clipHasLength) {
@@ -417,8 +419,9 @@ Parsed Parse(const std::string& text, const std::string& source) {
     pending.clear();
     if (ctrl->defaultState.empty() && !ctrl->states.empty())
       ctrl->defaultState = ctrl->states.front().name;
-    for (auto& t : ctrl->transitions) {
-      ParseState at{source, 0};
+    for (size_t i = 0; i < ctrl->transitions.size(); ++i) {
+      const AnimTransition& t = ctrl->transitions[i];
+      ParseState at{source, i < transitionLines.size() ? transitionLines[i] : 0};
       if ((!t.from.empty() && !ctrl->FindState(t.from)) || !ctrl->FindState(t.to))
         at.Error("controller " + ctrl->name + ": transition " + (t.from.empty() ? "any" : t.from) +
                  " > " + t.to + " names a state that does not exist");
@@ -428,6 +431,7 @@ Parsed Parse(const std::string& text, const std::string& source) {
     });
     out.controllers.push_back(ctrl);
     ctrl.reset();
+    transitionLines.clear();
   };
 
   while (std::getline(in, raw)) {
@@ -543,6 +547,7 @@ Parsed Parse(const std::string& text, const std::string& source) {
           continue;
         }
         ctrl->transitions.push_back(std::move(tr));
+        transitionLines.push_back(ps.line);
       } else {
         ps.Error("unknown controller line '" + k + "'");
       }
