@@ -4,10 +4,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "services/gamesservice/GPlaySkripta.h"
-// TEMPORARY until the games service implementation lands in the tree.
-#if __has_include("services/gamesservice/GPlaySkripta.cpp")
-#define VURBLE_HAS_GPLAY 1
-#endif
 #include "services/notifications/NotificationController.h"
 #include "shell/Komunikacija.h"
 #if __has_include("localization/SettingsMenu.h")
@@ -16,16 +12,6 @@
 #endif
 
 namespace vurble::links {
-
-#ifndef VURBLE_HAS_GPLAY
-namespace {
-struct NoGPlay {
-  static inline bool ReklamaNaEkranu = false;
-  static inline GPlaySkripta* instance = nullptr;
-};
-}  // namespace
-#define GPlaySkripta NoGPlay
-#endif
 
 bool ReklamaNaEkranu() {
   return GPlaySkripta::ReklamaNaEkranu || Komunikacija::ReklamaNaEkranu;
@@ -45,23 +31,19 @@ void SendToGamesService(const std::string& op) {
 }
 
 void PublishScore(int leaderboard, int score) {
-#ifdef VURBLE_HAS_GPLAY
   if (GPlaySkripta::instance) {
     GPlaySkripta::instance->PublishScore(leaderboard, score);
     return;
   }
-#endif
   Log::Warning("games service is not running: score " + std::to_string(score) +
                " for leaderboard " + std::to_string(leaderboard) + " not published");
 }
 
 void ShowLeaderBoard(int leaderboard) {
-#ifdef VURBLE_HAS_GPLAY
   if (GPlaySkripta::instance) {
     GPlaySkripta::instance->ShowLeaderBoard(leaderboard);
     return;
   }
-#endif
   Log::Warning("games service is not running: leaderboard " + std::to_string(leaderboard) +
                " not shown");
 }

@@ -15,6 +15,10 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "services/ads/AdServices.h"
+#include "services/consent/ConsentGate.h"
+#include "services/gamesservice/GamesServiceObjects.h"
+#include "services/notifications/NotificationObjects.h"
 #include "shell/Config.h"
 #include "shell/GamesMenu.h"
 #include "shell/GlavniEkran.h"
@@ -101,6 +105,7 @@ void TitlePet(GameObject* parent, Vec2 feet, float scale) {
 
 // ------------------------------------------------------------------ scene 0
 void BuildStartScene(Engine& e) {
+  if (BuildConsentGate(e)) return;  // the first build of a launch is the consent gate alone
   MakeCamera(e, "Main Camera", Color::Hex(0x4DA3FF))->tag = "MainCamera";
   ui::Sprite(nullptr, "Pozadina", "start/title_bg.svg", {0, 0}, {kWorldW, kWorldH}, 0, "IzaSvega");
   ui::Sprite(nullptr, "Logo", "start/logo.svg", {0, 3.45f}, {4.9f, 4.9f * 190 / 648}, 10);
@@ -126,6 +131,11 @@ void BuildStartScene(Engine& e) {
   tekstovi->SetActive(false);
   GameObject* prvo = e.CreateObject("PrvoSve");
   prvo->AddComponent<PrvoSve>()->parseObj = tekstovi;
+
+  // The services of the whole run (each keeps its first instance on later loads).
+  BuildAdsAndAnalytics(e);
+  BuildNotificationObjects(e);
+  BuildGamesServiceObject(e);
 }
 
 // ------------------------------------------------------------------ scene 2

@@ -1,0 +1,262 @@
+// The games list, the shared end and pause screens, the close button and the room's buttons.
+#include <gtest/gtest.h>
+
+#include "platform/core/Store.h"
+#include "shell/GlavniEkran.h"
+#include "shell/Keys.h"
+#include "shell/ShellScenes.h"
+#include "tests/shell/ShellTestUtil.h"
+
+namespace vurble {
+namespace {
+
+using shelltest::Active;
+using testkit::HeadlessGame;
+
+// The room after the first session's explanation, with the games list open.
+void OpenList(HeadlessGame& g) {
+  shelltest::ToRoom(g);
+  if (Active(g, "ObjashnjenjeEkran")) {
+    g.Tap(100, 100);
+    g.RunFrames(2);
+  }
+  g.TapObject("DugmeDressUp");
+  g.RunFrames(3);
+  ASSERT_TRUE(Active(g, "DressUpEkran"));
+  ASSERT_FALSE(Active(g, "StandardniEkran"));
+}
+
+float HolderY(HeadlessGame& g) {
+  return g.engine().FindIncludingInactive("HolderSlider")->localPosition.y;
+}
+
+TEST(GamesMenu, FirstOpeningOffersTheSignInOnce) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  OpenList(g);
+  EXPECT_TRUE(Store::HasKey(keys::PitaoLog));
+  EXPECT_FALSE(DressUpKontrola::PrviPut);
+}
+
+TEST(GamesMenu, AQuickTapOpensTheGameAndMarksTheWayBack) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  OpenList(g);
+  g.TapObject("6Flappy");
+  g.RunFrames(3);
+  EXPECT_EQ(g.engine().currentScene(), 3);
+  EXPECT_TRUE(GlavniEkran::izIgrica);
+}
+
+TEST(GamesMenu, APressOfAFifthOfASecondOrADragOpensNothing) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  OpenList(g);
+  Vec2 p;
+  ASSERT_TRUE(g.runner().ObjectScreenPoint("6Flappy", p));
+  g.Down(p.x, p.y);
+  g.RunSeconds(0.2);
+  g.Up(p.x, p.y);
+  g.RunFrames(3);
+  EXPECT_EQ(g.engine().currentScene(), 2);
+
+  // Drag far up: the list follows at most 0.4 units a frame and stops at its upper limit.
+  const float start = HolderY(g);
+  g.Down(360, 1100);
+  g.RunFrames(1);
+  g.Move(360, 100);
+  g.RunFrames(1);
+  EXPECT_NEAR(HolderY(g) - start, 0.4f, 1e-4);
+  g.RunFrames(40);
+  EXPECT_NEAR(HolderY(g), 6.871237f, 1e-4);
+  g.Up(360, 100);
+  g.RunFrames(2);
+  // And far down: it stops at the lower limit.
+  g.Down(360, 100);
+  g.RunFrames(1);
+  g.Move(360, 1200);
+  g.RunFrames(40);
+  g.Up(360, 1200);
+  g.RunFrames(2);
+  EXPECT_NEAR(HolderY(g), 0.2f, 1e-4);
+  EXPECT_EQ(g.engine().currentScene(), 2);
+}
+
+TEST(GamesMenu, AGameThatIsNotInTheBuildKeepsTheRoomWithALogLine) {
+  HeadlessGame g(shelltest::Args(), [](Engine& e) { RegisterShellScenes(e); });
+  g.Start();
+  OpenList(g);
+  g.TapObject("6Flappy");
+  g.RunFrames(3);
+  EXPECT_EQ(g.engine().currentScene(), 2);
+  EXPECT_TRUE(Active(g, "DressUpEkran"));
+  EXPECT_TRUE(g.LogContains("DressUpKontrola, 6Flappy: scene 3 is not in this build"));
+}
+
+TEST(GamesMenu, CloseButtonAndBackKeyCloseTheList) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  OpenList(g);
+  g.TapObject("xDressDugme");
+  g.RunFrames(2);
+  EXPECT_FALSE(Active(g, "DressUpEkran"));
+  EXPECT_TRUE(Active(g, "StandardniEkran"));
+  g.TapObject("DugmeDressUp");
+  g.RunFrames(2);
+  g.Key("back");
+  g.RunFrames(2);
+  EXPECT_FALSE(Active(g, "DressUpEkran"));
+  EXPECT_FALSE(g.engine().quitRequested()) << "the back key that closes the list does not quit";
+}
+
+// Every way out of a mini-game leads back to the room's games list.
+TEST(GamesMenu, LeavingAMiniGameByAnyRouteReopensTheList) {
+  struct Route {
+    const char* name;
+    const char* show;   // screen to show first ("" none)
+    const char* press;  // object to tap, or "back"
+  };
+  for (Route r : {Route{"end screen quit", "KrajIgrice", "Quit"},
+                  Route{"end screen back key", "KrajIgrice", "back"},
+                  Route{"pause quit", "PauzaMeni", "Quit"}, Route{"close button", "", "xDugme"},
+                  Route{"tic-tac-toe menu back key", "TestMeni", "back"}}) {
+    HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+    g.Start();
+    OpenList(g);
+    GlavniEkran::izIgrica = true;  // as the list does before it loads a game
+    shelltest::LoadAndSettle(g, shelltest::kTestGame);
+    if (*r.show) g.engine().FindIncludingInactive(r.show)->SetActive(true);
+    g.RunFrames(1);
+    if (std::string(r.press) == "back")
+      g.Key("back");
+    else
+      g.TapObject(r.press);
+    g.RunFrames(4);
+    EXPECT_EQ(g.engine().currentScene(), 2) << r.name;
+    EXPECT_TRUE(Active(g, "DressUpEkran")) << r.name;
+    EXPECT_FALSE(Active(g, "StandardniEkran")) << r.name;
+    EXPECT_FALSE(GlavniEkran::izIgrica) << r.name;
+    // The next room start shows the pet's buttons again.
+    shelltest::LoadAndSettle(g, 2);
+    EXPECT_TRUE(Active(g, "StandardniEkran")) << r.name;
+  }
+}
+
+TEST(GamesMenu, RestartAndQuitAskForTheMiniGamesInterstitialPacedToOne) {
+  HeadlessGame g({"--seed", "1", "--data-dir", shelltest::AgedDataDir()},
+                 shelltest::WholeGame);  // adverts fill
+  g.Start();
+  shelltest::ReachContinue(g);
+  g.RunSeconds(1.0);  // the interstitials load a second after the ad layer starts
+  shelltest::LoadAndSettle(g, shelltest::kTestGame);
+  g.engine().FindIncludingInactive("KrajIgrice")->SetActive(true);
+  g.RunFrames(1);
+  g.TapObject("Restart");
+  g.RunFrames(4);
+  EXPECT_EQ(g.engine().currentScene(), shelltest::kTestGame);
+  EXPECT_EQ(g.LogCount("ShowInterstitialAd mini success = true"), 1);
+  g.RunUntil(
+      [&] { return !g.engine().FindIncludingInactive("HouseAdvert") || !Active(g, "HouseAdvert"); },
+      7);
+  g.RunFrames(2);
+  g.engine().FindIncludingInactive("KrajIgrice")->SetActive(true);
+  g.RunFrames(1);
+  g.TapObject("Quit");
+  g.RunFrames(4);
+  EXPECT_EQ(g.engine().currentScene(), 2);
+  EXPECT_EQ(g.LogCount("ShowInterstitialAd mini success = "), 2) << "both asked for the advert";
+  EXPECT_EQ(g.LogCount("ShowInterstitialAd normal success = "), 0);
+  EXPECT_EQ(g.LogCount("house advert up"), 1) << "at most one a minute";
+}
+
+TEST(GamesMenu, PauseScreenResumesAndRestarts) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  shelltest::ReachContinue(g);
+  shelltest::LoadAndSettle(g, shelltest::kTestGame);
+  GameObject* hud = g.Find("TestHud");
+  hud->SetActive(false);
+  g.engine().timeScale = 0;
+  g.engine().FindIncludingInactive("PauzaMeni")->SetActive(true);
+  g.RunFrames(1);
+  g.TapObject("Resume");
+  g.RunFrames(2);
+  EXPECT_EQ(g.engine().timeScale, 1);
+  EXPECT_TRUE(hud->activeSelf());
+  EXPECT_FALSE(Active(g, "PauzaMeni"));
+
+  g.engine().timeScale = 0;
+  g.engine().FindIncludingInactive("PauzaMeni")->SetActive(true);
+  g.RunFrames(1);
+  const int loads = g.engine().sceneLoadCount();
+  g.TapObject("Restart");
+  g.RunFrames(3);
+  EXPECT_EQ(g.engine().sceneLoadCount(), loads + 1);
+  EXPECT_EQ(g.engine().currentScene(), shelltest::kTestGame);
+  EXPECT_EQ(g.engine().timeScale, 1);
+}
+
+TEST(RoomScreen, ButtonsActOnlyWhenPressAndReleaseHitTheSameButton) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  shelltest::ToRoom(g);
+  g.Tap(100, 100);
+  g.RunFrames(2);
+  Vec2 a, b;
+  ASSERT_TRUE(g.runner().ObjectScreenPoint("DugmeDressUp", a));
+  ASSERT_TRUE(g.runner().ObjectScreenPoint("DugmeNamig", b));
+  g.Down(a.x, a.y);
+  g.RunFrames(2);
+  g.Up(b.x, b.y);
+  g.RunFrames(2);
+  EXPECT_FALSE(Active(g, "DressUpEkran"));
+
+  // The drop-down menu goes down and up again.
+  g.TapObject("settingsBtn");
+  g.RunSeconds(0.4);
+  EXPECT_TRUE(Active(g, "SettingsDugme"));
+  g.TapObject("settingsBtn");
+  g.RunSeconds(0.4);
+  EXPECT_FALSE(Active(g, "SettingsDugme"));
+  g.TapObject("settingsBtn");
+  g.RunSeconds(0.4);
+  g.TapObject("SettingsDugme");
+  g.RunFrames(2);
+  EXPECT_FALSE(Active(g, "1Glavni")) << "settings is room screen 1";
+}
+
+TEST(RoomScreen, BottomRowIsSpreadOverAnyScreenWidth) {
+  for (const char* screen : {"720x1280", "1200x1600"}) {
+    HeadlessGame g(shelltest::Args({"--screen", screen}), shelltest::WholeGame);
+    g.Start();
+    shelltest::ToRoom(g);
+    g.RunFrames(3);
+    Camera* hud = g.engine().FindIncludingInactive("HudCamera")->GetComponent<Camera>();
+    const Rect r = hud->WorldRect();
+    const float d = r.w / 5;
+    const char* row[] = {"DugmeMleko", "DugmeTruba", "DugmeGrebe", "DugmeAplauz", "DugmeNamig"};
+    for (int i = 0; i < 5; ++i)
+      EXPECT_NEAR(g.Find(row[i])->position().x, r.x + d / 2 + d * i, 1e-3) << screen << row[i];
+    EXPECT_NEAR(g.Find("Drop1")->position().x, g.Find("DugmeMleko")->position().x, 1e-3);
+    EXPECT_NEAR(g.Find("GameMenu")->position().x, g.Find("DugmeNamig")->position().x, 1e-3);
+  }
+}
+
+TEST(Screens, StartRoomAndGamesListPictures) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  shelltest::ReachContinue(g);
+  g.RunFrames(2);
+  g.Screenshot("shell_start");
+  shelltest::ToRoom(g);
+  g.Tap(100, 100);
+  g.RunFrames(3);
+  g.Screenshot("shell_room");
+  g.TapObject("DugmeDressUp");
+  g.RunFrames(3);
+  g.Screenshot("shell_games_list");
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace vurble

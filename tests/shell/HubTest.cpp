@@ -1,0 +1,128 @@
+// The services hub: one hub per run, scores to the games service, sharing, the reminder on
+// return to the foreground, and the native layer's advert flag over every back key.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/core/Store.h"
+#include "shell/GlavniEkran.h"
+#include "shell/Keys.h"
+#include "shell/Komunikacija.h"
+#include "shell/NativeLayer.h"
+#include "shell/ServiceLinks.h"
+#include "tests/shell/ShellTestUtil.h"
+
+namespace vurble {
+namespace {
+
+using shelltest::Active;
+using testkit::HeadlessGame;
+
+int CountHubs(Engine& e) {
+  int n = 0;
+  for (auto& o : e.objects())
+    if (!o->destroyed() && o->GetComponent<Komunikacija>()) ++n;
+  return n;
+}
+
+TEST(Hub, ALaterStartSceneKeepsTheFirstHubAndItsContinueButtonWorks) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  shelltest::ToRoom(g);
+  Komunikacija* first = Komunikacija::instance;
+  ASSERT_NE(first, nullptr);
+  shelltest::LoadAndSettle(g, 0);
+  EXPECT_EQ(CountHubs(g.engine()), 1);
+  EXPECT_EQ(Komunikacija::instance, first);
+  shelltest::Continue(g);
+  EXPECT_EQ(g.engine().currentScene(), 2);
+}
+
+TEST(Hub, ScoresGoToTheirLeaderboards) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  shelltest::ReachContinue(g);
+  struct Case {
+    const char* op;
+    const char* line;
+    int board;
+  };
+  for (Case c : {Case{"SkorZaFlappy", " Skor za Flappy je:  ", 0},
+                 Case{"SkorZaFoodDrop", " Skor za SkorZaFoodDrop je:  ", 1},
+                 Case{"ScorezaJump", " Skor za ScorezaJump je:  ", 3},
+                 Case{"SkorZaMastermind", " Skor za Master je:  ", 4},
+                 Case{"WatchOutScore", " Skor za WatchOut je:  ", 5},
+                 Case{"ScorezaCatSpikes", " Skor za ScorezaCatSpikes je:  ", 6}}) {
+    g.engine().SendMessage("Komunikacija", c.op, 0);
+    EXPECT_TRUE(g.LogContains(std::string(c.line) + "0")) << c.op;
+    EXPECT_TRUE(g.LogContains("GP Publish Score id:" + std::to_string(c.board) + " Score:0"))
+        << c.op;
+  }
+}
+
+TEST(Hub, ShareSavesThePictureAndLogsTheOutcome) {
+  const std::string pics = testkit::MakeTempDir();
+  HeadlessGame g(shelltest::Args({"--pictures-dir", pics}), shelltest::WholeGame);
+  g.Start();
+  shelltest::ReachContinue(g);
+  g.engine().SendMessage("Komunikacija", "Share", "1");
+  EXPECT_TRUE(std::filesystem::file_size(pics + "/Image.png") > 1000);
+  EXPECT_TRUE(g.LogContains("Share result: Shared, selected app: " + pics + "/Image.png"));
+  EXPECT_TRUE(g.LogContains("Download #Vurble, #Android #Game, by @"));
+}
+
+TEST(Hub, EveryReturnToTheForegroundButTheFirstNoticeSchedulesOneReminder) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  shelltest::ToRoom(g);
+  const std::string scheduled = "NotificationTag, ScheduleNotification: ";
+  EXPECT_EQ(g.LogCount(scheduled), 0);
+  for (int i = 1; i <= 2; ++i) {
+    g.AddScript(std::to_string(g.now()) + " background\n" + std::to_string(g.now() + 0.1) +
+                " foreground\n");
+    g.RunSeconds(0.3);
+    EXPECT_EQ(g.LogCount(scheduled), i);
+  }
+  EXPECT_TRUE(g.LogContains(" t: 259200"));
+}
+
+TEST(Hub, AnAdvertOfTheNativeLayerHoldsEveryBackKey) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  shelltest::ToRoom(g);
+  g.Tap(100, 100);  // closes the first session's explanation
+  g.RunFrames(2);
+  shelltest::Native(g, "GPlaySkripta ReklamaPrikazana x");
+  EXPECT_TRUE(links::ReklamaNaEkranu());
+  g.Key("back");
+  g.RunFrames(2);
+  EXPECT_FALSE(g.runner().finished()) << "the room quit under an advert";
+  g.TapObject("DugmeDressUp");
+  g.RunFrames(2);
+  ASSERT_TRUE(Active(g, "DressUpEkran"));
+  g.Key("back");
+  g.RunFrames(2);
+  EXPECT_TRUE(Active(g, "DressUpEkran")) << "the list closed under an advert";
+
+  shelltest::Native(g, "GPlaySkripta ReklamaSklonjena x");
+  EXPECT_FALSE(links::ReklamaNaEkranu());
+  g.Key("back");
+  g.RunFrames(2);
+  EXPECT_FALSE(Active(g, "DressUpEkran"));
+  EXPECT_TRUE(Active(g, "StandardniEkran"));
+  g.Key("back");
+  g.RunFrames(2);
+  EXPECT_TRUE(g.runner().finished() || g.engine().quitRequested()) << "the room's back key quits";
+}
+
+TEST(Hub, TheExitStepGoesThroughTheNativeLayerAndQuits) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  shelltest::ToRoom(g);
+  g.engine().SendMessage("1Glavni", "IzlazIzAplikacije");
+  EXPECT_TRUE(g.LogContains("native layer <- ReklameIzlaz(aaaa)"));
+  EXPECT_TRUE(g.engine().quitRequested());
+}
+
+}  // namespace
+}  // namespace vurble

@@ -1,0 +1,115 @@
+#pragma once
+// Shared helpers of the shell's tests: the whole game with stand-in scenes for the scenes that
+// are not in the build, a test mini-game (scene 42) with the shared end and pause screens, and
+// small waits on scene objects.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/GameScenes.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Store.h"
+#include "shell/GamesMenu.h"
+#include "shell/Keys.h"
+#include "shell/ShellScreens.h"
+#include "tests/testkit/HeadlessGame.h"
+
+namespace vurble::shelltest {
+
+inline constexpr int kTestGame = 42;
+
+inline void BuildTestGame(Engine& e) {
+  GameObject* cam = e.CreateObject("Main Camera");
+  cam->tag = "MainCamera";
+  cam->localPosition = {0, 0, -10};
+  cam->AddComponent<Camera>();
+  GameObject* hud = e.CreateObject("TestHud");
+  BuildEndScreen(e, {.kojaIgrica = 3});
+  BuildPauseScreen(e, {.hud = hud});
+  BuildCloseButton(e, {2.2f, 4.3f});
+  GameObject* menu = e.CreateObject("TestMeni");
+  menu->AddComponent<GamePlay>();
+  menu->SetActive(false);
+}
+
+// The whole game; scenes not in the build yet get an empty stand-in so flows can be followed.
+inline void WholeGame(Engine& e) {
+  RegisterGameScenes(e);
+  for (int i = 1; i <= 9; ++i)
+    if (!e.HasScene(i))
+      e.RegisterScene(i, "Zamena", [](Engine& e) {
+        GameObject* c = e.CreateObject("Main Camera");
+        c->tag = "MainCamera";
+        c->AddComponent<Camera>();
+      });
+  e.RegisterScene(kTestGame, "TestIgra", BuildTestGame);
+}
+
+inline bool Active(testkit::HeadlessGame& g, const std::string& name) {
+  GameObject* o = g.engine().FindIncludingInactive(name);
+  return o && o->activeInHierarchy();
+}
+
+// Runs until the continue button of the start scene can be pressed.
+inline void ReachContinue(testkit::HeadlessGame& g) {
+  g.RunUntil([&] { return Active(g, "ContinueDugme"); }, 15);
+  ASSERT_TRUE(Active(g, "ContinueDugme")) << "the continue button never appeared";
+}
+
+// Presses continue and runs until the next scene is in.
+inline void Continue(testkit::HeadlessGame& g) {
+  ReachContinue(g);
+  const int loads = g.engine().sceneLoadCount();
+  g.TapObject("ContinueDugme");
+  g.RunUntil([&] { return g.engine().sceneLoadCount() > loads; }, 2);
+  g.RunFrames(3);
+}
+
+// Runs until the room is on screen (through the tutorial stand-in on a first launch).
+inline void ToRoom(testkit::HeadlessGame& g) {
+  Continue(g);
+  if (g.engine().currentScene() != 2) {
+    g.engine().LoadScene(2);
+    g.RunFrames(3);
+  }
+  ASSERT_EQ(g.engine().currentScene(), 2);
+}
+
+inline void LoadAndSettle(testkit::HeadlessGame& g, int scene) {
+  g.engine().LoadScene(scene);
+  g.RunFrames(3);
+}
+
+// Native-layer message through the runner's script command.
+inline void Native(testkit::HeadlessGame& g, const std::string& line) {
+  g.AddScript(std::to_string(g.now()) + " native " + line + "\n");
+  g.RunFrames(2);
+}
+
+// A fresh data folder where the player's age has been given already, so a launch goes past
+// the consent gate's age screen.
+inline std::string AgedDataDir() {
+  const std::string dir = testkit::MakeTempDir();
+  testkit::HeadlessGame seed({"--data-dir", dir},
+                             [](Engine& e) { e.RegisterScene(0, "Prazna", [](Engine&) {}); });
+  seed.Start();
+  Store::SetInt(keys::UserAge, 25);
+  return dir;
+}
+
+// Runner flags: no advert fills (so no advert covers a flow), and a data folder of AgedDataDir
+// unless one is given.
+inline std::vector<std::string> Args(std::vector<std::string> extra = {}) {
+  std::vector<std::string> a = {"--seed", "1", "--ad-fill", "0"};
+  if (std::find(extra.begin(), extra.end(), "--data-dir") == extra.end()) {
+    a.push_back("--data-dir");
+    a.push_back(AgedDataDir());
+  }
+  a.insert(a.end(), extra.begin(), extra.end());
+  return a;
+}
+
+}  // namespace vurble::shelltest

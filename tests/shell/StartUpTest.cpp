@@ -1,0 +1,157 @@
+// Start-up flow: first and later launches, the room's start-up rules, the screen switcher,
+// the first language and the letterboxing of tall screens.
+#include <gtest/gtest.h>
+
+#include "platform/core/Camera.h"
+#include "platform/core/Store.h"
+#include "shell/Keys.h"
+#include "shell/Komunikacija.h"
+#include "shell/ServiceLinks.h"
+#include "shell/StartUp.h"
+#include "tests/shell/ShellTestUtil.h"
+
+namespace vurble {
+namespace {
+
+using shelltest::Active;
+using testkit::HeadlessGame;
+
+TEST(StartUp, FreshInstallGoesToTheTutorialWithChildModeAndExplanation) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  shelltest::ReachContinue(g);
+  EXPECT_FALSE(Active(g, "Loader"));
+  EXPECT_EQ(Store::GetInt(keys::Sesija, -1), 0);
+  shelltest::Continue(g);
+  EXPECT_EQ(g.engine().currentScene(), 1);
+  EXPECT_TRUE(Store::HasKey(keys::Tutorijal));
+
+  shelltest::LoadAndSettle(g, 2);  // the tutorial's way on
+  EXPECT_EQ(Store::GetInt(keys::Sesija), 1);
+  EXPECT_TRUE(Store::HasKey(keys::ChildMode));
+  EXPECT_TRUE(Store::HasKey(keys::PokrenuoIkada));
+  EXPECT_TRUE(links::ChildMode());
+  EXPECT_TRUE(Active(g, "ObjashnjenjeEkran"));
+  EXPECT_FALSE(Active(g, "5PumpEkran"));
+}
+
+TEST(StartUp, ContinueButtonAppearsOneSecondAfterTheStartScene) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  g.RunUntil([&] { return Active(g, "Loader"); }, 10);
+  const double shown = g.now();
+  g.RunUntil([&] { return Active(g, "ContinueDugme"); }, 3);
+  EXPECT_NEAR(g.now() - shown, 1.0, 0.05);
+  EXPECT_FALSE(Active(g, "Loader"));
+}
+
+TEST(StartUp, LaterLaunchesGoToTheRoomAndCountSessions) {
+  const std::string dir = shelltest::AgedDataDir();
+  {
+    HeadlessGame g(shelltest::Args({"--data-dir", dir}), shelltest::WholeGame);
+    g.Start();
+    shelltest::ToRoom(g);
+    EXPECT_EQ(Store::GetInt(keys::Sesija), 1);
+  }
+  HeadlessGame g(shelltest::Args({"--data-dir", dir}), shelltest::WholeGame);
+  g.Start();
+  shelltest::Continue(g);
+  EXPECT_EQ(g.engine().currentScene(), 2);
+  EXPECT_EQ(Store::GetInt(keys::Sesija), 2);
+  EXPECT_TRUE(Active(g, "1Glavni"));
+  EXPECT_FALSE(Active(g, "ObjashnjenjeEkran"));
+  EXPECT_FALSE(Active(g, "5PumpEkran"));
+}
+
+TEST(StartUp, NoSoundShowsTheReminderOnceAndNeverOnTheFirstSession) {
+  const std::string dir = shelltest::AgedDataDir();
+  {
+    HeadlessGame g(shelltest::Args({"--data-dir", dir}), shelltest::WholeGame);
+    g.Start();
+    shelltest::ReachContinue(g);
+    shelltest::Native(g, "Komunikacija NemaZvuk x");
+    EXPECT_FALSE(Komunikacija::ImaZvuk);
+    shelltest::ToRoom(g);
+    EXPECT_FALSE(Active(g, "5PumpEkran")) << "first session";
+  }
+  Komunikacija::ImaZvuk = true;  // a new run of the app
+  KontrolaSve::pokazaoPump = false;
+  HeadlessGame g(shelltest::Args({"--data-dir", dir}), shelltest::WholeGame);
+  g.Start();
+  shelltest::ReachContinue(g);
+  shelltest::Native(g, "Komunikacija NemaZvuk x");
+  shelltest::Continue(g);
+  EXPECT_TRUE(Active(g, "5PumpEkran"));
+  EXPECT_FALSE(Active(g, "1Glavni"));
+  g.Tap(100, 100);  // any release closes it
+  g.RunFrames(2);
+  EXPECT_FALSE(Active(g, "5PumpEkran"));
+  EXPECT_TRUE(Active(g, "1Glavni"));
+  shelltest::LoadAndSettle(g, 2);
+  EXPECT_FALSE(Active(g, "5PumpEkran")) << "once per run";
+  EXPECT_TRUE(Active(g, "1Glavni"));
+}
+
+TEST(StartUp, ScreenSwitcherShowsExactlyOneRoomScreen) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  shelltest::ToRoom(g);
+  struct Case {
+    const char* index;
+    const char* shown;  // nullptr: none
+  };
+  for (Case c :
+       {Case{"5", "5PumpEkran"}, Case{"0", "1Glavni"}, Case{"7", nullptr}, Case{"x", nullptr}}) {
+    g.engine().SendMessage("KontrolaSve", "UkljuciEkran", c.index);
+    g.RunFrames(1);
+    for (const char* s : {"1Glavni", "5PumpEkran"})
+      EXPECT_EQ(Active(g, s), c.shown && std::string(c.shown) == s) << c.index << " " << s;
+  }
+  EXPECT_TRUE(g.LogContains("UkljuciEkran: \"x\" is not a screen number"));
+}
+
+TEST(StartUp, DeviceLanguageIsUsedOnlyUntilALanguageIsStored) {
+  struct Case {
+    const char* device;
+    const char* stored;
+  };
+  for (Case c : {Case{"ja", "Engleski"}, Case{"sh", "Srpski"}, Case{"sr", "Srpski"},
+                 Case{"pt-BR", "Portugalski"}, Case{"th", "Tajlandski"}, Case{"ar", "Engleski"}})
+    EXPECT_EQ(PrvoSve::LanguageName(c.device), c.stored) << c.device;
+
+  const std::string dir = shelltest::AgedDataDir();
+  {
+    HeadlessGame g(shelltest::Args({"--data-dir", dir, "--device-language", "de"}),
+                   shelltest::WholeGame);
+    g.Start();
+    shelltest::ReachContinue(g);
+    EXPECT_EQ(Store::GetString(keys::Jezik), "Nemacki");
+    EXPECT_EQ(links::CurrentLanguage(), "Nemacki");
+  }
+  HeadlessGame g(shelltest::Args({"--data-dir", dir, "--device-language", "fr"}),
+                 shelltest::WholeGame);
+  g.Start();
+  shelltest::ReachContinue(g);
+  EXPECT_EQ(Store::GetString(keys::Jezik), "Nemacki");
+}
+
+TEST(StartUp, TallScreensAreLetterboxedToNineBySixteen) {
+  struct Case {
+    const char* screen;
+    Rect rect;
+  };
+  for (Case c : {Case{"1080x1920", {0, 0, 1, 1}}, Case{"1080x2340", {0, 0.08974f, 1, 0.82051f}}}) {
+    FixIphoneXCamera::procitao = false;
+    HeadlessGame g(shelltest::Args({"--screen", c.screen}), shelltest::WholeGame);
+    g.Start();
+    shelltest::ReachContinue(g);
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_NEAR(cam->rect.y, c.rect.y, 1e-4) << c.screen;
+    EXPECT_NEAR(cam->rect.h, c.rect.h, 1e-4) << c.screen;
+    EXPECT_EQ(Store::HasKey(keys::PomerioKameru), c.rect.h < 1) << c.screen;
+  }
+}
+
+}  // namespace
+}  // namespace vurble
