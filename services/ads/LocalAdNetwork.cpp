@@ -153,8 +153,17 @@ bool Network::Fills() {
   return std::uniform_real_distribution<double>(0, 1)(rng_) < fill;
 }
 
+namespace {
+// The diagnostics keep the most recent entries only.
+template <class T>
+void Keep(std::vector<T>& v, T item) {
+  if (v.size() >= 512) v.erase(v.begin(), v.begin() + 256);
+  v.push_back(std::move(item));
+}
+}  // namespace
+
 void Network::Load(AdFormat format, const std::string& adUnitId, LoadCallback callback) {
-  loadRequests_.push_back(config_);
+  Keep(loadRequests_, config_);
   auto ad = std::make_shared<Ad>(*this, format, adUnitId, ++serial_);
   std::optional<AdError> error;
   if (adUnitId.empty())
@@ -162,7 +171,7 @@ void Network::Load(AdFormat format, const std::string& adUnitId, LoadCallback ca
   else if (!Fills())
     error = AdError{3, "No fill."};
   ServiceWorker::Get().Schedule(loadSeconds, [this, ad, error, callback, adUnitId] {
-    fired_.push_back({adUnitId, error ? "load failed" : "loaded", std::this_thread::get_id()});
+    Keep(fired_, Fired{adUnitId, error ? "load failed" : "loaded", std::this_thread::get_id()});
     if (error) {
       callback(nullptr, error);
     } else {
@@ -180,7 +189,7 @@ std::shared_ptr<Ad> Network::CreateBanner(const std::string& adUnitId, BannerSiz
 }
 
 void Network::LoadBanner(const std::shared_ptr<Ad>& ad) {
-  loadRequests_.push_back(config_);
+  Keep(loadRequests_, config_);
   bool fills = !ad->adUnitId().empty() && Fills();
   Fire(
       ad, fills ? "banner loaded" : "banner load failed",
@@ -265,7 +274,7 @@ HouseAdvert* Network::advertOnScreen() const {
 void Network::Fire(const std::shared_ptr<Ad>& ad, std::string name, std::function<void(Ad&)> fn,
                    double delay) {
   ServiceWorker::Get().Schedule(delay, [this, ad, name = std::move(name), fn = std::move(fn)] {
-    fired_.push_back({ad->adUnitId(), name, std::this_thread::get_id()});
+    Keep(fired_, Fired{ad->adUnitId(), name, std::this_thread::get_id()});
     if (!ad->destroyed_) fn(*ad);
   });
 }

@@ -139,7 +139,8 @@ class Network : public System {
   int64_t paidMicros = 4500;  // value of one impression
   PrecisionType precision = PrecisionType::Estimated;
 
-  // Every callback fired, with the thread it was fired on (for diagnostics and tests).
+  // The callbacks fired, with the thread each was fired on (diagnostics and tests; the most
+  // recent few hundred).
   struct Fired {
     std::string adUnitId;
     std::string callback;
