@@ -1,8 +1,8 @@
 #pragma once
-// What the settings and info screens need from other subsystems, as hooks the app wires up
-// (app/GameScenes.cpp), so this subsystem does not include their internals. Every hook has a
-// safe default: no advert covers the game, the consent form is not available, messages go to
-// the objects by name.
+// What the settings and info screens need from other subsystems, as hooks. The defaults read
+// the services' statics (GPlaySkripta::ReklamaNaEkranu, GDPRController::isFormAvailable and
+// ShowFormFromSettings) and the room's flag GlavniEkran::izIgrica; tests and other front ends
+// may replace them.
 #include <functional>
 #include <string>
 
