@@ -8,6 +8,7 @@
 #include "localization/InfoScreens.h"
 #include "localization/SettingsMenu.h"
 #include "localization/SettingsScreens.h"
+#include "localization/UklopiTekst.h"
 #include "localization/XMLParser.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Store.h"
@@ -247,6 +248,49 @@ TEST(InfoScreens, HowToScrollsOnlyFromTheDialogAndStopsAtItsLimits) {
   g.RunFrames(30);
   EXPECT_FLOAT_EQ(holder->localPosition.y, h->granicaDole);
   g.Up(360, 1200);
+}
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+
+// Every language, every text of the five screens: inside its box, and not shrunk below half
+// its size (still readable).
+TEST(SettingsScreen, EveryLanguageFitsItsBoxes) {
+  HeadlessGame g({}, [](Engine& e) {
+    e.RegisterScene(0, "Soba", [](Engine& e) {
+      Store::SetString("jezik", "Engleski");
+      GameObject* cam = e.CreateObject("HudCamera");
+      cam->localPosition = {0, 0, -10};
+      auto* c = cam->AddComponent<Camera>();
+      GameObject* room = e.CreateObject("Soba");
+      SettingsScreens s = BuildSettingsScreens(e, room, c);
+      for (GameObject* go : {s.settings, s.contact, s.howTo, s.rate1, s.rate2}) go->SetActive(true);
+    });
+  });
+  g.Start();
+  g.RunFrames(2);
+  auto* menu = g.engine().Find("SettingsEkran")->GetComponent<SettingsMenu>();
+  for (int step = 0; step < 19; ++step) {
+    menu->PromeniJezik();
+    g.RunFrames(2);
+    int checked = 0;
+    for (auto& o : g.engine().objects()) {
+      auto* f = o->GetComponent<UklopiTekst>();
+      auto* t = o->GetComponent<TextRenderer>();
+      if (!f || !t || !o->activeInHierarchy()) continue;
+      SCOPED_TRACE(XMLParser::jezik + " " + o->name + " \"" + t->text + "\"");
+      const Vec2 w = t->WorldSize();
+      const Vec3 s = o->lossyScale();
+      EXPECT_LE(w.x * std::fabs(s.x), f->sirina * 1.01f);
+      EXPECT_LE(w.y * std::fabs(s.y), f->visina * 1.01f);
+      EXPECT_GE(t->size, 0.5f * f->osnovnaVelicina);
+      ++checked;
+    }
+    EXPECT_GE(checked, 48);  // every text of the five screens but the hidden consent button
+  }
 }
 
 }  // namespace
