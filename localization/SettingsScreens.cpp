@@ -1,6 +1,7 @@
 #include "localization/SettingsScreens.h"
 
 #include <string>
+#include <tuple>
 
 #include "localization/InfoScreens.h"
 #include "localization/PromenaJezika.h"
@@ -149,8 +150,8 @@ GameObject* Settings(Gradi& g, GameObject* parent, Camera* hud) {
   g.Pill(root, "PrivacyDugme", "pill_blue", {-1.2f, -2.34f, -1}, {2.25f, 0.82f}, 4, 9);
   g.Pill(root, "TutorialDugme", "pill_green", {1.2f, -2.34f, -1}, {2.25f, 0.82f}, 4, 11);
   GameObject* manage =
-      g.Pill(root, "ManageDugme", "pill_purple", {0, -3.2f, -1}, {2.6f, 0.82f}, 4, 10);
-  g.Pill(root, "xDugme", "pill_red", {0, -4.06f, -1}, {2.1f, 0.74f}, 4, 23);
+      g.Pill(root, "ManageDugme", "pill_purple", {0, -4.02f, -1}, {2.6f, 0.74f}, 4, 10);
+  g.Pill(root, "xDugme", "pill_red", {0, -3.2f, -1}, {2.25f, 0.82f}, 4, 23);
 
   auto* m = root->AddComponent<SettingsMenu>();
   m->SignInDugme = in;
@@ -228,8 +229,15 @@ GameObject* HowTo(Gradi& g, GameObject* parent, Camera* hud) {
   Collider::Box(ceo, {4.9f, 6.2f});
   g.Spr(root, "Okvir", "howto_frame", {0, 0, 0}, {5.63f, 10.0f}, 10);
   g.Slot(34, root, "Naslov", {0, 4.1f, 0}, 0.5f, 3.6f, 0.7f, true, 12);
-  g.ZatvoriX(root, 12);
-  g.Pill(root, "xDugme", "pill_red", {0, -3.85f, -1}, {2.1f, 0.74f}, 12, 22);
+  // Outside the window the frame takes the touches, so content scrolled under it is not hit;
+  // the frame's own buttons stand in front of it.
+  for (auto [name, y, h] :
+       {std::tuple{"OkvirGore", 6.6f, 6.7f}, std::tuple{"OkvirDole", -6.2f, 6.5f}}) {
+    GameObject* b = g.Obj(root, name, {0, y, -1.5f});
+    Collider::Box(b, {7.0f, h});
+  }
+  g.Dugme(root, "xDugme", "close", {2.3f, 4.22f, -2}, {0.85f, 0.85f}, 12, true);
+  g.Pill(root, "xDugme", "pill_red", {0, -3.85f, -2}, {2.1f, 0.74f}, 12, 22);
 
   const float pocetak = -3.05f;  // the content's lowest local y: its top shows first
   GameObject* holder = g.Obj(root, "HolderSlider", {0, pocetak, 0});

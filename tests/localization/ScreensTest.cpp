@@ -14,6 +14,9 @@
 #include "platform/core/Store.h"
 #include "platform/render/ArabicFix.h"
 #include "platform/render/Sprite.h"
+#include "services/analytics/AnalitikaSve.h"
+#include "services/consent/GDPRController.h"
+#include "services/gamesservice/GPlaySkripta.h"
 #include "tests/testkit/HeadlessGame.h"
 
 namespace vurble {
@@ -172,11 +175,33 @@ TEST(SettingsScreen, TapFlipsASliderAndDragSetsItBySide) {
   EXPECT_TRUE(g.LogContains("ukljuceni"));
 }
 
-TEST(SettingsScreen, ConsentButtonHiddenWithoutRemoteValue) {
+TEST(SettingsScreen, ConsentButtonNeedsTheFormAndTheRemoteValue) {
   HeadlessGame g({}, Scene("Engleski", "SettingsEkran"));
   g.Start();
   g.RunFrames(3);
-  EXPECT_FALSE(g.engine().FindIncludingInactive("ManageDugme")->activeSelf());
+  GameObject* manage = g.engine().FindIncludingInactive("ManageDugme");
+  EXPECT_FALSE(manage->activeSelf());  // the remote value was never fetched in this run
+  GDPRController::isFormAvailable = true;
+  Menu(g)->ProveriStanje();
+  EXPECT_FALSE(manage->activeSelf());
+  AnalitikaSve::revoke_consent_settings_required = true;
+  Menu(g)->ProveriStanje();
+  EXPECT_TRUE(manage->activeSelf());
+}
+
+TEST(SettingsScreen, BackKeySavesAndLeavesUnlessAnAdvertCoversTheGame) {
+  HeadlessGame g({}, Scene("Engleski", "SettingsEkran"));
+  g.Start();
+  g.RunFrames(3);
+  GPlaySkripta::ReklamaNaEkranu = true;
+  g.Key("back");
+  g.RunFrames(2);
+  EXPECT_EQ(Shown(g), "");
+  GPlaySkripta::ReklamaNaEkranu = false;
+  g.Key("back");
+  g.RunFrames(2);
+  EXPECT_EQ(Shown(g), "0");
+  EXPECT_EQ(Store::GetString("Violence"), "a");
 }
 
 TEST(InfoScreens, RatingPressOnOneFaceReleaseOnAnotherDoesNothing) {
