@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "localization/SceneLoaders.h"
+#include "localization/SettingsScreens.h"
+#include "localization/XMLParser.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
@@ -47,6 +49,29 @@ class Objasnjenje : public Behaviour {
   VURBLE_COMPONENT(Objasnjenje)
   void Update() override {
     if (Input::GetMouseButtonUp(0)) gameObject()->SetActive(false);
+  }
+};
+
+// Shows the text of another text object (a slot of the room's loader), so that one localized
+// entry can be on two screens.
+class PrepisTeksta : public Behaviour {
+ public:
+  VURBLE_COMPONENT(PrepisTeksta)
+  Ref<TextRenderer> izvor;
+  void LateUpdate() override {
+    auto* t = gameObject()->GetComponent<TextRenderer>();
+    if (!t || !izvor) return;
+    if (t->text != izvor->text) t->text = izvor->text;
+    t->font = izvor->font;
+  }
+};
+
+// The shell's room picture steps aside when the pet room brings its own ("SobaMacke").
+class SobaPozadina : public Behaviour {
+ public:
+  VURBLE_COMPONENT(SobaPozadina)
+  void Awake() override {
+    if (E().FindIncludingInactive("SobaMacke")) gameObject()->SetActive(false);
   }
 };
 
@@ -188,25 +213,28 @@ GameObject* GamesList(Engine& e, GameObject* parent, Camera* hud) {
                                 {"4WatchOut", "Watch out", "games/watchout.svg"},
                                 {"1Spikes", "Spikes", "games/spikes.svg"}};
   for (auto& p : config::kPromoApps) entries.push_back({"App_" + p.id, p.title, p.picture});
+  // The seven games, then the maker's other apps under a heading of their own.
+  const float razmak = 1.6f, prvi = 2.45f, naslovRazmak = 0.7f;
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& en = entries[i];
+    const bool promo = i >= 7;
     GameObject* item = e.CreateObject(en.name, holder);
-    item->localPosition = {0, 2.45f - 1.68f * static_cast<float>(i), 0};
-    ui::Sprite(item, en.name + "Kartica", "games/card.svg", {0, 0}, {4.95f, 1.65f}, 210);
-    ui::Sprite(item, en.name + "Slika", en.picture, {-1.72f, 0.04f}, {1.4f, 1.41f}, 211);
+    item->localPosition = {0, prvi - razmak * static_cast<float>(i) - (promo ? naslovRazmak : 0),
+                           0};
+    ui::Sprite(item, en.name + "Kartica", "games/card.svg", {0, 0}, {4.9f, 1.55f}, 210);
+    ui::Sprite(item, en.name + "Slika", en.picture, {-1.7f, 0.04f}, {1.32f, 1.33f}, 211);
     TextRenderer* t =
-        ui::Label(item, en.name + "Ime", en.title, {-0.82f, 0.14f}, 0.5f, 212, ui::kInk, 0);
+        ui::Label(item, en.name + "Ime", en.title, {-0.85f, 0.12f}, 0.48f, 212, ui::kInk, 0);
     t->sortingLayer = ui::kLayer;
     t->anchor = TextAnchor::MiddleLeft;
     t->alignment = TextAlignment::Left;
-    if (i >= 7) {
-      TextRenderer* s = ui::Label(item, en.name + "Vise", "More games", {-0.82f, -0.36f}, 0.3f, 212,
-                                  Color::Hex(0x7440D6), 0);
-      s->sortingLayer = ui::kLayer;
-      s->anchor = TextAnchor::MiddleLeft;
-      s->alignment = TextAlignment::Left;
-    }
-    Collider::Box(item, {4.9f, 1.55f});
+    Collider::Box(item, {4.85f, 1.45f});
+  }
+  if (entries.size() > 7) {
+    TextRenderer* vise =
+        ui::Label(holder, "ViseIgara", "More games",
+                  {0, prvi - razmak * 7 + razmak / 2 - naslovRazmak / 2}, 0.42f, 212);
+    vise->sortingLayer = ui::kLayer;
   }
   GameObject* top = ui::Sprite(list, "DressUpVrh", "games/list_top.svg", {0, 4.2f},
                                {kWorldW, kWorldW * 260 / 1080}, 230);
@@ -221,23 +249,31 @@ GameObject* GamesList(Engine& e, GameObject* parent, Camera* hud) {
   return list;
 }
 
-GameObject* InfoPanel(Engine& e, const std::string& name, const std::string& art, Vec2 artSize,
-                      const std::string& title, const std::vector<std::string>& lines) {
+struct Panel {
+  GameObject* root;
+  TextRenderer* title;
+  std::vector<TextRenderer*> lines;
+};
+
+Panel InfoPanel(Engine& e, const std::string& name, const std::string& art, Vec2 artSize,
+                const std::string& title, const std::vector<std::string>& lines) {
+  Panel out;
   GameObject* root = e.CreateObject(name);
   root->localPosition = {0, 0, -3};
   GameObject* dim = ui::Sprite(root, name + "Zatamnjenje", "ui/dim.svg", {0, 0}, {14, 14}, 300);
   Collider::Box(dim, {kWorldW, kWorldH});
   ui::Sprite(root, name + "Panel", "ui/panel_info.svg", {0, 0.3f}, {5.0f, 5.33f}, 301);
-  ui::Label(root, name + "Naslov", title, {0, 2.6f}, 0.5f, 310);
-  ui::Sprite(root, name + "Slika", art, {0, 1.35f}, artSize, 302);
-  float y = lines.size() > 3 ? 0.35f : 0.05f;
+  out.root = root;
+  out.title = ui::Label(root, name + "Naslov", title, {0, 2.6f}, 0.5f, 310);
+  ui::Sprite(root, name + "Slika", art, {0, 1.5f}, artSize, 302);
+  float y = lines.size() > 3 ? 0.6f : -0.3f;
   for (size_t i = 0; i < lines.size(); ++i) {
     TextRenderer* t = ui::Label(root, name + "Red" + std::to_string(i), lines[i], {0, y},
                                 lines.size() > 3 ? 0.3f : 0.36f, 310, ui::kInk, 0);
-    y -= lines.size() > 3 ? 0.36f : 0.5f;
-    (void)t;
+    y -= lines.size() > 3 ? 0.36f : 0.6f;
+    out.lines.push_back(t);
   }
-  return root;
+  return out;
 }
 
 void BuildRoomScreens(Engine& e) {
@@ -249,7 +285,8 @@ void BuildRoomScreens(Engine& e) {
   hud->depth = 1;
   hud->clearColor = false;
   hud->layers = {"HudKamera"};  // rays only: the main camera draws everything
-  ui::Sprite(nullptr, "Soba", "ui/room_bg.svg", {0, 0}, {kWorldW, kWorldH}, 0, "IzaSvega");
+  ui::Sprite(nullptr, "Soba", "ui/room_bg.svg", {0, 0}, {kWorldW, kWorldH}, 0, "IzaSvega")
+      ->AddComponent<SobaPozadina>();
 
   // Room screen "0".
   GameObject* glavni = e.CreateObject("1Glavni");
@@ -309,25 +346,44 @@ void BuildRoomScreens(Engine& e) {
   k->StandardniEkran = standard;
 
   // Room screen "4" is not used; "5" is the sound reminder.
-  GameObject* pump =
-      InfoPanel(e, "5PumpEkran", "ui/sound_art.svg", {2.6f, 1.59f}, "Turn the sound up!",
-                {"Your pet wants to hear you!", "Tap anywhere to continue"});
-  pump->AddComponent<PumpEkran>();
-  pump->SetActive(false);
+  Panel pump = InfoPanel(e, "5PumpEkran", "ui/sound_art.svg", {2.6f, 1.59f}, "Turn the sound up!",
+                         {"Your pet wants to hear you!", "Tap anywhere to continue"});
+  pump.root->AddComponent<PumpEkran>();
+  pump.root->SetActive(false);
 
-  GameObject* objasnjenje =
-      InfoPanel(e, "ObjashnjenjeEkran", "ui/tap_art.svg", {1.3f, 1.13f}, "Let's play!",
-                {"Talk and your pet repeats!", "Tap it to see it react.",
-                 "Swipe across it to tickle it.", "Shake the phone to make it dizzy.",
-                 "Buttons play special tricks.", "Seven mini-games wait for you!"});
-  objasnjenje->AddComponent<Objasnjenje>();
-  objasnjenje->SetActive(false);
+  Panel objasnjenje = InfoPanel(
+      e, "ObjashnjenjeEkran", "ui/tap_art.svg", {1.15f, 1.0f}, "Let's play!",
+      {"Talk and your pet repeats!", "Tap it to see it react.", "Swipe across it to tickle it.",
+       "Slap it, it won't mind!", "Shake the phone to make it dizzy.",
+       "Buttons play special tricks.", "Seven mini-games wait for you!"});
+  objasnjenje.root->AddComponent<Objasnjenje>();
+  objasnjenje.root->SetActive(false);
+
+  // Room screens 1 to 3 and the room's text loader come from the texts subsystem.
+  SettingsScreens podesavanja = BuildSettingsScreens(e, nullptr, hud);
+  if (XMLParser* xp = podesavanja.texts ? podesavanja.texts : RoomTexts(e)) {
+    xp->SetSlot(18, gamesText);
+    xp->SetSlot(32, list->Find("DressUpNaslov")->GetComponent<TextRenderer>());
+    xp->SetSlot(44, pump.title);
+    xp->SetSlot(58, pump.lines[0]);
+    xp->SetSlot(59, pump.lines[1]);
+    if (GameObject* vise = list->Find("HolderSlider/ViseIgara"))
+      xp->SetSlot(65, vise->GetComponent<TextRenderer>());
+    // The explanation repeats the how-to's lines (slots 24 to 30) and its play label (31).
+    for (size_t i = 0; i < objasnjenje.lines.size(); ++i)
+      if (TextRenderer* src = xp->Slot(24 + static_cast<int>(i)))
+        objasnjenje.lines[i]->gameObject()->AddComponent<PrepisTeksta>()->izvor = src;
+    if (TextRenderer* src = xp->Slot(31))
+      objasnjenje.title->gameObject()->AddComponent<PrepisTeksta>()->izvor = src;
+  }
 
   GameObject* ks = e.CreateObject("KontrolaSve");
   auto* kontrola = ks->AddComponent<KontrolaSve>();
   for (const char* n : kRoomScreenNames) kontrola->imenaEkrana.push_back(n);
-  kontrola->Ekrani = {glavni, nullptr, nullptr, nullptr, nullptr, pump};
-  kontrola->ObjashnjenjeEkran = objasnjenje;
+  kontrola->Ekrani = {
+      glavni, podesavanja.settings, podesavanja.contact, podesavanja.howTo, nullptr, pump.root};
+  kontrola->RateEkran = podesavanja.rate1;
+  kontrola->ObjashnjenjeEkran = objasnjenje.root;
 }
 
 }  // namespace

@@ -23,6 +23,6 @@ void RegisterShellScenes(Engine& e);
 
 // Names of the room screens by index ("" for the unused index 4).
 inline constexpr std::array<const char*, 6> kRoomScreenNames = {
-    "1Glavni", "SettingsEkran", "KontaktEkran", "HowToEkran", "", "5PumpEkran"};
+    "1Glavni", "SettingsEkran", "ContactEkran", "HowToEkran", "", "5PumpEkran"};
 
 }  // namespace vurble

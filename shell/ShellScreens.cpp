@@ -112,9 +112,12 @@ PauseScreen BuildPauseScreen(Engine& e, const ScreenOptions& o) {
   ui::Sprite(s.root, "PauzaZatamnjenje", "ui/dim.svg", {0, 0}, {14, 14}, 100);
   ui::Sprite(s.root, "PauzaPanel", "ui/panel_pause.svg", {0, 0.2f}, {4.7f, 5.95f}, 101);
   s.naslov = ui::Label(s.root, "PauzaNaslov", "Paused", {0, 2.78f}, 0.62f, 110);
-  ui::RoundButton(s.root, "Resume", "green", "play", {0, 0.55f}, 1.9f, 103);
-  ui::RoundButton(s.root, "Restart", "blue", "restart", {-1.0f, -1.5f}, 1.25f, 103);
-  ui::RoundButton(s.root, "Quit", "orange", "home", {1.0f, -1.5f}, 1.25f, 103);
+  ui::RoundButton(s.root, "Resume", "green", "play", {0, 0.85f}, 1.8f, 103);
+  s.nastavi = ui::Label(s.root, "PauzaNastaviTekst", "Resume", {0, -0.3f}, 0.4f, 110);
+  ui::RoundButton(s.root, "Restart", "blue", "restart", {-1.05f, -1.45f}, 1.2f, 103);
+  s.ponovo = ui::Label(s.root, "PauzaPonovoTekst", "Restart", {-1.05f, -2.3f}, 0.34f, 110);
+  ui::RoundButton(s.root, "Quit", "orange", "home", {1.05f, -1.45f}, 1.2f, 103);
+  s.izlaz = ui::Label(s.root, "PauzaIzlazTekst", "Quit", {1.05f, -2.3f}, 0.34f, 110);
   s.root->SetActive(false);
   return s;
 }

@@ -74,7 +74,10 @@ EndScreen BuildEndScreen(Engine& e, const ScreenOptions& o = {});
 struct PauseScreen {
   GameObject* root = nullptr;  // "PauzaMeni", inactive
   PauseScript* pauza = nullptr;
-  TextRenderer* naslov = nullptr;  // "Paused"
+  TextRenderer* naslov = nullptr;   // "Paused"
+  TextRenderer* nastavi = nullptr;  // "Resume"
+  TextRenderer* ponovo = nullptr;   // "Restart"
+  TextRenderer* izlaz = nullptr;    // "Quit"
 };
 PauseScreen BuildPauseScreen(Engine& e, const ScreenOptions& o = {});
 

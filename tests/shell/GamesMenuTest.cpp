@@ -255,6 +255,14 @@ TEST(Screens, StartRoomAndGamesListPictures) {
   g.TapObject("DugmeDressUp");
   g.RunFrames(3);
   g.Screenshot("shell_games_list");
+  shelltest::LoadAndSettle(g, shelltest::kTestGame);
+  g.engine().FindIncludingInactive("KrajIgrice")->SetActive(true);
+  g.RunFrames(2);
+  g.Screenshot("shell_end_screen");
+  g.engine().FindIncludingInactive("KrajIgrice")->SetActive(false);
+  g.engine().FindIncludingInactive("PauzaMeni")->SetActive(true);
+  g.RunFrames(2);
+  g.Screenshot("shell_pause_screen");
   SUCCEED();
 }
 
