@@ -6,6 +6,7 @@
 //
 // The world is the plane z = 0 seen from the camera: vectors with a z part are accepted, and
 // the z part is dropped.
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Object.h"
@@ -84,9 +85,15 @@ class Rigidbody final : public Component {
   void OnActiveAndEnabledChanged(bool now) override;
   void DumpInfo(std::string& out) const override;
 
+  // A world pose (position, rotation in degrees, scale), as the physics system keeps it.
+  struct Pose {
+    float x = 0, y = 0, z = 0, rot = 0, sx = 1, sy = 1, sz = 1;
+  };
+
  private:
   friend class PhysicsSystem;
   PhysicsSystem* system() const;
+  b2Body* Body();  // the body in the world, made on first use; null when none can be
 
   b2Body* body_ = nullptr;  // owned by the physics system's world
   bool kinematic_ = false;
@@ -95,13 +102,25 @@ class Rigidbody final : public Component {
   float drag_ = 0;
   float angularDrag_ = 0.05f;
   unsigned constraints_ = kConstraintsNone;
-  // Kept while the body is not in the world yet (or when no physics system runs).
+  // Kept while the body is not in the world (switched off, or no physics system runs).
   Vec2 velocity_;
   float angularVelocity_ = 0;
   bool hasMoveTarget_ = false;
   Vec2 moveTarget_;
   bool hasMoveRotation_ = false;
   float moveRotation_ = 0;
+  // Bookkeeping of the physics system.
+  bool on_ = false;
+  bool needsMass_ = false;
+  bool movedInStep_ = false;
+  bool teleported_ = false;
+  bool restoreVelocity_ = false;
+  Vec2 savedVelocity_;
+  float savedAngular_ = 0;
+  uint32_t serial_ = 0;
+  Pose pose_;                                  // the object's pose at the last sync
+  float syncX_ = 0, syncY_ = 0, syncRot_ = 0;  // where the body and the object last agreed
+  float preX_ = 0, preY_ = 0, preAngle_ = 0;   // the body before the running step
 };
 
 }  // namespace vurble

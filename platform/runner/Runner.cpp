@@ -20,6 +20,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/core/Store.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runner/Flags.h"
 
@@ -265,6 +266,7 @@ int Runner::Init() {
   }
   InstallRenderSystem(e, window_);
   InstallAudioSystem(e, headless_);
+  InstallPhysicsSystem(e);
 
   if (flags.count("--script")) {
     std::ifstream in(flags["--script"]);
