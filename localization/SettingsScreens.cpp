@@ -285,8 +285,8 @@ GameObject* Rate1(Gradi& g, GameObject* parent, Camera* hud, GameObject* rate2) 
   const int slots[3] = {38, 39, 40};
   for (int i = 0; i < 3; ++i) {
     const float x = -1.55f + 1.55f * i;
-    g.Dugme(root, names[i], pics[i], {x, -0.02f, -1}, {1.35f, 1.35f}, 4, true);
-    g.Slot(slots[i], root, std::string(names[i]) + "Natpis", {x, -1.15f, 0}, 0.32f, 1.45f, 0.45f,
+    g.Dugme(root, names[i], pics[i], {x, 0.1f, -1}, {1.35f, 1.35f}, 4, true);
+    g.Slot(slots[i], root, std::string(names[i]) + "Natpis", {x, -0.86f, 0}, 0.32f, 1.45f, 0.45f,
            false, 6);
   }
   auto* r = root->AddComponent<Rate1Ekran>();
