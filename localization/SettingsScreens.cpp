@@ -277,7 +277,7 @@ GameObject* HowTo(Gradi& g, GameObject* parent, Camera* hud) {
 GameObject* Rate1(Gradi& g, GameObject* parent, Camera* hud, GameObject* rate2) {
   GameObject* root = g.Obj(parent, "Rate1Ekran");
   g.Spr(root, "Zatamnjenje", "dim", {0, 0, 0}, {8, 14}, 0);
-  g.Spr(root, "Panel", "panel_small", {0, 0.2f, 0}, {5.3f, 5.68f}, 1);
+  g.Spr(root, "Panel", "panel_small", {0, 0.55f, 0}, {5.3f, 4.9f}, 1);
   g.Slot(19, root, "Naslov", {0, 2.47f, 0}, 0.44f, 3.8f, 0.66f, true, 8);
   g.Slot(52, root, "Podnaslov", {0, 1.35f, 0}, 0.38f, 4.4f, 0.55f, false, 6);
   const char* names[3] = {"DugmeSad", "DugmeNormal", "DugmeHappy"};
