@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kWheelElements = 7;
 constexpr float kWheelSpacing = 0.5f;
-constexpr float kWheelY = 0.15f;
+constexpr float kWheelY = 0.0f;
 const Color kInk = Color::Hex(0x2B2140);
 
 // The waiting indicator turns while it is shown.
@@ -46,11 +46,11 @@ NeutralAgeScreenController* BuildAgeScreen(Engine& e) {
   LocalizedLabel(e, screen, "Naslov", 0, {0, 3.72f}, 0.46f, Color::Hex(0xFFFFFF))
       ->GetComponent<TextRenderer>()
       ->outlineWidth = 6;
-  LocalizedLabel(e, screen, "Podnaslov", 1, {0, 2.86f}, 0.3f, kInk);
+  LocalizedLabel(e, screen, "Podnaslov", 1, {0, 3.05f}, 0.3f, kInk);
 
   GameObject* wheel = e.CreateObject("Tocak", screen);
   wheel->localPosition = {0, kWheelY, 0};
-  AddPicture(wheel, "services/age_wheel.svg", {3.2f, 3.9f}, "Default", 8);
+  AddPicture(wheel, "services/age_wheel.svg", {3.2f, 3.7f}, "Default", 8);
   for (int i = 0; i < kWheelElements; ++i) {
     GameObject* y = e.CreateObject("Godina" + std::to_string(i), wheel);
     y->localPosition = {0, (kWheelElements / 2 - i) * kWheelSpacing, 0};
@@ -58,7 +58,7 @@ NeutralAgeScreenController* BuildAgeScreen(Engine& e) {
     age->TransformsArray.push_back(y);
   }
   GameObject* glass = e.CreateObject("Staklo", wheel);
-  AddPicture(glass, "services/age_wheel_glass.svg", {3.2f, 3.9f}, "Default", 14);
+  AddPicture(glass, "services/age_wheel_glass.svg", {3.2f, 3.7f}, "Default", 14);
 
   Ref<NeutralAgeScreenController> ref(age);
   ServiceButton* up = MakeButton(e, screen, "AgeUpDugme", "services/age_arrow_up.svg", {1.0f, 0.8f},
@@ -70,14 +70,14 @@ NeutralAgeScreenController* BuildAgeScreen(Engine& e) {
     if (ref) ref->UpArrowReleased();
   };
   ServiceButton* down = MakeButton(e, screen, "AgeDownDugme", "services/age_arrow_down.svg",
-                                   {1.0f, 0.8f}, {0, kWheelY - 2.42f}, "Default", 16);
+                                   {1.0f, 0.8f}, {0, kWheelY - 2.33f}, "Default", 16);
   down->onPress = [ref] {
     if (ref) ref->DownArrowPressed();
   };
   down->onRelease = [ref] {
     if (ref) ref->DownArrowReleased();
   };
-  LocalizedLabel(e, screen, "Objasnjenje", 3, {0, -3.02f}, 0.22f, Color::Hex(0x4A4060), false);
+  LocalizedLabel(e, screen, "Objasnjenje", 3, {0, -3.05f}, 0.22f, Color::Hex(0x4A4060), false);
   ServiceButton* confirm = MakeButton(e, screen, "AgeConfirmDugme", "services/age_confirm.svg",
                                       {3.4f, 0.95f}, {0, -3.78f}, "Default", 16);
   LocalizedLabel(e, confirm->gameObject(), "Text", 2, {0, 0.04f}, 0.38f, Color::Hex(0xFFFFFF))

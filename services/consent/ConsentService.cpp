@@ -121,10 +121,10 @@ void BuildFormScreen(Engine& e, std::function<void(const std::string&)> choose) 
   AddPicture(badge, "services/consent_shield.svg", {1.55f, 1.55f}, kOverlayLayer, 3);
   const Color ink = Color::Hex(0x2B2140);
   GameObject* title = e.CreateObject("Naslov", root);
-  title->localPosition = {0, 2.25f, 0};
+  title->localPosition = {0, 2.05f, 0};
   AddLabel(title, "Your privacy matters", 0.42f, ink, kOverlayLayer, 4);
   GameObject* body = e.CreateObject("Tekst", root);
-  body->localPosition = {0, 0.55f, 0};
+  body->localPosition = {0, 0.45f, 0};
   auto* t = AddLabel(body,
                      "Vurble and its partners would like to\n"
                      "use data from this device to show\n"

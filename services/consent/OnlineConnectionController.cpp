@@ -57,7 +57,7 @@ GameObject* BuildOnlineGateDialog(Engine& e, OnlineConnectionController* control
   GameObject* panel = e.CreateObject("Prozor", root);
   AddPicture(panel, "services/offline_panel.svg", {5.0f, 4.4f}, "ispred", 1);
   GameObject* title = e.CreateObject("Naslov", root);
-  title->localPosition = {0, 0.55f, 0};
+  title->localPosition = {0, 0.05f, 0};
   AddLabel(title, "", 0.36f, ink, "ispred", 3)->outlineWidth = 0;
   title->AddComponent<LocalizationObjectController>()->indexInXml = 7;
   Ref<OnlineConnectionController> c(controller);
@@ -71,7 +71,7 @@ GameObject* BuildOnlineGateDialog(Engine& e, OnlineConnectionController* control
   for (const B& b : {B{"WifiDugme", "services/consent_button_yes.svg", -1.15f, 8, true},
                      B{"IzlazDugme", "services/consent_button_no.svg", 1.15f, 9, false}}) {
     ServiceButton* btn =
-        MakeButton(e, root, b.name, b.pic, {2.1f, 0.8f}, {b.x, -0.95f}, "ispred", 4);
+        MakeButton(e, root, b.name, b.pic, {2.1f, 0.8f}, {b.x, -1.05f}, "ispred", 4);
     GameObject* label = e.CreateObject("Text", btn->gameObject());
     auto* l = AddLabel(label, "", 0.26f, Color::Hex(0xFFFFFF), "ispred", 5);
     l->outlineWidth = 4;

@@ -22,7 +22,8 @@ const char* kSchema =
     "CREATE TABLE IF NOT EXISTS achievements (player INTEGER NOT NULL, id TEXT NOT NULL,"
     " progress REAL NOT NULL, unlocked_at INTEGER, PRIMARY KEY (player, id));"
     "CREATE TABLE IF NOT EXISTS scores (player INTEGER NOT NULL, board TEXT NOT NULL,"
-    " score INTEGER NOT NULL, achieved_at INTEGER, PRIMARY KEY (player, board));";
+    " score INTEGER NOT NULL, achieved_at INTEGER, PRIMARY KEY (player, board));"
+    "CREATE INDEX IF NOT EXISTS scores_by_board ON scores (board, score DESC, achieved_at);";
 
 constexpr double kSignInDelay = 0.8;  // seconds of real time
 constexpr int kTopRows = 10;

@@ -174,15 +174,26 @@ bool LocalNotificationService::SendNotification(Notification n, const std::strin
       " small_icon, delivered) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, 0)",
       {static_cast<int64_t>(id), static_cast<int64_t>(n.number), n.title, n.text, n.fireTime,
        channel, n.smallIcon});
+  sentFrames_.emplace_back(id, engine_.frameCount);
   RefreshNextDue();
   return ok;
 }
 
-void LocalNotificationService::CancelAllNotifications() {
-  db_->Exec("DELETE FROM notifications");
-  nextDue_ = INT64_MAX;
-  for (auto& o : engine_.objects())
-    if (!o->destroyed() && o->name == "NotificationBanner") engine_.Destroy(o.get());
+void LocalNotificationService::CancelAllNotifications(bool keepSentThisFrame) {
+  std::erase_if(sentFrames_, [&](auto& p) { return p.second != engine_.frameCount; });
+  if (keepSentThisFrame && !sentFrames_.empty()) {
+    std::string keep;
+    std::vector<LocalDatabase::Value> ids;
+    for (auto& [id, frame] : sentFrames_) {
+      keep += (keep.empty() ? "?" : ", ?") + std::to_string(ids.size() + 1);
+      ids.emplace_back(static_cast<int64_t>(id));
+    }
+    db_->Exec("DELETE FROM notifications WHERE id NOT IN (" + keep + ")", ids);
+  } else {
+    db_->Exec("DELETE FROM notifications");
+    sentFrames_.clear();
+  }
+  RefreshNextDue();
 }
 
 NotificationStatus LocalNotificationService::CheckScheduledNotificationStatus(int id) {

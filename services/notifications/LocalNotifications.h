@@ -54,7 +54,8 @@ class LocalNotificationService : public System {
   // Schedules (or replaces) notification `id`; false with a log line when the channel is
   // unknown or the store fails.
   bool SendNotification(Notification n, const std::string& channel, int id);
-  void CancelAllNotifications();
+  // keepSentThisFrame: notifications sent during the current frame stay.
+  void CancelAllNotifications(bool keepSentThisFrame = false);
   NotificationStatus CheckScheduledNotificationStatus(int id);
   // The notification the player opened the app from, if any.
   std::optional<Notification> GetLastNotificationIntent() const { return intent_; }
@@ -83,6 +84,7 @@ class LocalNotificationService : public System {
   double nextPoll_ = 0;
   int64_t nextDue_ = INT64_MAX;
   int delivered_ = 0;
+  std::vector<std::pair<int, long>> sentFrames_;  // id, frame it was sent in
 };
 
 const char* StatusName(NotificationStatus s);

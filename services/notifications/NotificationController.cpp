@@ -66,7 +66,9 @@ void NotificationController::ScheduleNotification(const std::string& notifText,
 
 void NotificationController::CancelAllNotif() {
   Log::Info("NotificationTag, CancelAllNotif");
-  LocalNotificationService::Get().CancelAllNotifications();
+  // On a return to the game the hub schedules the new reminder in the same frame, before or
+  // after this step runs: what was sent in this very frame is the new reminder and stays.
+  LocalNotificationService::Get().CancelAllNotifications(E().frameCount == resumeFrame_);
 }
 
 void NotificationController::CheckStatus(int id) {
@@ -81,11 +83,16 @@ void NotificationController::CheckStatusForAllNotif() {
 std::string NotificationController::GetInfoOfNotificationWhichOpenedTheApp() {
   std::string info;
   if (auto n = LocalNotificationService::Get().GetLastNotificationIntent()) {
-    info =
-        "NotificationTag - - - Last Received Notification APP NOT RUN : " + std::to_string(n->id) +
-        "\n- - - Notification Number: " + std::to_string(n->number) +
-        "\n- - - Notification title: " + n->title + "\n- - - Notification text: " + n->text;
-    Log::Info(info);
+    const std::string lines[] = {
+        "- - - Last Received Notification APP NOT RUN : " + std::to_string(n->id),
+        "- - - Notification Number: " + std::to_string(n->number),
+        "- - - Notification title: " + n->title,
+        "- - - Notification text: " + n->text,
+    };
+    for (const std::string& l : lines) {
+      Log::Info("NotificationTag " + l);
+      info += (info.empty() ? "" : "\n") + l;
+    }
   } else {
     Log::Info("NotificationTag, no received notification found!!!");
   }
@@ -111,6 +118,7 @@ void NotificationController::RequestPermission() {
 
 void NotificationController::OnApplicationPause(bool paused) {
   if (paused) return;  // going to the background schedules or cancels nothing
+  resumeFrame_ = E().frameCount;
   Log::Info("NotificationTag  VRACA SE ili ULAZU U IGRU");
   CheckStatusForAllNotif();
   GetInfoOfNotificationWhichOpenedTheApp();

@@ -46,6 +46,9 @@ class NotificationController : public Behaviour {
   void Awake() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
+
+ private:
+  long resumeFrame_ = -1;
 };
 
 class PermissionsController : public Behaviour {

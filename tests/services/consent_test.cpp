@@ -1,0 +1,302 @@
+// The consent and age gate: the year wheel, the consent request with its 5 s limit, the form.
+#include <gtest/gtest.h>
+
+#include "platform/core/Camera.h"
+#include "platform/core/Store.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Text.h"
+#include "services/consent/ConsentGate.h"
+#include "services/consent/ConsentService.h"
+#include "services/consent/DeviceClock.h"
+#include "services/consent/GDPRController.h"
+#include "services/consent/NeutralAgeScreenController.h"
+#include "services/consent/OnlineConnectionController.h"
+#include "services/consent/ServiceUi.h"
+#include "tests/testkit/HeadlessGame.h"
+
+namespace vurble {
+namespace {
+
+using testkit::HeadlessGame;
+
+// The start scene: the gate on the first build of a launch, then a marker for the game's own
+// start-up content.
+HeadlessGame::Registration StartScene() {
+  return [](Engine& e) {
+    e.RegisterScene(0, "Pocetna", [](Engine& e) {
+      if (BuildConsentGate(e)) return;
+      e.CreateObject("PocetnaScena");
+    });
+  };
+}
+
+NeutralAgeScreenController* Wheel(HeadlessGame& g) {
+  GameObject* go = g.engine().Find("NeutralAgeScreen");
+  return go ? go->GetComponent<NeutralAgeScreenController>() : nullptr;
+}
+
+// Taps an arrow and lets the step it starts finish.
+void Step(HeadlessGame& g, const char* arrow, int times) {
+  for (int i = 0; i < times; ++i) {
+    g.TapObject(arrow);
+    g.RunSeconds(1.0);
+  }
+}
+
+bool InStartScene(HeadlessGame& g) {
+  return g.engine().Find("PocetnaScena") != nullptr;
+}
+
+TEST(Consent, TheWheelHoldsEveryYearWithThePlaceholderBetween2006And2007) {
+  HeadlessGame g({"--date", "2025-03-10"}, StartScene());
+  g.Start();
+  g.RunFrames(2);
+  auto* w = Wheel(g);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->endYear, 2025);
+  EXPECT_EQ(w->yearRange, 127);
+  EXPECT_EQ(w->SelectedPosition(), w->initialIndex);  // opens on the placeholder
+  for (int j = 0; j < w->yearRange; ++j) {
+    const std::string want = j < 107    ? std::to_string(1900 + j)
+                             : j == 107 ? "----"
+                                        : std::to_string(1899 + j);
+    ASSERT_EQ(w->PositionText(j), want) << j;
+  }
+  EXPECT_EQ(w->PositionText(106), "2006");
+  EXPECT_EQ(w->PositionText(108), "2007");
+  EXPECT_EQ(w->PositionText(126), "2025");
+  EXPECT_EQ(w->PositionText(127), "1900");  // a ring
+  // The middle element shows the selection; the confirm button waits off the placeholder.
+  auto* middle = w->TransformsArray[w->ScrollerMiddleIndex]->GetComponent<TextRenderer>();
+  EXPECT_EQ(middle->text, "----");
+  EXPECT_FALSE(w->confirmBtn->interactable);
+  g.TapObject("AgeConfirmDugme");
+  g.RunFrames(3);
+  EXPECT_FALSE(Store::HasKey("userAgePrefsKey"));
+  g.RunSeconds(1);
+  g.Screenshot("age_wheel_placeholder");
+  Step(g, "AgeDownDugme", 1);
+  EXPECT_EQ(w->TransformsArray[w->ScrollerMiddleIndex]->GetComponent<TextRenderer>()->text, "2006");
+  EXPECT_TRUE(w->confirmBtn->interactable);
+  Step(g, "AgeUpDugme", 2);
+  EXPECT_EQ(w->TransformsArray[w->ScrollerMiddleIndex]->GetComponent<TextRenderer>()->text, "2007");
+  g.Screenshot("age_wheel");
+}
+
+TEST(Consent, HoldingAnArrowMakesTheStepsFaster) {
+  HeadlessGame g({"--date", "2025-03-10"}, StartScene());
+  g.Start();
+  g.RunFrames(2);
+  auto* w = Wheel(g);
+  Vec2 p;
+  ASSERT_TRUE(g.runner().ObjectScreenPoint("AgeUpDugme", p));
+  g.Down(p.x, p.y);
+  std::vector<long> stepFrames;
+  int last = w->currentIndex;
+  for (int f = 0; f < 60 * 12; ++f) {
+    g.RunFrames(1);
+    if (w->currentIndex != last) {
+      stepFrames.push_back(g.engine().frameCount);
+      last = w->currentIndex;
+    }
+  }
+  g.Up(p.x, p.y);
+  ASSERT_GE(stepFrames.size(), 6u);
+  const long first = stepFrames[1] - stepFrames[0];
+  const long later = stepFrames.back() - stepFrames[stepFrames.size() - 2];
+  EXPECT_LT(later, first);
+  // Each step takes about lerpTime / elements of clock; lerpTime tends to 0.6.
+  EXPECT_NEAR(w->lerpTime, 0.6f, 0.05f);
+}
+
+TEST(Consent, AgeTwelveGivesTheUnderAgeTagAndContinuesToTheStartScene) {
+  HeadlessGame g({"--date", "2025-03-10"}, StartScene());
+  g.Start();
+  g.RunFrames(2);
+  EXPECT_TRUE(g.LogContains("GDPR_TAG PresentNeutralAgeScreenIfNeeded age still not defined"));
+  Step(g, "AgeUpDugme", 6);  // 2007 ... 2012
+  EXPECT_EQ(Wheel(g)->TransformsArray[3]->GetComponent<TextRenderer>()->text, "2012");
+  g.TapObject("AgeConfirmDugme");
+  g.RunFrames(2);
+  EXPECT_TRUE(g.LogContains("User age is 12"));
+  EXPECT_TRUE(g.LogContains("GDPR_TAG UserAgeChoosen---> 12"));
+  EXPECT_EQ(Store::GetInt("userAgePrefsKey"), 12);
+  EXPECT_TRUE(GDPRController::IsUserUnderAge());
+  auto req = consent::ConsentInformation::LastRequest();
+  ASSERT_TRUE(req.has_value());
+  EXPECT_TRUE(req->tagForUnderAgeOfConsent);
+  g.RunSeconds(1);
+  EXPECT_TRUE(g.LogContains("gdpr OnConsentInfoUpdated ContinueToApp"));
+  EXPECT_TRUE(InStartScene(g));
+  EXPECT_FALSE(ConsentGatePending());
+  EXPECT_FALSE(GDPRController::isFormAvailable);
+}
+
+TEST(Consent, AFirstStartWithNoNetworkContinuesAfterFiveSeconds) {
+  HeadlessGame g({"--offline", "--date", "2025-03-10"}, StartScene());
+  g.Start();
+  g.RunFrames(2);
+  Step(g, "AgeDownDugme", 1);
+  g.TapObject("AgeConfirmDugme");
+  g.RunFrames(2);
+  ASSERT_TRUE(g.LogContains("gdpr RequestGdprStatus"));
+  EXPECT_NE(g.engine().Find("GdprLoader"), nullptr);  // waiting
+  g.RunSeconds(4.8);
+  EXPECT_FALSE(InStartScene(g));
+  g.RunSeconds(0.4);
+  EXPECT_TRUE(InStartScene(g));
+  EXPECT_TRUE(GDPRController::instance->timedOut);
+  EXPECT_FALSE(GDPRController::instance->alreadyReturned);
+  EXPECT_FALSE(GDPRController::isFormAvailable);
+  EXPECT_EQ(g.engine().sceneLoadCount(), 2);
+  g.RunSeconds(3);
+  EXPECT_EQ(g.engine().sceneLoadCount(), 2);  // continued once
+}
+
+TEST(Consent, AStoredAgeSkipsTheAgeScreen) {
+  const std::string dir = testkit::MakeTempDir();
+  {
+    HeadlessGame g({"--data-dir", dir, "--date", "2025-03-10"}, StartScene());
+    g.Start();
+    g.RunFrames(2);
+    Step(g, "AgeDownDugme", 3);
+    g.TapObject("AgeConfirmDugme");
+    g.RunSeconds(1);
+    EXPECT_EQ(Store::GetInt("userAgePrefsKey"), 20);
+    EXPECT_FALSE(GDPRController::IsUserUnderAge());
+  }
+  HeadlessGame g({"--data-dir", dir}, StartScene());
+  g.Start();
+  g.RunFrames(2);
+  EXPECT_TRUE(g.LogContains(
+      "GDPR_TAG PresentNeutralAgeScreenIfNeeded age already defined, request gdor status"));
+  EXPECT_EQ(Wheel(g), nullptr);
+  g.RunSeconds(1);
+  EXPECT_TRUE(InStartScene(g));
+  EXPECT_FALSE(consent::ConsentInformation::LastRequest()->tagForUnderAgeOfConsent);
+}
+
+// A data folder with an adult's age already stored: the gate goes straight to the request.
+std::string FolderWithAge(int age) {
+  const std::string dir = testkit::MakeTempDir();
+  HeadlessGame seed({"--data-dir", dir},
+                    [](Engine& e) { e.RegisterScene(0, "T", [](Engine&) {}); });
+  seed.Start();
+  Store::SetInt("userAgePrefsKey", age);
+  return dir;
+}
+
+struct StatusCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* log;
+  bool formAvailable;
+};
+
+class ConsentStatuses : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(ConsentStatuses, EachAnswerContinuesToTheApp) {
+  const std::string dir = FolderWithAge(30);
+  std::vector<std::string> args = GetParam().args;
+  args.insert(args.end(), {"--data-dir", dir});
+  HeadlessGame g(args, StartScene());
+  g.Start();
+  g.RunSeconds(6);
+  EXPECT_TRUE(g.LogContains(GetParam().log)) << GetParam().log;
+  EXPECT_TRUE(InStartScene(g));
+  EXPECT_EQ(GDPRController::isFormAvailable, GetParam().formAvailable);
+  EXPECT_EQ(g.engine().sceneLoadCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Consent, ConsentStatuses,
+    ::testing::Values(
+        StatusCase{"NotRequired", {}, "gdpr OnConsentInfoUpdated ContinueToApp", false},
+        StatusCase{
+            "Obtained", {"--consent", "obtained"}, "gdpr OnLoadConsentForm ContinueToApp2", true},
+        StatusCase{"Error", {"--consent", "error"}, "gdpr OnConsentInfoUpdated error", false},
+        StatusCase{"Silent", {"--consent", "silent"}, "gdpr RequestGdprStatus", false},
+        StatusCase{"BadValue",
+                   {"--consent", "bogus"},
+                   "ConsentService, --consent \"bogus\" is not one of not-required, "
+                   "required, obtained, error, silent; using the default",
+                   false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Consent, ARequiredConsentShowsTheFormAndKeepsTheChoice) {
+  const std::string dir = FolderWithAge(30);
+  {
+    HeadlessGame g({"--data-dir", dir, "--eea"}, StartScene());
+    g.Start();
+    g.RunSeconds(1.5);
+    EXPECT_TRUE(g.LogContains("gdpr OnLoadConsentForm Show"));
+    ASSERT_NE(g.engine().Find("ConsentFormEkran"), nullptr);
+    g.RunSeconds(6);  // the player takes their time: the 5 s limit does not close the form
+    EXPECT_NE(g.engine().Find("ConsentFormEkran"), nullptr);
+    EXPECT_FALSE(InStartScene(g));
+    g.Screenshot("consent_form");
+    g.TapObject("ConsentOdbijDugme");
+    g.RunSeconds(1);
+    EXPECT_EQ(g.engine().Find("ConsentFormEkran"), nullptr);
+    EXPECT_EQ(consent::ConsentInformation::StoredChoice(), "no-consent");
+    EXPECT_TRUE(InStartScene(g));
+    EXPECT_TRUE(GDPRController::isFormAvailable);
+    EXPECT_TRUE(
+        g.LogContains("gdpr OnLoadConsentForm ContinueToApp2"));  // the reload after the form
+    // The settings screen reopens it.
+    GDPRController::instance->ShowFormFromSettings();
+    g.RunSeconds(1);
+    ASSERT_NE(g.engine().Find("ConsentFormEkran"), nullptr);
+    g.TapObject("ConsentPrihvatiDugme");
+    g.RunFrames(3);
+    EXPECT_EQ(consent::ConsentInformation::StoredChoice(), "consent");
+    EXPECT_EQ(g.engine().sceneLoadCount(), 2);  // no scene loaded from the settings
+  }
+  // The choice is kept: the next start does not show the form.
+  HeadlessGame g({"--data-dir", dir, "--eea"}, StartScene());
+  g.Start();
+  g.RunSeconds(1.5);
+  EXPECT_EQ(g.engine().Find("ConsentFormEkran"), nullptr);
+  EXPECT_TRUE(g.LogContains("gdpr OnLoadConsentForm ContinueToApp2"));
+  EXPECT_TRUE(InStartScene(g));
+}
+
+TEST(Consent, TheDateFlagMustBeADate) {
+  HeadlessGame g({"--date", "2025-02-30"}, StartScene());
+  g.Start();
+  g.RunFrames(2);
+  EXPECT_TRUE(g.LogContains(
+      "DeviceClock, --date \"2025-02-30\" is not a date YYYY-MM-DD; using the system clock"));
+  EXPECT_GE(Wheel(g)->endYear, 2024);
+}
+
+TEST(Consent, TheNoNetworkGateWaitsForTheConnection) {
+  HeadlessGame g({"--offline", "--device-language", "de"}, [](Engine& e) {
+    e.RegisterScene(0, "T", [](Engine& e) {
+      GameObject* cam = e.CreateObject("Main Camera");
+      cam->tag = "MainCamera";
+      cam->localPosition = {0, 0, -10};
+      cam->AddComponent<Camera>();
+      e.CreateObject("Pozadina")->AddComponent<SpriteRenderer>("services/gate_bg.svg")->size = {
+          7.2f, 12.8f};
+      GameObject* start = e.CreateObject("Start");
+      start->SetActive(false);
+      auto* gate = e.CreateObject("Gate")->AddComponent<OnlineConnectionController>();
+      gate->startObject = start;
+      BuildOnlineGateDialog(e, gate);
+    });
+  });
+  g.Start();
+  g.RunSeconds(2.5);
+  EXPECT_NE(g.engine().Find("NemaInternetaDijalog"), nullptr);
+  EXPECT_EQ(g.engine().Find("Start"), nullptr);
+  g.Screenshot("offline_dialog");
+  NetworkReachability::SetOverride(1);
+  g.RunSeconds(1.1);
+  EXPECT_NE(g.engine().Find("Start"), nullptr);
+  EXPECT_EQ(g.engine().Find("NemaInternetaDijalog"), nullptr);
+  NetworkReachability::SetOverride(-1);
+}
+
+}  // namespace
+}  // namespace vurble
