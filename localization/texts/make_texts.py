@@ -34,7 +34,12 @@ def row(family, index, width):
     cells = value.split("|")
     if len(cells) != width:
         raise SystemExit(f"entry {index}: {len(cells)} texts, expected {width}: {value[:40]}")
-    return [c.replace("\\n", "\n") for c in cells]
+    cells = [c.replace("\\n", "\n") for c in cells]
+    if width in (len(LANGS), len(CONSENT_CODES)):
+        # Arabic is written without the optional vowel marks: the shaped text draws them apart.
+        ar = LANGS.index("Arapski") if width == len(LANGS) else CONSENT_CODES.index("ar")
+        cells[ar] = "".join(ch for ch in cells[ar] if not "\u064b" <= ch <= "\u0652")
+    return cells
 
 
 def esc(text):
