@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Store.h"
+#include "room/KontrolaMacke.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Keys.h"
 #include "shell/ShellScenes.h"
@@ -264,6 +265,35 @@ TEST(Screens, StartRoomAndGamesListPictures) {
   g.RunFrames(2);
   g.Screenshot("shell_pause_screen");
   SUCCEED();
+}
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+
+TEST(RoomScreen, SpecialButtonsStartThePetsSpecialAnimations) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  shelltest::ToRoom(g);
+  g.Tap(100, 100);
+  g.RunFrames(2);
+  auto* pet = g.engine().FindObjectOfType<KontrolaMacke>();
+  ASSERT_NE(pet, nullptr);
+  struct Case {
+    const char* button;
+    const char* routine;
+  };
+  for (Case c :
+       {Case{"DugmeMleko", "PijeMleko"}, Case{"DugmeTruba", "SviraTrubu"},
+        Case{"DugmeGrebe", "Grebi"}, Case{"DugmeAplauz", "Aplauz"}, Case{"DugmeNamig", "Namig"}}) {
+    g.RunUntil([&] { return pet->mozeanimacija; }, 20);
+    ASSERT_TRUE(pet->mozeanimacija);
+    g.TapObject(c.button);
+    g.RunFrames(3);
+    EXPECT_TRUE(pet->IsRoutineRunning(c.routine)) << c.button;
+  }
 }
 
 }  // namespace

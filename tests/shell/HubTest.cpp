@@ -5,11 +5,14 @@
 #include <filesystem>
 
 #include "platform/core/Store.h"
+#include "services/gamesservice/GamesServiceObjects.h"
+#include "shell/Config.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Keys.h"
 #include "shell/Komunikacija.h"
 #include "shell/NativeLayer.h"
 #include "shell/ServiceLinks.h"
+#include "shell/StartUp.h"
 #include "tests/shell/ShellTestUtil.h"
 
 namespace vurble {
@@ -113,6 +116,44 @@ TEST(Hub, AnAdvertOfTheNativeLayerHoldsEveryBackKey) {
   g.Key("back");
   g.RunFrames(2);
   EXPECT_TRUE(g.runner().finished() || g.engine().quitRequested()) << "the room's back key quits";
+}
+
+TEST(Hub, LinksOpenThroughTheSystemsUrlOpener) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  shelltest::ReachContinue(g);
+  struct Case {
+    const char* op;
+    std::string url;
+  };
+  for (const Case& c :
+       {Case{"MoreGames", config::kMoreGamesPage}, Case{"Privacy", config::kPrivacyPage},
+        Case{"Mail", "mailto:" + config::kSupportMail + "?subject=Vurble"}}) {
+    g.engine().SendMessage("Komunikacija", c.op, "1");
+    EXPECT_TRUE(g.LogContains("Open URL (headless, not opened): " + c.url)) << c.op;
+  }
+}
+
+TEST(Hub, TicTacToeSwitcherCountsAPlayAndShowsItsMenu) {
+  HeadlessGame g(shelltest::Args(), [](Engine& e) {
+    RegisterGameScenes(e);
+    e.RegisterScene(43, "GlavnaSve", [](Engine& e) {
+      GameObject* glavni = e.CreateObject("GLAVNI");
+      auto* gs = glavni->AddComponent<GlavnaSve>();
+      for (int i = 0; i < 3; ++i) gs->Ekrani.push_back(e.CreateObject("Ekran" + std::to_string(i)));
+      BuildAchCounter(e);
+    });
+  });
+  g.Start();
+  shelltest::ReachContinue(g);
+  shelltest::LoadAndSettle(g, 43);
+  EXPECT_TRUE(g.LogContains("brojPaljenjaxo 1"));
+  EXPECT_FALSE(Active(g, "Ekran0"));
+  EXPECT_TRUE(Active(g, "Ekran1"));
+  EXPECT_FALSE(Active(g, "Ekran2"));
+  g.engine().SendMessage("GLAVNI", "UkljuciEkran", "2");
+  EXPECT_TRUE(Active(g, "Ekran2"));
+  EXPECT_FALSE(Active(g, "Ekran1"));
 }
 
 TEST(Hub, TheExitStepGoesThroughTheNativeLayerAndQuits) {
