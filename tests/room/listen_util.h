@@ -1,0 +1,171 @@
+#pragma once
+// Helpers of the listen-and-repeat tests: spoken recordings made with espeak-ng, the pet room
+// of the whole game entered headless, the listening object and what is heard meanwhile.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/GameScenes.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/Microphone.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Animator.h"
+#include "room/RoomScenes.h"
+#include "room/listen/MicControlC.h"
+#include "room/listen/SlushanjeISmaranje.h"
+#include "tests/testkit/HeadlessGame.h"
+
+namespace vurble::listentest {
+
+inline bool HaveEspeak() {
+  return std::system("command -v espeak-ng >/dev/null 2>&1") == 0;
+}
+
+#define LISTEN_NEEDS_ESPEAK() \
+  if (!::vurble::listentest::HaveEspeak()) GTEST_SKIP() << "espeak-ng is not installed"
+
+inline std::string SoundDir() {
+  const char* root = std::getenv("VURBLE_ROOT");
+  std::string d = std::string(root ? root : ".") + "/out/test-sounds";
+  std::filesystem::create_directories(d);
+  return d;
+}
+
+// Speech as a 44.1 kHz mono WAVE in dir, peaks normalised to -1 dB (as a phone held close).
+inline std::string Speak(const std::string& dir, const std::string& name, const std::string& text,
+                         const std::string& voice = "en-us", int wordsPerMinute = 150) {
+  const std::string raw = dir + "/" + name + "_raw.wav", out = dir + "/" + name + ".wav";
+  const std::string cmd = "espeak-ng -v " + voice + " -s " + std::to_string(wordsPerMinute) +
+                          " -w '" + raw + "' '" + text + "' && sox '" + raw + "' -r 44100 -c 1 '" +
+                          out + "' norm -1";
+  if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "could not make " << out;
+  return out;
+}
+
+inline std::vector<float> Samples(const std::string& wav) {
+  auto clip = AudioClip::LoadWav(wav);
+  return clip ? clip->CopyData() : std::vector<float>{};
+}
+
+inline double MeanAbs(const std::vector<float>& v, size_t from = 0, size_t to = SIZE_MAX) {
+  to = std::min(to, v.size());
+  double s = 0;
+  for (size_t i = from; i < to; ++i) s += std::fabs(v[i]);
+  return to > from ? s / double(to - from) : 0;
+}
+
+// First and last sample index of a window of 256 samples whose mean level is over `level`.
+inline std::pair<long, long> LoudSpan(const std::vector<float>& v, double level = 0.02) {
+  long first = -1, last = -1;
+  for (size_t at = 0; at + 256 <= v.size(); at += 64) {
+    if (MeanAbs(v, at, at + 256) <= level) continue;
+    if (first < 0) first = long(at);
+    last = long(at + 256);
+  }
+  return {first, last};
+}
+
+// Magnitude-weighted mean frequency of the loud parts, 80 Hz .. 6 kHz.
+inline double Centroid(const std::vector<float>& s, int rate = 44100) {
+  std::vector<float> mags(1024);
+  double num = 0, den = 0;
+  for (size_t at = 0; at + 2048 <= s.size(); at += 1024) {
+    if (MeanAbs(s, at, at + 2048) < 0.02) continue;
+    ComputeSpectrum(s.data() + at, 2048, mags.data());
+    for (int k = 0; k < 1024; ++k) {
+      const double hz = double(k) * rate / 2048.0;
+      if (hz < 80 || hz > 6000) continue;
+      num += hz * mags[size_t(k)];
+      den += mags[size_t(k)];
+    }
+  }
+  return den > 0 ? num / den : 0;
+}
+
+// The whole game, entered straight into the pet room (scene 2).
+class Room {
+ public:
+  explicit Room(std::vector<std::string> args = {}) : g(WithSeed(std::move(args)), Registration()) {
+    g.Start();
+    g.RunFrames(5);
+    g.engine().LoadScene(2);
+    g.RunFrames(3);
+    EXPECT_EQ(g.engine().currentScene(), 2);
+  }
+
+  testkit::HeadlessGame g;
+
+  GameObject* slushanje() { return g.engine().FindIncludingInactive(kSlushanje); }
+  MicControlC* mic() { return slushanje()->GetComponent<MicControlC>(); }
+  SlushanjeISmaranje* sis() { return slushanje()->GetComponent<SlushanjeISmaranje>(); }
+  AudioSource* izvor() { return slushanje()->GetComponent<AudioSource>(); }
+  Animator* anim() { return sis()->MackaAnimator.get(); }
+  bool listening() { return slushanje()->activeSelf(); }
+  float atten() {
+    float v = 0;
+    mic()->mixer->GetFloat("pricanjeAtten", v);
+    return v;
+  }
+  bool replaying() { return listening() && sis()->Prica; }
+
+  // Switches the listening object on, as the pet controller does after a reaction.
+  double SwitchOn() {
+    slushanje()->SetActive(true);
+    return g.engine().time;
+  }
+  // The microphone hears the file from `at` seconds of real time on (a script line).
+  void HearAt(double at, const std::string& wav) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%.4f", at);
+    g.AddScript(std::string(t) + " mic " + wav + "\n");
+  }
+  // Runs frame by frame until done() or maxSeconds, and keeps everything heard meanwhile.
+  std::vector<float> Hear(const std::function<bool()>& done, double maxSeconds) {
+    std::vector<float> out;
+    const int rate = AudioSystem::Get()->outputRate();
+    long long before = std::llround(g.engine().realtimeSinceStartup * rate);
+    const double end = g.engine().time + maxSeconds;
+    std::vector<float> frame;
+    while (!done() && g.engine().time < end) {
+      g.RunFrames(1);
+      const long long now = std::llround(g.engine().realtimeSinceStartup * rate);
+      frame.assign(size_t(now - before), 0.f);
+      AudioListener::GetOutputData(frame, 0);
+      out.insert(out.end(), frame.begin(), frame.end());
+      before = now;
+    }
+    return out;
+  }
+
+ private:
+  static std::vector<std::string> WithSeed(std::vector<std::string> a) {
+    // A small screen: these runs are about sound, and drawing the room is most of their cost.
+    bool screen = false;
+    for (auto& x : a) screen = screen || x == "--screen";
+    a.insert(a.begin(), {"--seed", "7"});
+    if (!screen) a.insert(a.end(), {"--screen", "180x320"});
+    return a;
+  }
+  static testkit::HeadlessGame::Registration Registration() {
+    return [](Engine& e) {
+      RegisterGameScenes(e);
+      for (int i = 1; i <= 9; ++i)
+        if (!e.HasScene(i))
+          e.RegisterScene(i, "Zamena", [](Engine& e) {
+            GameObject* c = e.CreateObject("Main Camera");
+            c->tag = "MainCamera";
+            c->AddComponent<Camera>();
+          });
+    };
+  }
+};
+
+}  // namespace vurble::listentest
