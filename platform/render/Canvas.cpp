@@ -4,13 +4,18 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <set>
 #include <sstream>
 
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/Sprite.h"
 
 namespace vurble {
 namespace {
@@ -32,14 +37,176 @@ const std::string* FileBytes(const std::string& file) {
   ss << in.rdbuf();
   return &bytes.emplace(file, ss.str()).first->second;
 }
+
+inline uint32_t Div255(uint32_t x) {
+  return (x + 128 + ((x + 128) >> 8)) >> 8;
+}
+
+// Both pairs of channels of a pixel times f/255 (f 0..255).
+inline uint32_t Scale(uint32_t p, uint32_t f) {
+  uint32_t rb = (p & 0x00FF00FF) * f + 0x00800080;
+  rb = ((rb + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+  uint32_t ag = ((p >> 8) & 0x00FF00FF) * f + 0x00800080;
+  ag = (ag + ((ag >> 8) & 0x00FF00FF)) & 0xFF00FF00;
+  return rb | ag;
+}
+
+// Premultiplied source over destination.
+inline void Over(uint32_t& d, uint32_t s) {
+  uint32_t a = s >> 24;
+  if (a == 0) return;
+  if (a == 255) {
+    d = s;
+    return;
+  }
+  d = s + Scale(d, 255 - a);
+}
+
+// Per-channel multiply of a premultiplied pixel by a tint (premultiplied ARGB).
+inline uint32_t Tint(uint32_t p, uint32_t t) {
+  uint32_t a = Div255((p >> 24) * (t >> 24));
+  uint32_t r = Div255(((p >> 16) & 255) * ((t >> 16) & 255));
+  uint32_t g = Div255(((p >> 8) & 255) * ((t >> 8) & 255));
+  uint32_t b = Div255((p & 255) * (t & 255));
+  return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+uint32_t PackTint(Color c) {
+  auto u8 = [](float v) { return static_cast<uint32_t>(std::lround(Clamp01(v) * 255)); };
+  uint32_t a = u8(c.a);
+  // Premultiplied: the colour channels carry the alpha too.
+  return (a << 24) | (Div255(u8(c.r) * a) << 16) | (Div255(u8(c.g) * a) << 8) | Div255(u8(c.b) * a);
+}
+
+inline uint32_t* Row(SDL_Surface* s, int y) {
+  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+}
 }  // namespace
 
-Canvas::Canvas(SDL_Renderer* r, int width, int height, float scale)
-    : r_(r), w_(width), h_(height), scale_(scale) {}
+Image ToImage(SDL_Surface* s) {
+  Image img;
+  if (!s) return img;
+  SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? s
+                          : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return img;
+  img.w = argb->w;
+  img.h = argb->h;
+  img.px.resize(static_cast<size_t>(img.w) * img.h);
+  for (int y = 0; y < img.h; ++y) {
+    const uint32_t* row = Row(argb, y);
+    uint32_t* out = &img.px[static_cast<size_t>(y) * img.w];
+    for (int x = 0; x < img.w; ++x) {
+      uint32_t p = row[x], a = p >> 24;
+      out[x] = a == 255 ? p : a == 0 ? 0 : ((Scale(p, a) & 0x00FFFFFF) | (a << 24));
+    }
+  }
+  if (argb != s) SDL_FreeSurface(argb);
+  img.opaque = true;
+  img.spanStart.resize(static_cast<size_t>(img.h));
+  img.spanEnd.resize(static_cast<size_t>(img.h));
+  for (int y = 0; y < img.h; ++y) {
+    const uint32_t* row = &img.px[static_cast<size_t>(y) * img.w];
+    int a = 0, b = img.w;
+    while (a < b && row[a] == 0) ++a;
+    while (b > a && row[b - 1] == 0) --b;
+    img.spanStart[static_cast<size_t>(y)] = static_cast<uint16_t>(a);
+    img.spanEnd[static_cast<size_t>(y)] = static_cast<uint16_t>(b);
+    for (int x = 0; x < img.w && img.opaque; ++x) img.opaque = (row[x] >> 24) == 255;
+  }
+  return img;
+}
 
-Canvas::~Canvas() {
-  for (auto& [k, e] : cache_)
-    if (e.tex) SDL_DestroyTexture(e.tex);
+namespace {
+// A row of premultiplied pixels over the destination.
+void OverRow(uint32_t* d, const uint32_t* s, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255), round = _mm_set1_epi16(128);
+  for (; i + 4 <= n; i += 4) {
+    __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    __m128i alpha = _mm_srli_epi32(src, 24);
+    int mask = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero));
+    if (mask == 0xFFFF) continue;  // all transparent
+    __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    __m128i ia = _mm_sub_epi32(full, alpha);
+    ia = _mm_or_si128(ia, _mm_slli_epi32(ia, 16));
+    __m128i iaLo = _mm_unpacklo_epi32(ia, ia), iaHi = _mm_unpackhi_epi32(ia, ia);
+    __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), iaLo), round);
+    __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), iaHi), round);
+    lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+    hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+    __m128i out = _mm_add_epi8(src, _mm_packus_epi16(lo, hi));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+  }
+#endif
+  for (; i < n; ++i) Over(d[i], s[i]);
+}
+
+// A row tinted (premultiplied tint, per channel) over the destination.
+void OverRowTint(uint32_t* d, const uint32_t* s, int n, uint32_t tint) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255), round = _mm_set1_epi16(128);
+  const __m128i t = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint)), zero);
+  auto div = [&](__m128i x) {
+    x = _mm_add_epi16(x, round);
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  };
+  for (; i + 4 <= n; i += 4) {
+    __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(src, zero)) == 0xFFFF) continue;
+    src = _mm_packus_epi16(div(_mm_mullo_epi16(_mm_unpacklo_epi8(src, zero), t)),
+                           div(_mm_mullo_epi16(_mm_unpackhi_epi8(src, zero), t)));
+    __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    __m128i ia = _mm_sub_epi32(full, _mm_srli_epi32(src, 24));
+    ia = _mm_or_si128(ia, _mm_slli_epi32(ia, 16));
+    __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), _mm_unpacklo_epi32(ia, ia));
+    __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), _mm_unpackhi_epi32(ia, ia));
+    __m128i out = _mm_add_epi8(src, _mm_packus_epi16(div(lo), div(hi)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+  }
+#endif
+  for (; i < n; ++i)
+    if (s[i]) Over(d[i], Tint(s[i], tint));
+}
+}  // namespace
+
+Canvas::Canvas(SDL_Surface* target, float scale)
+    : target_(target), w_(target ? target->w : 0), h_(target ? target->h : 0), scale_(scale) {
+  ResetClip();
+}
+
+Canvas::~Canvas() = default;
+
+void Canvas::SetClip(int x, int y, int w, int h) {
+  clipX0_ = std::clamp(x, 0, w_);
+  clipY0_ = std::clamp(y, 0, h_);
+  clipX1_ = std::clamp(x + w, 0, w_);
+  clipY1_ = std::clamp(y + h, 0, h_);
+}
+void Canvas::ResetClip() {
+  SetClip(0, 0, w_, h_);
+}
+
+void Canvas::Clear(Color c) {
+  if (!target_) return;
+  uint32_t v = PackTint({c.r, c.g, c.b, 1});
+  for (int y = 0; y < h_; ++y) std::fill(Row(target_, y), Row(target_, y) + w_, v);
+}
+
+void Canvas::FillRect(int x, int y, int w, int h, Color c) {
+  if (!target_) return;
+  int x0 = std::max(x, clipX0_), y0 = std::max(y, clipY0_);
+  int x1 = std::min(x + w, clipX1_), y1 = std::min(y + h, clipY1_);
+  uint32_t v = PackTint(c);
+  for (int yy = y0; yy < y1; ++yy) {
+    uint32_t* row = Row(target_, yy);
+    if ((v >> 24) == 255)
+      std::fill(row + x0, row + x1, v);
+    else
+      for (int xx = x0; xx < x1; ++xx) Over(row[xx], v);
+  }
 }
 
 void Canvas::BeginCamera(const Camera& cam) {
@@ -52,9 +219,8 @@ void Canvas::BeginCamera(const Camera& cam) {
   Vec3 p = cam.gameObject()->position();
   camX_ = p.x;
   camY_ = p.y;
-  halfH_ = cam.orthographicSize;
-  halfW_ = cam.orthographicSize * cam.aspect();
-  ppu_ = halfH_ > 0 ? vpH_ / (2 * halfH_) : 1;
+  float halfH = cam.orthographicSize;
+  ppu_ = halfH > 0 ? vpH_ / (2 * halfH) : 1;
 }
 
 void Canvas::ToPixels(Vec2 world, float& x, float& y) const {
@@ -62,59 +228,55 @@ void Canvas::ToPixels(Vec2 world, float& x, float& y) const {
   y = vpY_ + vpH_ * 0.5f - (world.y - camY_) * ppu_;
 }
 
-SDL_Texture* Canvas::Cached(const std::string& key, const std::function<SDL_Surface*()>& make,
-                            int* w, int* h) {
+const Image* Canvas::Cached(const std::string& key, const std::function<SDL_Surface*()>& make) {
   auto it = cache_.find(key);
   if (it == cache_.end()) {
     Entry e;
     if (SDL_Surface* s = make()) {
-      e.tex = SDL_CreateTextureFromSurface(r_, s);
-      e.w = s->w;
-      e.h = s->h;
+      e.img = ToImage(s);
+      e.ok = e.img.w > 0 && e.img.h > 0;
       SDL_FreeSurface(s);
-      if (e.tex) {
-        SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
-      }
     }
+    ++made_;
     it = cache_.emplace(key, std::move(e)).first;
   }
   it->second.lastUsed = frame_;
-  if (w) *w = it->second.w;
-  if (h) *h = it->second.h;
-  return it->second.tex;
+  return it->second.ok ? &it->second.img : nullptr;
 }
 
-SDL_Texture* Canvas::Svg(const std::string& file, int w, int h, bool resizing) {
+const Image* Canvas::Svg(const std::string& file, int w, int h, bool resizing) {
   if (w < 1 || h < 1 || w > 8192 || h > 8192) return nullptr;
   if (FailedFiles().count(file)) return nullptr;
   if (scale_ != 1) resizing = false;  // screenshots: always the exact size
-  std::string key = file + '|' + std::to_string(w) + 'x' + std::to_string(h);
-  if (auto it = cache_.find(key); it != cache_.end()) {
+  auto key = [&](int kw, int kh) {
+    return file + '|' + std::to_string(kw) + 'x' + std::to_string(kh);
+  };
+  std::string k = key(w, h);
+  if (auto it = cache_.find(k); it != cache_.end()) {
     it->second.lastUsed = frame_;
-    return it->second.tex;
+    return it->second.ok ? &it->second.img : nullptr;
   }
   auto& sizes = svgSizes_[file];
   if (resizing) {
     Entry* best = nullptr;
-    for (auto& k : sizes) {
-      auto it = cache_.find(k);
-      if (it == cache_.end() || !it->second.tex) continue;
+    for (auto& sk : sizes) {
+      auto it = cache_.find(sk);
+      if (it == cache_.end() || !it->second.ok) continue;
       Entry& e = it->second;
-      if (e.w >= w && e.h >= h && e.w <= w * kHeadroom * 1.15f && e.h <= h * kHeadroom * 1.15f &&
-          (!best || e.w < best->w))
+      if (e.img.w >= w && e.img.h >= h && e.img.w <= w * kHeadroom * 1.15f &&
+          e.img.h <= h * kHeadroom * 1.15f && (!best || e.img.w < best->img.w))
         best = &e;
     }
     if (best) {
       best->lastUsed = frame_;
-      return best->tex;
+      return &best->img;
     }
     w = static_cast<int>(std::ceil(w * kHeadroom));
     h = static_cast<int>(std::ceil(h * kHeadroom));
-    key = file + '|' + std::to_string(w) + 'x' + std::to_string(h);
-    if (auto it = cache_.find(key); it != cache_.end()) {
+    k = key(w, h);
+    if (auto it = cache_.find(k); it != cache_.end()) {
       it->second.lastUsed = frame_;
-      return it->second.tex;
+      return it->second.ok ? &it->second.img : nullptr;
     }
   }
   const std::string* bytes = FileBytes(file);
@@ -123,57 +285,197 @@ SDL_Texture* Canvas::Svg(const std::string& file, int w, int h, bool resizing) {
     Log::Error("picture " + file + " could not be read");
     return nullptr;
   }
-  SDL_Texture* tex = Cached(key, [&]() -> SDL_Surface* {
+  const Image* img = Cached(k, [&]() -> SDL_Surface* {
+    // The rasteriser keeps the picture's aspect: draw it at the scale that covers w x h, then
+    // stretch the other side down to the size asked for.
+    Vec2 own = SvgSize(file);
+    int rw0 = w, rh0 = h;
+    if (own.x > 0 && own.y > 0) {
+      float sc = std::max(w / own.x, h / own.y);
+      rw0 = std::max(w, static_cast<int>(std::lround(own.x * sc)));
+      rh0 = std::max(h, static_cast<int>(std::lround(own.y * sc)));
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, rw0, rh0) : nullptr;
     if (rw) SDL_RWclose(rw);
     ++rasterisations_;
+    if (s && (s->w != w || s->h != h)) {
+      SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (argb && exact && SDL_SoftStretchLinear(argb, nullptr, exact, nullptr) == 0) {
+        SDL_FreeSurface(s);
+        s = exact;
+        exact = nullptr;
+      }
+      if (argb) SDL_FreeSurface(argb);
+      if (exact) SDL_FreeSurface(exact);
+    }
     return s;
   });
-  if (!tex) {
+  --made_;  // counted as a rasterisation, not a text image
+  if (!img) {
     FailedFiles().insert(file);
     Log::Error("picture " + file + " could not be rasterised: " + SDL_GetError());
     return nullptr;
   }
-  cache_[key].file = file;
-  sizes.push_back(key);
-  return tex;
+  cache_[k].file = file;
+  sizes.push_back(k);
+  return img;
 }
 
-void Canvas::DrawTexture(SDL_Texture* tex, Vec2 worldCenter, float pw, float ph, float degrees,
-                         Color tint, bool flipX, bool flipY) {
-  if (!tex || tint.a <= 0.002f) return;
+void Canvas::Blit(const Image& img, int x, int y, uint32_t tint) {
+  int x0 = std::max(x, clipX0_), y0 = std::max(y, clipY0_);
+  int x1 = std::min(x + img.w, clipX1_), y1 = std::min(y + img.h, clipY1_);
+  if (x0 >= x1 || y0 >= y1) return;
+  bool plain = tint == 0xFFFFFFFFu;
+  for (int yy = y0; yy < y1; ++yy) {
+    size_t row = static_cast<size_t>(yy - y);
+    // Only the visible part of the picture's row.
+    int a = std::max(x0, x + img.spanStart[row]), b = std::min(x1, x + img.spanEnd[row]);
+    if (a >= b) continue;
+    uint32_t* d = Row(target_, yy) + a;
+    const uint32_t* s = &img.px[row * img.w + (a - x)];
+    int n = b - a;
+    if (plain && img.opaque)
+      std::memcpy(d, s, static_cast<size_t>(n) * 4);
+    else if (plain)
+      OverRow(d, s, n);
+    else
+      OverRowTint(d, s, n, tint);
+  }
+}
+
+void Canvas::Transformed(const Image& img, float cx, float cy, float pw, float ph, float degrees,
+                         uint32_t tint, bool flipX, bool flipY) {
+  // Destination pixel -> source position: undo the rotation (clockwise on screen for
+  // counter-clockwise degrees, since y points down) and the scale.
+  float rad = degrees * kDegToRad;
+  float c = std::cos(rad), s = std::sin(rad);
+  float hw = pw / 2, hh = ph / 2;
+  float ex = std::fabs(hw * c) + std::fabs(hh * s), ey = std::fabs(hw * s) + std::fabs(hh * c);
+  int x0 = std::max(static_cast<int>(std::floor(cx - ex)), clipX0_);
+  int x1 = std::min(static_cast<int>(std::ceil(cx + ex)), clipX1_);
+  int y0 = std::max(static_cast<int>(std::floor(cy - ey)), clipY0_);
+  int y1 = std::min(static_cast<int>(std::ceil(cy + ey)), clipY1_);
+  if (x0 >= x1 || y0 >= y1) return;
+  float sx = img.w / pw, sy = img.h / ph;
+  bool plain = tint == 0xFFFFFFFFu;
+  const int W = img.w, H = img.h;
+  auto at = [&](int u, int v) -> uint32_t {
+    if (u < 0 || v < 0 || u >= W || v >= H) return 0;
+    return img.px[static_cast<size_t>(v) * W + u];
+  };
+  // u, v (source pixel coordinates) are linear in the destination x: step them.
+  float fx = flipX ? -1.f : 1.f, fy = flipY ? -1.f : 1.f;
+  float dudx = c * fx * sx, dvdx = s * fy * sy;
+  for (int y = y0; y < y1; ++y) {
+    uint32_t* row = Row(target_, y);
+    float dy = y + 0.5f - cy;
+    float dx0 = x0 + 0.5f - cx;
+    float u0 = ((dx0 * c - dy * s) * fx + hw) * sx - 0.5f;
+    float v0 = ((dx0 * s + dy * c) * fy + hh) * sy - 0.5f;
+    // The columns where (u, v) lies inside (-1, W) x (-1, H).
+    float lo = 0, hi = static_cast<float>(x1 - x0);
+    auto limit = [&](float p0, float dp, float maxv) {
+      if (std::fabs(dp) < 1e-6f) {
+        if (p0 <= -1 || p0 >= maxv) hi = -1;
+        return;
+      }
+      float a = (-1 - p0) / dp, b = (maxv - p0) / dp;
+      if (a > b) std::swap(a, b);
+      lo = std::max(lo, a);
+      hi = std::min(hi, b);
+    };
+    limit(u0, dudx, static_cast<float>(W));
+    limit(v0, dvdx, static_cast<float>(H));
+    if (hi <= lo) continue;
+    int xa = x0 + std::max(0, static_cast<int>(std::floor(lo))),
+        xb = std::min(x1, x0 + static_cast<int>(std::ceil(hi)));
+    for (int x = xa; x < xb; ++x) {
+      float u = u0 + (x - x0) * dudx, v = v0 + (x - x0) * dvdx;
+      if (u <= -1 || v <= -1 || u >= W || v >= H) continue;
+      int iu = static_cast<int>(std::floor(u)), iv = static_cast<int>(std::floor(v));
+      uint32_t fu = std::min(static_cast<uint32_t>((u - iu) * 256), 255u);
+      uint32_t fv = std::min(static_cast<uint32_t>((v - iv) * 256), 255u);
+      uint32_t p00 = at(iu, iv), p10 = at(iu + 1, iv), p01 = at(iu, iv + 1),
+               p11 = at(iu + 1, iv + 1);
+      if ((p00 | p10 | p01 | p11) == 0) continue;
+      uint32_t top = Scale(p00, 255 - fu) + Scale(p10, fu);
+      uint32_t bot = Scale(p01, 255 - fu) + Scale(p11, fu);
+      uint32_t p = Scale(top, 255 - fv) + Scale(bot, fv);
+      Over(row[x], plain ? p : Tint(p, tint));
+    }
+  }
+}
+
+void Canvas::DrawImage(const Image* img, Vec2 worldCenter, float pw, float ph, float degrees,
+                       Color tint, bool flipX, bool flipY) {
+  if (!img || !target_ || tint.a <= 0.002f || pw < 0.5f || ph < 0.5f) return;
   float cx, cy;
   ToPixels(worldCenter, cx, cy);
-  SDL_FRect dst{cx - pw / 2, cy - ph / 2, pw, ph};
-  auto u8 = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); };
-  SDL_SetTextureColorMod(tex, u8(tint.r), u8(tint.g), u8(tint.b));
-  SDL_SetTextureAlphaMod(tex, u8(tint.a));
-  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  // Whole-pixel destinations keep unscaled pictures on the fast copy path.
-  int tw = 0, th = 0;
-  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-  if (std::fabs(pw - tw) < 0.5f && std::fabs(ph - th) < 0.5f) {
-    dst.x = std::round(dst.x);
-    dst.y = std::round(dst.y);
-    dst.w = static_cast<float>(tw);
-    dst.h = static_cast<float>(th);
+  uint32_t t = PackTint(tint);
+  bool straight = std::fabs(std::remainder(degrees, 360.f)) < 0.01f && !flipX && !flipY;
+  if (straight && std::fabs(pw - img->w) < 0.5f && std::fabs(ph - img->h) < 0.5f) {
+    Blit(*img, static_cast<int>(std::lround(cx - img->w / 2.f)),
+         static_cast<int>(std::lround(cy - img->h / 2.f)), t);
+    return;
   }
-  if (std::fabs(degrees) < 0.01f && flip == 0)
-    SDL_RenderCopyF(r_, tex, nullptr, &dst);
-  else
-    SDL_RenderCopyExF(r_, tex, nullptr, &dst, -degrees, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+  // A picture shown turned or resized the same way two frames running is turned once into an
+  // image of its own and then copied; one that keeps changing is drawn through the transform.
+  char key[96];
+  std::snprintf(key, sizeof key, "R|%p|%.1f|%.1f|%.2f|%d%d", static_cast<const void*>(img), pw, ph,
+                degrees, flipX, flipY);
+  auto it = turned_.find(key);
+  if (it == turned_.end()) {
+    turned_.emplace(key, Turned{{}, frame_, 1});
+  } else {
+    Turned& tr = it->second;
+    if (tr.seen < 2 && tr.lastUsed == frame_ - 1) {
+      tr.seen = 2;
+      float rad = degrees * kDegToRad;
+      int bw = static_cast<int>(
+                   std::ceil(std::fabs(pw * std::cos(rad)) + std::fabs(ph * std::sin(rad)))) +
+               2;
+      int bh = static_cast<int>(
+                   std::ceil(std::fabs(pw * std::sin(rad)) + std::fabs(ph * std::cos(rad)))) +
+               2;
+      // Draw into a transparent scratch canvas of that size.
+      SDL_Surface* scratch =
+          SDL_CreateRGBSurfaceWithFormat(0, bw, bh, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (scratch) {
+        SDL_FillRect(scratch, nullptr, 0);
+        Canvas sc(scratch, 1);
+        sc.Transformed(*img, bw / 2.f, bh / 2.f, pw, ph, degrees, 0xFFFFFFFFu, flipX, flipY);
+        // The scratch holds premultiplied pixels already: copy them as they are.
+        tr.img.w = bw;
+        tr.img.h = bh;
+        tr.img.px.assign(static_cast<uint32_t*>(scratch->pixels),
+                         static_cast<uint32_t*>(scratch->pixels) + static_cast<size_t>(bw) * bh);
+        tr.img.spanStart.assign(static_cast<size_t>(bh), 0);
+        tr.img.spanEnd.assign(static_cast<size_t>(bh), static_cast<uint16_t>(bw));
+        SDL_FreeSurface(scratch);
+      }
+    }
+    tr.lastUsed = frame_;
+    if (tr.seen == 2 && tr.img.w > 0) {
+      Blit(tr.img, static_cast<int>(std::lround(cx - tr.img.w / 2.f)),
+           static_cast<int>(std::lround(cy - tr.img.h / 2.f)), t);
+      return;
+    }
+  }
+  Transformed(*img, cx, cy, pw, ph, degrees, t, flipX, flipY);
 }
 
 void Canvas::EndFrame() {
+  // Turned images not shown this frame go (a changing turn leaves one entry a frame behind).
+  for (auto it = turned_.begin(); it != turned_.end();)
+    it = it->second.lastUsed < frame_ ? turned_.erase(it) : std::next(it);
   ++frame_;
   if (frame_ % 60 != 0) return;
   long keep = cache_.size() > 1500 ? 60 : 600;  // frames
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (it->second.lastUsed < frame_ - keep) {
       if (!it->second.file.empty()) std::erase(svgSizes_[it->second.file], it->first);
-      if (it->second.tex) SDL_DestroyTexture(it->second.tex);
       it = cache_.erase(it);
     } else {
       ++it;

@@ -1,36 +1,51 @@
 #pragma once
-// The drawing surface handed to Renderer::Draw: one SDL renderer (the window's, the headless
-// software one, or a double-size one for screenshots), the camera being drawn and the caches of
-// rasterised pictures and text images that belong to that renderer.
+// The drawing surface handed to Renderer::Draw: a 32-bit ARGB surface the frame is composed in
+// (the headless frame, the window's frame before it is shown, or a double-size one for
+// screenshots), the camera being drawn and the caches of rasterised pictures and text images.
+// Composition is done here in software with premultiplied alpha, so the window and headless
+// runs produce the same pixels and screenshots are identical from run to run.
 // Game code does not need this header; a custom Renderer uses it to draw.
+#include <cstdint>
 #include <functional>
-#include <list>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Surface;
 
 namespace vurble {
 
 class Camera;
 
+// A picture ready to draw: premultiplied ARGB pixels.
+struct Image {
+  int w = 0, h = 0;
+  std::vector<uint32_t> px;
+  std::vector<uint16_t> spanStart, spanEnd;  // per row: the columns holding visible pixels
+  bool opaque = false;                       // every pixel fully opaque
+};
+
 class Canvas {
  public:
-  // `scale`: target pixels per screen pixel (2 for a double-resolution screenshot).
-  Canvas(SDL_Renderer* r, int width, int height, float scale);
+  // `target`: an ARGB8888 surface (not owned). `scale`: target pixels per screen pixel (2 for a
+  // double-resolution screenshot).
+  Canvas(SDL_Surface* target, float scale);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
-  SDL_Renderer* sdl() const { return r_; }
+  SDL_Surface* target() const { return target_; }
   int width() const { return w_; }
   int height() const { return h_; }
   float scale() const { return scale_; }
+
+  // Whole-surface clear and rectangle fill (x, y, w, h in target pixels, y down), clipped.
+  void Clear(Color c);
+  void FillRect(int x, int y, int w, int h, Color c);
+  void SetClip(int x, int y, int w, int h);
+  void ResetClip();
 
   // Set by the render system before a camera's renderers are drawn.
   void BeginCamera(const Camera& cam);
@@ -42,38 +57,54 @@ class Canvas {
   // An SVG picture (full file path) rasterised at about w x h target pixels and cached. While a
   // size keeps changing (`resizing`), a somewhat larger cached raster is reused and scaled down
   // instead of rasterising every frame. Null if the file cannot be read (logged once).
-  SDL_Texture* Svg(const std::string& file, int w, int h, bool resizing);
-  // A cached texture made by `make` (called once per key; a null surface caches the miss).
-  SDL_Texture* Cached(const std::string& key, const std::function<SDL_Surface*()>& make,
-                      int* w = nullptr, int* h = nullptr);
+  const Image* Svg(const std::string& file, int w, int h, bool resizing);
+  // A cached image made from the surface `make` returns (called once per key; a null surface
+  // caches the miss).
+  const Image* Cached(const std::string& key, const std::function<SDL_Surface*()>& make);
 
-  // Draws a texture with its centre at a world point, `pw` x `ph` target pixels, rotated
-  // `degrees` counter-clockwise, tinted (colour and alpha).
-  void DrawTexture(SDL_Texture* tex, Vec2 worldCenter, float pw, float ph, float degrees,
-                   Color tint, bool flipX = false, bool flipY = false);
+  // Draws an image with its centre at a world point, `pw` x `ph` target pixels, rotated
+  // `degrees` counter-clockwise, tinted (colour and alpha multiply).
+  void DrawImage(const Image* img, Vec2 worldCenter, float pw, float ph, float degrees, Color tint,
+                 bool flipX = false, bool flipY = false);
 
-  // Forgets textures unused for a while; called once a frame.
+  // Forgets images unused for a while; called once a frame.
   void EndFrame();
-  size_t cachedTextures() const { return cache_.size(); }
+  size_t cachedImages() const { return cache_.size(); }
   int rasterisations() const { return rasterisations_; }  // SVG rasterisations so far
+  int textImagesMade() const { return made_; }            // images made through Cached
 
  private:
   struct Entry {
-    SDL_Texture* tex = nullptr;
-    int w = 0, h = 0;
+    Image img;
+    bool ok = false;
     long lastUsed = 0;
     std::string file;  // SVG entries: the file, for reuse across sizes
   };
-  SDL_Renderer* r_;
+  void Blit(const Image& img, int x, int y, uint32_t tint);
+  void Transformed(const Image& img, float cx, float cy, float pw, float ph, float degrees,
+                   uint32_t tint, bool flipX, bool flipY);
+
+  SDL_Surface* target_;
   int w_, h_;
   float scale_;
+  int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // [x0, x1) x [y0, y1)
   const Camera* cam_ = nullptr;
   float ppu_ = 1;
-  float camX_ = 0, camY_ = 0, vpX_ = 0, vpY_ = 0, vpW_ = 0, vpH_ = 0, halfW_ = 1, halfH_ = 1;
+  float camX_ = 0, camY_ = 0, vpX_ = 0, vpY_ = 0, vpW_ = 0, vpH_ = 0;
   long frame_ = 0;
   int rasterisations_ = 0;
+  int made_ = 0;
   std::unordered_map<std::string, Entry> cache_;
   std::unordered_map<std::string, std::vector<std::string>> svgSizes_;  // file -> keys
+  struct Turned {
+    Image img;
+    long lastUsed = 0;
+    int seen = 0;
+  };
+  std::unordered_map<std::string, Turned> turned_;  // pictures drawn turned or resized
 };
+
+// Premultiplies an SDL surface (any format) into an image.
+Image ToImage(SDL_Surface* s);
 
 }  // namespace vurble

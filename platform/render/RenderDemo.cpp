@@ -100,13 +100,13 @@ void RegisterRenderDemo(Engine& engine, int index) {
     Sprite(senka, "demo/shadow.svg", "Default", 0)->size = {1.9f, 0.45f};
     // The clips key the blob's local position, so it stands inside a holder.
     GameObject* holder = e.CreateObject("BlobMesto");
-    holder->localPosition = {0, 0.78f};
+    holder->localPosition = {0, 1.93f};
     GameObject* blob = e.CreateObject("Blob", holder);
     auto* body = Sprite(blob, "demo/blob.svg", "Default", 1);
     body->size = {2.3f, 2.3f};
-    body->pivot = {0.5f, 0.04f};
+    body->pivot = {0.5f, 0.54f};  // turns about its middle
     GameObject* usta = e.CreateObject("Usta", blob);
-    usta->localPosition = {0, 0.78f};
+    usta->localPosition = {0, -0.37f};
     auto* us = Sprite(usta, "demo/mouth.svg", "Default", 2);
     us->size = {0.62f, 0.46f};
     us->pivot = {0.5f, 0.9f};

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Camera.h"
 #include "platform/core/Log.h"
@@ -37,35 +38,39 @@ std::vector<Camera*> ActiveCameras(const Engine& e) {
 }  // namespace
 
 RenderSystem::RenderSystem(Engine& e, SDL_Window* window) : engine_(e), window_(window) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, e.screenWidth, e.screenHeight, 32,
+                                            SDL_PIXELFORMAT_ARGB8888);
+  if (!surface_) {
+    Log::Error(std::string("frame surface could not be created: ") + SDL_GetError());
+    return;
+  }
+  canvas_ = std::make_unique<Canvas>(surface_, 1.f);
   if (window_) {
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_) SDL_RenderSetLogicalSize(renderer_, e.screenWidth, e.screenHeight);
-  } else {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, e.screenWidth, e.screenHeight, 32,
-                                              SDL_PIXELFORMAT_ARGB8888);
-    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  }
-  if (!renderer_) Log::Error(std::string("renderer could not be created: ") + SDL_GetError());
-  if (renderer_) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    canvas_ = std::make_unique<Canvas>(renderer_, e.screenWidth, e.screenHeight, 1.f);
+    if (renderer_) {
+      SDL_RenderSetLogicalSize(renderer_, e.screenWidth, e.screenHeight);
+      SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+      shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 e.screenWidth, e.screenHeight);
+    }
+    if (!renderer_ || !shown_)
+      Log::Error(std::string("window renderer could not be created: ") + SDL_GetError());
   }
 }
 
 RenderSystem::~RenderSystem() {
   canvas_.reset();
+  if (shown_) SDL_DestroyTexture(shown_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
 
 void RenderSystem::DrawFrame(Canvas& c, bool recordOrder) {
-  SDL_Renderer* r = c.sdl();
   if (recordOrder) lastDrawn_.clear();
-  SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
+  c.ResetClip();
+  c.Clear({0, 0, 0, 1});
   struct Item {
     const Renderer* r;
     int layer;
@@ -87,18 +92,14 @@ void RenderSystem::DrawFrame(Canvas& c, bool recordOrder) {
   for (Camera* cam : ActiveCameras(engine_)) {
     Rect pr = cam->pixelRect();
     float s = c.scale();
-    SDL_Rect px{static_cast<int>(pr.x * s + 0.5f),
-                static_cast<int>(c.height() - (pr.y + pr.h) * s + 0.5f),
-                static_cast<int>(pr.w * s + 0.5f), static_cast<int>(pr.h * s + 0.5f)};
-    if (px.w <= 0 || px.h <= 0) continue;
-    SDL_RenderSetClipRect(r, &px);
-    if (cam->clearColor) {
-      auto col = cam->backgroundColor;
-      SDL_SetRenderDrawColor(r, static_cast<Uint8>(Clamp01(col.r) * 255 + 0.5f),
-                             static_cast<Uint8>(Clamp01(col.g) * 255 + 0.5f),
-                             static_cast<Uint8>(Clamp01(col.b) * 255 + 0.5f), 255);
-      SDL_RenderFillRect(r, &px);
-    }
+    int x = static_cast<int>(std::lround(pr.x * s));
+    int y = static_cast<int>(std::lround(c.height() - (pr.y + pr.h) * s));
+    int w = static_cast<int>(std::lround(pr.w * s)), h = static_cast<int>(std::lround(pr.h * s));
+    if (w <= 0 || h <= 0) continue;
+    c.SetClip(x, y, w, h);
+    if (cam->clearColor)
+      c.FillRect(x, y, w, h,
+                 {cam->backgroundColor.r, cam->backgroundColor.g, cam->backgroundColor.b, 1});
     c.BeginCamera(*cam);
     Rect view = cam->WorldRect();
     for (auto& it : items) {
@@ -108,7 +109,7 @@ void RenderSystem::DrawFrame(Canvas& c, bool recordOrder) {
       if (recordOrder) lastDrawn_.push_back(it.r);
     }
   }
-  SDL_RenderSetClipRect(r, nullptr);
+  c.ResetClip();
   c.EndFrame();
 }
 
@@ -146,40 +147,36 @@ void RenderSystem::UpdateVisibility() {
 
 void RenderSystem::OnRender() {
   if (canvas_) DrawFrame(*canvas_, true);
-  if (window_ && renderer_) SDL_RenderPresent(renderer_);
+  if (window_ && renderer_ && shown_ && surface_) {
+    SDL_UpdateTexture(shown_, nullptr, surface_->pixels, surface_->pitch);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, shown_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
   UpdateVisibility();
 }
 
 bool RenderSystem::Screenshot(const std::string& path, int scale) {
-  if (!renderer_) return false;
+  if (!surface_) return false;
   scale = std::clamp(scale, 1, 8);
-  int w = engine_.screenWidth * scale, h = engine_.screenHeight * scale;
-  SDL_Surface* shot = nullptr;
-  if (scale == 1 && surface_) {
-    // Headless: the frame is in the surface already.
-    shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (shot) SDL_BlitSurface(surface_, nullptr, shot, nullptr);
-  } else {
-    // Draw the frame again into a surface of the asked size.
-    shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* soft = shot ? SDL_CreateSoftwareRenderer(shot) : nullptr;
-    if (soft) {
-      SDL_SetRenderDrawBlendMode(soft, SDL_BLENDMODE_BLEND);
-      Canvas big(soft, w, h, static_cast<float>(scale));
-      DrawFrame(big, false);
-      SDL_RenderPresent(soft);
+  SDL_Surface* shot = surface_;
+  if (scale != 1) {
+    // Draw the frame again at the asked size: pictures and texts rasterised for it.
+    shot = SDL_CreateRGBSurfaceWithFormat(
+        0, engine_.screenWidth * scale, engine_.screenHeight * scale, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) {
+      Log::Error("screenshot " + path + " could not be made: " + SDL_GetError());
+      return false;
     }
-    if (soft) SDL_DestroyRenderer(soft);
-  }
-  if (!shot) {
-    Log::Error("screenshot " + path + " could not be made: " + SDL_GetError());
-    return false;
+    Canvas big(shot, static_cast<float>(scale));
+    DrawFrame(big, false);
   }
   // Opaque PNG: the frame has no holes.
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGB24, 0);
   bool ok = rgb && IMG_SavePNG(rgb, path.c_str()) == 0;
   if (rgb) SDL_FreeSurface(rgb);
-  SDL_FreeSurface(shot);
+  if (shot != surface_) SDL_FreeSurface(shot);
   if (!ok) Log::Error("screenshot " + path + " could not be written: " + SDL_GetError());
   return ok;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Draws every frame: cameras in depth order, each clearing its viewport to its background colour
-// and drawing the renderers it sees, back to front by sorting layer (SortingLayers.h), then
-// sortingOrder, then creation order. Headless runs draw with the software renderer into a
-// surface of the screen's size, so screenshots are identical from run to run; a window uses the
-// hardware renderer where there is one, letterboxed to the game's aspect.
+// Draws every frame into an ARGB surface of the screen's size (composed in software, see
+// Canvas.h, so window and headless runs give the same pixels); a window shows it through its
+// hardware renderer where there is one, letterboxed to the game's aspect. Order: cameras in depth
+// order, each clearing its viewport to its background colour and drawing the renderers it sees,
+// back to front by sorting layer (SortingLayers.h), then sortingOrder, then creation order.
+// Screenshots are identical from run to run.
 //
 // Visibility notices: after drawing, every renderer that became seen by at least one camera
 // (or stopped being seen by all) tells the behaviours of its object (OnBecameVisible /
@@ -22,6 +23,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace vurble {
 
@@ -34,7 +36,8 @@ class RenderSystem : public System {
   ~RenderSystem() override;
   void OnRender() override;
   bool Screenshot(const std::string& path, int scale) override;
-  SDL_Renderer* sdl() const { return renderer_; }
+  SDL_Renderer* sdl() const { return renderer_; }  // the window's renderer; null headless
+  SDL_Surface* frame() const { return surface_; }  // the composed frame (ARGB8888)
   Canvas* canvas() const { return canvas_.get(); }
 
   // Renderers drawn by the last frame, in drawing order (tests of sorting).
@@ -51,7 +54,8 @@ class RenderSystem : public System {
   Engine& engine_;
   SDL_Window* window_;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Surface* surface_ = nullptr;  // headless target
+  SDL_Surface* surface_ = nullptr;  // the frame
+  SDL_Texture* shown_ = nullptr;    // the frame uploaded for the window
   std::unique_ptr<Canvas> canvas_;
   std::vector<const Renderer*> lastDrawn_;
 };

@@ -138,11 +138,11 @@ void SpriteRenderer::Draw(Canvas& canvas) const {
     lastW_ = iw;
     lastH_ = ih;
   }
-  SDL_Texture* tex = canvas.Svg(PicturePath(pic), iw, ih, resizing);
-  if (!tex) return;
+  const Image* img = canvas.Svg(PicturePath(pic), iw, ih, resizing);
+  if (!img) return;
   Vec2 center = go->TransformPoint({(0.5f - pivot.x) * s.x, (0.5f - pivot.y) * s.y});
-  canvas.DrawTexture(tex, center, static_cast<float>(iw), static_cast<float>(ih), go->rotationZ(),
-                     tint, flipX != (ls.x < 0), flipY != (ls.y < 0));
+  canvas.DrawImage(img, center, static_cast<float>(iw), static_cast<float>(ih), go->rotationZ(),
+                   tint, flipX != (ls.x < 0), flipY != (ls.y < 0));
 }
 
 void SpriteRenderer::DumpInfo(std::string& out) const {

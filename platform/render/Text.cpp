@@ -470,17 +470,17 @@ void TextRenderer::Draw(Canvas& canvas) const {
   }
   key += '|';
   key += text;
-  int w = 0, h = 0;
   TextAlignment al = alignment;
   float sp = lineSpacing;
-  SDL_Texture* tex = canvas.Cached(
-      key, [&] { return RenderText(f, text, pt, al, sp, outline, fill, edge, nullptr); }, &w, &h);
-  if (!tex) return;
+  const Image* img = canvas.Cached(
+      key, [&] { return RenderText(f, text, pt, al, sp, outline, fill, edge, nullptr); });
+  if (!img) return;
+  int w = img->w, h = img->h;
   Vec2 s = WorldSize();
   Vec2 center = go->TransformPoint({AnchorX(anchor) * s.x, AnchorY(anchor) * s.y});
   float pw = sy > 0 ? w * sx / sy : static_cast<float>(w);
-  canvas.DrawTexture(tex, center, pw, static_cast<float>(h), go->rotationZ(), mod, ls.x < 0,
-                     ls.y < 0);
+  canvas.DrawImage(img, center, pw, static_cast<float>(h), go->rotationZ(), mod, ls.x < 0,
+                   ls.y < 0);
 }
 
 void TextRenderer::DumpInfo(std::string& out) const {

@@ -2,6 +2,8 @@
 // and the animator going through its states. Screenshots go to out/test-shots/ for people.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/core/Engine.h"
 #include "platform/render/Animator.h"
 #include "platform/render/RenderDemo.h"
@@ -20,6 +22,7 @@ TEST(RenderDemo, DrawsEverythingAndTheAnimatorSwitchesStates) {
     if (auto* blob = g.Find("Blob")) states.insert(blob->GetComponent<Animator>()->currentState());
     if (i == 80) g.Screenshot("render_demo");
     if (i == 80) g.engine().Screenshot(g.Screenshot("render_demo_x2"), 2);
+    if (i == 160) g.Screenshot("render_demo_spin");
   }
   EXPECT_TRUE(states.count("Stoji"));
   EXPECT_TRUE(states.count("Skace"));

@@ -24,11 +24,10 @@ inline std::string SolidSvg(const std::string& dir, const std::string& name, con
 // Pixel of the last frame at script coordinates (y down), as 0xRRGGBB.
 inline unsigned PixelAt(Engine& e, int x, int y) {
   auto* rs = e.GetSystem<RenderSystem>();
-  if (!rs || !rs->sdl()) return 0xFFFFFFFFu;
-  SDL_Rect r{x, y, 1, 1};
-  Uint32 p = 0;
-  SDL_RenderReadPixels(rs->sdl(), &r, SDL_PIXELFORMAT_ARGB8888, &p, 4);
-  return p & 0xFFFFFF;
+  SDL_Surface* f = rs ? rs->frame() : nullptr;
+  if (!f || x < 0 || y < 0 || x >= f->w || y >= f->h) return 0xFFFFFFFFu;
+  auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(f->pixels) + y * f->pitch);
+  return row[x] & 0xFFFFFF;
 }
 
 inline Camera* AddCamera(Engine& e, const char* name = "Main Camera", unsigned bg = 0x000000) {
