@@ -1,0 +1,175 @@
+// Sprites and texts: materials with a swappable main texture, cached rasters and text images,
+// font chains falling back by coverage, missing pictures, identical and double-size screenshots.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Paths.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Text.h"
+#include "render_util.h"
+
+namespace vurble {
+namespace {
+using rendertest::AddCamera;
+using rendertest::PixelAt;
+using rendertest::SolidSvg;
+using testkit::HeadlessGame;
+
+TEST(RenderSprite, MaterialColourAndMainTextureChangeEveryUser) {
+  std::string dir = testkit::MakeTempDir("vurble-mat");
+  std::string red = SolidSvg(dir, "red", "#FF0000"), blue = SolidSvg(dir, "blue", "#0000FF");
+  auto mat = std::make_shared<Material>("Odelo");
+  HeadlessGame g({}, [&](Engine& e) {
+    e.RegisterScene(0, "T", [&](Engine& e) {
+      AddCamera(e);
+      for (float x : {-1.f, 1.f}) {
+        GameObject* go = e.CreateObject("Deo");
+        go->localPosition = {x, 0};
+        go->AddComponent<SpriteRenderer>(red)->material = mat;
+      }
+    });
+  });
+  g.Start();
+  g.RunFrames(1);
+  Engine& e = g.engine();
+  EXPECT_EQ(PixelAt(e, 360 - 128, 640), 0xFF0000u);
+  mat->SetMainTexture(blue);  // like "Odela/Textura0": every sprite of the material shows it
+  g.RunFrames(1);
+  EXPECT_EQ(PixelAt(e, 360 - 128, 640), 0x0000FFu);
+  EXPECT_EQ(PixelAt(e, 360 + 128, 640), 0x0000FFu);
+  mat->color = {1, 1, 1, 0};  // the material's alpha hides them
+  g.RunFrames(1);
+  EXPECT_EQ(PixelAt(e, 360 + 128, 640), 0x000000u);
+  // Resource paths without an extension name SVGs under assets/.
+  EXPECT_EQ(PicturePath("Odela/Textura0"), Paths::Asset("Odela/Textura0.svg"));
+}
+
+TEST(RenderSprite, PicturesAreRasterisedOnceAndAMissingOneIsLoggedOnce) {
+  std::string dir = testkit::MakeTempDir("vurble-raster");
+  std::string red = SolidSvg(dir, "red", "#FF0000");
+  HeadlessGame g({}, [&](Engine& e) {
+    e.RegisterScene(0, "T", [&](Engine& e) {
+      AddCamera(e);
+      for (int i = 0; i < 5; ++i) e.CreateObject("S")->AddComponent<SpriteRenderer>(red);
+      e.CreateObject("Nema")->AddComponent<SpriteRenderer>(dir + "/missing.svg")->size = {1, 1};
+    });
+  });
+  g.Start();
+  g.RunFrames(10);
+  Canvas* c = g.engine().GetSystem<RenderSystem>()->canvas();
+  EXPECT_EQ(c->rasterisations(), 1);
+  // A press-like squash and back: a few rasters of headroom, not one per frame.
+  GameObject* s = g.Find("S");
+  for (int i = 0; i <= 20; ++i) {
+    s->localScale = {1 - 0.015f * (i <= 10 ? i : 20 - i), 1, 1};
+    g.RunFrames(1);
+  }
+  EXPECT_LE(c->rasterisations(), 3);
+  EXPECT_EQ(g.LogCount("picture " + dir + "/missing.svg could not be read"), 1);
+}
+
+TEST(RenderText, UnchangedTextCostsNoNewImageAndColourIsFree) {
+  TextRenderer* t = nullptr;
+  HeadlessGame g({}, [&](Engine& e) {
+    e.RegisterScene(0, "T", [&](Engine& e) {
+      AddCamera(e, "Cam", 0xFFFFFF);
+      t = e.CreateObject("Tekst")->AddComponent<TextRenderer>("Zdravo\nsvete");
+      t->size = 0.6f;
+      t->color = Color::Hex(0x000000);
+    });
+  });
+  g.Start();
+  g.RunFrames(3);
+  Canvas* c = g.engine().GetSystem<RenderSystem>()->canvas();
+  int made = c->textImagesMade();
+  EXPECT_EQ(made, 1);
+  t->color = Color::Hex(0xFF0000);
+  g.RunFrames(3);
+  EXPECT_EQ(c->textImagesMade(), made);
+  t->text = "Zdravo";
+  g.RunFrames(1);
+  EXPECT_EQ(c->textImagesMade(), made + 1);
+  // Two lines are twice as tall as one; the box follows the text.
+  t->text = "Zdravo\nsvete";
+  Vec2 two = t->WorldSize();
+  t->text = "Zdravo";
+  Vec2 one = t->WorldSize();
+  EXPECT_NEAR(two.y, 2 * 0.6f, 0.15f);
+  EXPECT_NEAR(one.y, 0.6f, 0.1f);
+}
+
+TEST(RenderText, FontChainsFallBackByCoverage) {
+  // Noto Sans Thai has no Latin digits: in a chain with Noto Sans behind it they come from Noto
+  // Sans (another width than the missing-glyph boxes of the Thai font alone), while Thai letters
+  // come from the Thai font either way.
+  TextRenderer* t = nullptr;
+  HeadlessGame g({}, [&](Engine& e) {
+    e.RegisterScene(0, "T", [&](Engine& e) {
+      AddCamera(e);
+      t = e.CreateObject("T")->AddComponent<TextRenderer>("");
+    });
+  });
+  g.Start();
+  auto width = [&](const char* font, const char* text) {
+    t->font = Font::Get(font);
+    t->text = text;
+    return t->WorldSize().x;
+  };
+  Font::Define("SamoTajlandski", {"NotoSansThai-Regular.ttf"});
+  Font::Define("TajlandskiPaLatinica", {"NotoSansThai-Regular.ttf", "NotoSans-Regular.ttf"});
+  EXPECT_FLOAT_EQ(width("TajlandskiPaLatinica", "ภาษาไทย"), width("SamoTajlandski", "ภาษาไทย"));
+  EXPECT_GT(std::fabs(width("TajlandskiPaLatinica", "12345") - width("SamoTajlandski", "12345")),
+            0.01f);
+  // Thai in the Latin chain is found further down the chain.
+  EXPECT_GT(width("NotoSans", "ภาษาไทย"), 0.5f);
+  // Presentation forms of the Arabic fix are found in DejaVu Sans from every chain.
+  EXPECT_GT(width("NotoSans", "\uFE94\uFEF4\uFE91\uFEAE\uFECC\uFEDF\uFE8D"), 0.5f);
+  Font::Get("NoSuchFont");
+  EXPECT_TRUE(g.LogContains("font \"NoSuchFont\" is not defined; NotoSans used"));
+}
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST(RenderScreenshot, IdenticalFromRunToRunAndDoubleSize) {
+  std::string shots[2];
+  for (int run = 0; run < 2; ++run) {
+    HeadlessGame g({}, [](Engine& e) {
+      e.RegisterScene(0, "T", [](Engine& e) {
+        AddCamera(e, "Cam", 0x4DA3FF);
+        GameObject* go = e.CreateObject("Zvezda");
+        go->localEuler.z = 20;
+        go->AddComponent<SpriteRenderer>("demo/star.svg")->color = {1, 1, 1, 0.8f};
+        e.CreateObject("Tekst")->AddComponent<TextRenderer>("Vurble ภาษาไทย");
+      });
+    });
+    g.Start();
+    g.RunFrames(5);
+    std::string path = g.dataDir() + "/shot.png";
+    ASSERT_TRUE(g.engine().Screenshot(path, 1));
+    shots[run] = Bytes(path);
+    if (run == 1) {
+      std::string big = g.dataDir() + "/big.png";
+      ASSERT_TRUE(g.engine().Screenshot(big, 2));
+      SDL_Surface* s = IMG_Load(big.c_str());
+      ASSERT_NE(s, nullptr);
+      EXPECT_EQ(s->w, 1440);
+      EXPECT_EQ(s->h, 2560);
+      SDL_FreeSurface(s);
+    }
+  }
+  EXPECT_GT(shots[0].size(), 1000u);
+  EXPECT_TRUE(shots[0] == shots[1]);
+}
+
+}  // namespace
+}  // namespace vurble
