@@ -1,11 +1,17 @@
 #include "app/GameScenes.h"
 
 #include "platform/core/Engine.h"
+#include "platform/render/RenderDemo.h"
 #include "shell/ShellScenes.h"
 
 namespace vurble {
 
 void RegisterGameScenes(Engine& e) {
+  // "--demo render": the presentation demo alone, instead of the game's scenes.
+  if (e.Flag("--demo") == "render") {
+    RegisterRenderDemo(e, 0);
+    return;
+  }
   // Subsystems add their scene builders here, in this order.
   RegisterShellScenes(e);
 }

@@ -35,6 +35,7 @@ const std::vector<FlagInfo>& AllFlags() {
       {"--eea", false, "the player is in the European Economic Area (consent needs a form)"},
       {"--consent", true, "consent status: not-required|required|obtained|error|silent (default not-required)"},
       {"--date", true, "the device date YYYY-MM-DD the run starts on (default: the system clock)"},
+      {"--demo", true, "show a demo instead of the game: render (sprites, texts, animation)"},
   };
   return flags;
 }
