@@ -63,14 +63,14 @@ class TextRenderer : public Renderer {
   std::string text;
   std::shared_ptr<Font> font;          // null: "NotoSans"
   std::shared_ptr<Material> material;  // its colour multiplies `color`
-  Color color = Color::Hex(0x2B2D42);
+  Color color = Color::Hex(0x2B2140);  // the outline ink of assets/STYLE.md
   float size = 0.5f;  // line height in world units, before the object's scale
   TextAnchor anchor = TextAnchor::MiddleCenter;
   TextAlignment alignment = TextAlignment::Center;
   float lineSpacing = 1;  // multiple of the line height
   // Optional dark outline in pixels at size 1 world unit (scaled with the text); 0 = none.
   float outlineWidth = 0;
-  Color outlineColor = Color::Hex(0x2B2D42);
+  Color outlineColor = Color::Hex(0x2B2140);
 
   Color EffectiveColor() const;
   // World size of the text's box (measured with the fonts, cached), before rotation.
