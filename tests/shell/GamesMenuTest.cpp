@@ -84,7 +84,10 @@ TEST(GamesMenu, APressOfAFifthOfASecondOrADragOpensNothing) {
 }
 
 TEST(GamesMenu, AGameThatIsNotInTheBuildKeepsTheRoomWithALogLine) {
-  HeadlessGame g(shelltest::Args(), [](Engine& e) { RegisterShellScenes(e); });
+  HeadlessGame g(shelltest::Args(), [](Engine& e) {
+    shelltest::AgeGiven();
+    RegisterShellScenes(e);
+  });
   g.Start();
   OpenList(g);
   g.TapObject("6Flappy");
@@ -144,8 +147,7 @@ TEST(GamesMenu, LeavingAMiniGameByAnyRouteReopensTheList) {
 }
 
 TEST(GamesMenu, RestartAndQuitAskForTheMiniGamesInterstitialPacedToOne) {
-  HeadlessGame g({"--seed", "1", "--data-dir", shelltest::AgedDataDir()},
-                 shelltest::WholeGame);  // adverts fill
+  HeadlessGame g({"--seed", "1"}, shelltest::WholeGame);  // adverts fill
   g.Start();
   shelltest::ReachContinue(g);
   g.RunSeconds(1.0);  // the interstitials load a second after the ad layer starts
@@ -274,7 +276,8 @@ namespace vurble {
 namespace {
 
 TEST(RoomScreen, SpecialButtonsStartThePetsSpecialAnimations) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(shelltest::Args({"--no-mic"}), shelltest::WholeGame);  // no listening between
+
   g.Start();
   shelltest::ToRoom(g);
   g.Tap(100, 100);

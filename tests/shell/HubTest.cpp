@@ -136,7 +136,7 @@ TEST(Hub, LinksOpenThroughTheSystemsUrlOpener) {
 
 TEST(Hub, TicTacToeSwitcherCountsAPlayAndShowsItsMenu) {
   HeadlessGame g(shelltest::Args(), [](Engine& e) {
-    RegisterGameScenes(e);
+    shelltest::WholeGame(e);
     e.RegisterScene(43, "GlavnaSve", [](Engine& e) {
       GameObject* glavni = e.CreateObject("GLAVNI");
       auto* gs = glavni->AddComponent<GlavnaSve>();

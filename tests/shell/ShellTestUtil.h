@@ -4,7 +4,6 @@
 // small waits on scene objects.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,8 +34,15 @@ inline void BuildTestGame(Engine& e) {
   menu->SetActive(false);
 }
 
+// The player's age has been given already, so a launch goes past the consent gate's age
+// screen (the gate's own flow is the services' to test).
+inline void AgeGiven() {
+  if (!Store::HasKey(keys::UserAge)) Store::SetInt(keys::UserAge, 25);
+}
+
 // The whole game; scenes not in the build yet get an empty stand-in so flows can be followed.
 inline void WholeGame(Engine& e) {
+  AgeGiven();
   RegisterGameScenes(e);
   for (int i = 1; i <= 9; ++i)
     if (!e.HasScene(i))
@@ -89,25 +95,9 @@ inline void Native(testkit::HeadlessGame& g, const std::string& line) {
   g.RunFrames(2);
 }
 
-// A fresh data folder where the player's age has been given already, so a launch goes past
-// the consent gate's age screen.
-inline std::string AgedDataDir() {
-  const std::string dir = testkit::MakeTempDir();
-  testkit::HeadlessGame seed({"--data-dir", dir},
-                             [](Engine& e) { e.RegisterScene(0, "Prazna", [](Engine&) {}); });
-  seed.Start();
-  Store::SetInt(keys::UserAge, 25);
-  return dir;
-}
-
-// Runner flags: no advert fills (so no advert covers a flow), and a data folder of AgedDataDir
-// unless one is given.
+// Runner flags: no advert fills, so no advert covers a flow.
 inline std::vector<std::string> Args(std::vector<std::string> extra = {}) {
   std::vector<std::string> a = {"--seed", "1", "--ad-fill", "0"};
-  if (std::find(extra.begin(), extra.end(), "--data-dir") == extra.end()) {
-    a.push_back("--data-dir");
-    a.push_back(AgedDataDir());
-  }
   a.insert(a.end(), extra.begin(), extra.end());
   return a;
 }

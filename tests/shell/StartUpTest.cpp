@@ -46,7 +46,7 @@ TEST(StartUp, ContinueButtonAppearsOneSecondAfterTheStartScene) {
 }
 
 TEST(StartUp, LaterLaunchesGoToTheRoomAndCountSessions) {
-  const std::string dir = shelltest::AgedDataDir();
+  const std::string dir = testkit::MakeTempDir();
   {
     HeadlessGame g(shelltest::Args({"--data-dir", dir}), shelltest::WholeGame);
     g.Start();
@@ -64,7 +64,7 @@ TEST(StartUp, LaterLaunchesGoToTheRoomAndCountSessions) {
 }
 
 TEST(StartUp, NoSoundShowsTheReminderOnceAndNeverOnTheFirstSession) {
-  const std::string dir = shelltest::AgedDataDir();
+  const std::string dir = testkit::MakeTempDir();
   {
     HeadlessGame g(shelltest::Args({"--data-dir", dir}), shelltest::WholeGame);
     g.Start();
@@ -119,7 +119,7 @@ TEST(StartUp, DeviceLanguageIsUsedOnlyUntilALanguageIsStored) {
                  Case{"pt-BR", "Portugalski"}, Case{"th", "Tajlandski"}, Case{"ar", "Engleski"}})
     EXPECT_EQ(PrvoSve::LanguageName(c.device), c.stored) << c.device;
 
-  const std::string dir = shelltest::AgedDataDir();
+  const std::string dir = testkit::MakeTempDir();
   {
     HeadlessGame g(shelltest::Args({"--data-dir", dir, "--device-language", "de"}),
                    shelltest::WholeGame);
