@@ -38,8 +38,9 @@ Pose WorldPose(const GameObject* g) {
   return r;
 }
 
+// Equal but for the rounding of a round trip through a parent's transform.
 bool Near(float a, float b) {
-  return std::abs(a - b) <= 1e-5f * std::max(1.f, std::abs(a));
+  return std::abs(a - b) <= 1e-6f + 1e-6f * std::abs(a);
 }
 
 uint64_t PairKey(uint32_t a, uint32_t b) {
@@ -458,7 +459,8 @@ struct PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
         scratch.push_back(static_cast<uint32_t>(k & 0xffffffffu));
       }
     std::vector<uint64_t> ended;
-    for (size_t i = 0; i < scratch.size(); i += 2) ended.push_back(PairKey(scratch[i], scratch[i + 1]));
+    for (size_t i = 0; i < scratch.size(); i += 2)
+      ended.push_back(PairKey(scratch[i], scratch[i + 1]));
     std::sort(ended.begin(), ended.end());
     for (uint64_t k : ended) {
       auto it = pairs.find(k);

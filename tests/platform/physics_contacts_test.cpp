@@ -197,10 +197,18 @@ TEST_F(Contacts, SwitchingOffEndsContactsAtOnceAndSwitchingOnMeetsAgain) {
   EXPECT_EQ(Count("Zone.TriggerEnter(Body)"), 1);
   g_log.clear();
   // A deactivated object: the other side hears of it at once.
-  g.Find("Body")->SetActive(false);
+  GameObject* body = g.Find("Body");
+  body->SetActive(false);
   EXPECT_EQ(g_log, (std::vector<std::string>{"Zone.TriggerExit(Body)"}));
   g.RunSeconds(0.5);
   EXPECT_EQ(g_log.size(), 1u);
+  // A destroyed object: told when it goes at the end of the frame.
+  body->SetActive(true);
+  g.RunFrames(3);
+  g_log.clear();
+  g.engine().Destroy(body);
+  g.RunFrames(1);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"Zone.TriggerExit(Body)"}));
 }
 
 TEST_F(Contacts, SwitchingBetweenKinematicAndDynamicInsideATriggerTellsNothingNew) {
