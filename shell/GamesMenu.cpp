@@ -107,7 +107,6 @@ void DressUpKontrola::Update() {
     PocetnaSlider = HolderSlider ? HolderSlider->localPosition.y : 0;
     PocetnaMis = cam ? cam->ScreenToWorld(Input::mousePosition().xy()).y : 0;
     PoceoScroll = true;
-    if (!rez.empty()) vurble::AnimateButton(E().Find(rez), 1);
   } else if (Input::GetMouseButton(0) && PoceoScroll) {
     if (!HolderSlider || !cam) return;
     const float mis = cam->ScreenToWorld(Input::mousePosition().xy()).y;

@@ -27,7 +27,7 @@ const std::vector<FlagInfo>& AllFlags() {
       {"--mic-file", true, "the microphone hears this WAVE file from start-up (then silence)"},
       {"--no-mic", false, "no microphone device; the microphone permission is refused"},
       {"--voice-demo", false, "listen on the microphone and play what is said back in the pet's voice"},
-      {"--pictures-dir", true, "folder that shared pictures are saved to (default: the user's pictures)"},
+      {"--pictures-dir", true, "folder shared pictures are saved to (default: user pictures)"},
       // Services: local notifications, permissions, the games service, consent and age gate
       {"--opened-from-notification", true, "start as if the player tapped notification ID"},
       {"--signin", true, "games-service sign-in result: ok|fail (default ok)"},
