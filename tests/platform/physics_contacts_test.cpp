@@ -231,7 +231,7 @@ TEST_F(Contacts, SwitchingBetweenKinematicAndDynamicInsideATriggerTellsNothingNe
   EXPECT_EQ(g_log.size(), 2u);
 }
 
-TEST_F(Contacts, ACollidersOnAChildOfABodyTellsTheBodysObject) {
+TEST_F(Contacts, AColliderOnAChildOfABodyTellsTheBodysObject) {
   HeadlessGame g = MakeGame([](Engine& e) {
     Collider::Circle(Obj(e, "Koska", {2, 0}), 0.2f, {}, true);
     GameObject* jumper = Obj(e, "Pudla", {0, 0});
@@ -262,6 +262,69 @@ TEST_F(Contacts, ScreenControlsInFrontOfThePlayPlaneOrOnTheUiLayerAreNotMet) {
   g.RunSeconds(1.5);
   EXPECT_TRUE(g_log.empty());
   EXPECT_LT(g.Find("Ball")->position().y, -3);
+}
+
+// The kind of contact handling the games do: a jumper that bounces off platform-top triggers
+// by setting its velocity, a character kicked back from the walls it hits.
+class Bouncer : public Behaviour {
+ public:
+  VURBLE_COMPONENT(Bouncer)
+  void OnTriggerEnter(Collider& o) override {
+    auto* rb = gameObject()->GetComponent<Rigidbody>();
+    if (o.gameObject()->name == "PlatformaDete" && rb->velocity().y < 0) {
+      rb->SetVelocity({rb->velocity().x, 13.7f});
+      ++bounces;
+    }
+  }
+  void OnCollisionEnter(const Collision& c) override {
+    walls += c.other->name + " ";
+    gameObject()->GetComponent<Rigidbody>()->AddImpulse({c.other->name == "levo" ? 3.f : -3.f, 0});
+  }
+  void FixedUpdate() override { lowest = std::min(lowest, gameObject()->position().y); }
+  int bounces = 0;
+  std::string walls;
+  float lowest = 1e9f;
+};
+
+TEST_F(Contacts, AJumperBouncesOnAPlatformTopByItsVelocity) {
+  Bouncer* b = nullptr;
+  HeadlessGame g = MakeGame([&](Engine& e) {
+    Physics::SetGravity({0, -20, 0});
+    Collider::Box(e.CreateObject("PlatformaDete"), {1.2f, 0.2f}, {}, true);
+    GameObject* jumper = e.CreateObject("Pudla");
+    jumper->localPosition = {0, 3, 0};
+    jumper->AddComponent<Rigidbody>()->SetFreezeRotation(true);
+    Collider::Box(jumper, {0.5f, 0.5f});
+    b = jumper->AddComponent<Bouncer>();
+  });
+  g.Start();
+  g.RunSeconds(4);
+  EXPECT_GE(b->bounces, 3);
+  EXPECT_GT(b->lowest, -0.5f);  // never fell through
+}
+
+TEST_F(Contacts, ACharacterKickedBackFromEachWallItHitsGoesToAndFro) {
+  Bouncer* b = nullptr;
+  HeadlessGame g = MakeGame([&](Engine& e) {
+    for (float x : {-2.4f, 2.4f}) {
+      GameObject* wall = e.CreateObject(x < 0 ? "levo" : "desno");
+      wall->localPosition = {x, 0, 0};
+      Collider::Box(wall, {0.4f, 20});
+    }
+    GameObject* fish = e.CreateObject("Riba");
+    auto* rb = fish->AddComponent<Rigidbody>();
+    rb->SetGravityScale(0);
+    rb->SetFreezeRotation(true);
+    auto* cap = fish->AddComponent<Collider>();
+    cap->shape = ShapeKind::Capsule;
+    cap->size = {0.5f, 0.8f};
+    b = fish->AddComponent<Bouncer>();
+    rb->AddImpulse({3, 0});
+  });
+  g.Start();
+  g.RunSeconds(4.2);  // walls met at about 0.65 s, 1.95 s and 3.25 s
+  EXPECT_EQ(b->walls, "desno levo desno ");
+  EXPECT_NEAR(std::abs(g.Find("Riba")->GetComponent<Rigidbody>()->velocity().x), 3, 1e-3);
 }
 
 }  // namespace
