@@ -1,15 +1,12 @@
 #include "shell/ServiceLinks.h"
 
+#include "localization/SettingsMenu.h"
 #include "localization/XMLParser.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "services/notifications/NotificationController.h"
 #include "shell/Komunikacija.h"
-#if __has_include("localization/SettingsMenu.h")
-#include "localization/SettingsMenu.h"
-#define VURBLE_HAS_SETTINGS_MENU 1
-#endif
 
 namespace vurble::links {
 
@@ -76,23 +73,11 @@ void SetCurrentLanguage(const std::string& name) {
   XMLParser::jezik = name;
 }
 
-#ifdef VURBLE_HAS_SETTINGS_MENU
 void SetChildMode(bool on) {
   SettingsMenu::ChildMode = on;
 }
 bool ChildMode() {
   return SettingsMenu::ChildMode;
 }
-#else
-namespace {
-bool gChildMode = false;  // until the settings menu is part of the build
-}
-void SetChildMode(bool on) {
-  gChildMode = on;
-}
-bool ChildMode() {
-  return gChildMode;
-}
-#endif
 
 }  // namespace vurble::links
