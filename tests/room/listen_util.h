@@ -10,17 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "app/GameScenes.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Microphone.h"
 #include "platform/core/Camera.h"
+#include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Animator.h"
 #include "room/RoomScenes.h"
 #include "room/listen/MicControlC.h"
 #include "room/listen/SlushanjeISmaranje.h"
+#include "tests/shell/ShellTestUtil.h"
 #include "tests/testkit/HeadlessGame.h"
 
 namespace vurble::listentest {
@@ -43,7 +44,7 @@ inline std::string SoundDir() {
 inline std::string Speak(const std::string& dir, const std::string& name, const std::string& text,
                          const std::string& voice = "en-us", int wordsPerMinute = 150) {
   const std::string raw = dir + "/" + name + "_raw.wav", out = dir + "/" + name + ".wav";
-  const std::string cmd = "espeak-ng -v " + voice + " -s " + std::to_string(wordsPerMinute) +
+  const std::string cmd = "espeak-ng -m -v " + voice + " -s " + std::to_string(wordsPerMinute) +
                           " -w '" + raw + "' '" + text + "' && sox '" + raw + "' -r 44100 -c 1 '" +
                           out + "' norm -1";
   if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "could not make " << out;
@@ -93,12 +94,24 @@ inline double Centroid(const std::vector<float>& s, int rate = 44100) {
 // The whole game, entered straight into the pet room (scene 2).
 class Room {
  public:
-  explicit Room(std::vector<std::string> args = {}) : g(WithSeed(std::move(args)), Registration()) {
+  explicit Room(std::vector<std::string> args = {})
+      : g(Args(std::move(args)), shelltest::WholeGame) {
     g.Start();
-    g.RunFrames(5);
-    g.engine().LoadScene(2);
+    // Through the start scene (its services answer the microphone permission) into the room.
+    shelltest::ToRoom(g);
+    // The first visit explains the room; a tap on the empty wall closes it.
+    TapEmptyWall();
     g.RunFrames(3);
-    EXPECT_EQ(g.engine().currentScene(), 2);
+    EXPECT_EQ(RaycastFunct(Camera::main(), EmptyWall(), 50), "");
+  }
+
+  // A point of the room's wall between the top buttons, where no touch zone is.
+  Vec2 EmptyWall() {
+    return {0.5f * float(g.engine().screenWidth), 0.88f * float(g.engine().screenHeight)};
+  }
+  void TapEmptyWall() {
+    const Vec2 p = EmptyWall();
+    g.Tap(p.x, float(g.engine().screenHeight) - p.y);
   }
 
   testkit::HeadlessGame g;
@@ -146,25 +159,12 @@ class Room {
   }
 
  private:
-  static std::vector<std::string> WithSeed(std::vector<std::string> a) {
+  static std::vector<std::string> Args(std::vector<std::string> a) {
     // A small screen: these runs are about sound, and drawing the room is most of their cost.
     bool screen = false;
     for (auto& x : a) screen = screen || x == "--screen";
-    a.insert(a.begin(), {"--seed", "7"});
     if (!screen) a.insert(a.end(), {"--screen", "180x320"});
-    return a;
-  }
-  static testkit::HeadlessGame::Registration Registration() {
-    return [](Engine& e) {
-      RegisterGameScenes(e);
-      for (int i = 1; i <= 9; ++i)
-        if (!e.HasScene(i))
-          e.RegisterScene(i, "Zamena", [](Engine& e) {
-            GameObject* c = e.CreateObject("Main Camera");
-            c->tag = "MainCamera";
-            c->AddComponent<Camera>();
-          });
-    };
+    return shelltest::Args(a);
   }
 };
 
