@@ -83,6 +83,20 @@ void BM_RenderFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 
+// The worst case: every sprite also turning every frame (no cached turned picture helps).
+void BM_RenderFrameAllTurning(benchmark::State& state) {
+  Game g;
+  auto* rs = g.runner.engine().GetSystem<RenderSystem>();
+  float a = 0;
+  for (auto _ : state) {
+    a += 1.5f;
+    for (auto& o : g.runner.engine().objects())
+      if (o->name[0] == 'S') o->localEuler.z = a;
+    rs->OnRender();
+  }
+}
+BENCHMARK(BM_RenderFrameAllTurning)->Unit(benchmark::kMillisecond);
+
 // A whole frame of the engine with that scene (560 behaviours moving their objects).
 void BM_EngineFrame(benchmark::State& state) {
   Game g;

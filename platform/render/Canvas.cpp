@@ -78,6 +78,14 @@ uint32_t PackTint(Color c) {
   return (a << 24) | (Div255(u8(c.r) * a) << 16) | (Div255(u8(c.g) * a) << 8) | Div255(u8(c.b) * a);
 }
 
+// a + (b - a) * f / 256 on all four channels (f 0..255).
+inline uint32_t Lerp2(uint32_t a, uint32_t b, uint32_t f) {
+  uint32_t g = 256 - f;
+  uint32_t rb = (((a & 0x00FF00FF) * g + (b & 0x00FF00FF) * f) >> 8) & 0x00FF00FF;
+  uint32_t ag = (((a >> 8) & 0x00FF00FF) * g + ((b >> 8) & 0x00FF00FF) * f) & 0xFF00FF00;
+  return rb | ag;
+}
+
 inline uint32_t* Row(SDL_Surface* s, int y) {
   return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
 }
@@ -391,18 +399,33 @@ void Canvas::Transformed(const Image& img, float cx, float cy, float pw, float p
     if (hi <= lo) continue;
     int xa = x0 + std::max(0, static_cast<int>(std::floor(lo))),
         xb = std::min(x1, x0 + static_cast<int>(std::ceil(hi)));
-    for (int x = xa; x < xb; ++x) {
-      float u = u0 + (x - x0) * dudx, v = v0 + (x - x0) * dvdx;
-      if (u <= -1 || v <= -1 || u >= W || v >= H) continue;
-      int iu = static_cast<int>(std::floor(u)), iv = static_cast<int>(std::floor(v));
-      uint32_t fu = std::min(static_cast<uint32_t>((u - iu) * 256), 255u);
-      uint32_t fv = std::min(static_cast<uint32_t>((v - iv) * 256), 255u);
-      uint32_t p00 = at(iu, iv), p10 = at(iu + 1, iv), p01 = at(iu, iv + 1),
-               p11 = at(iu + 1, iv + 1);
+    // Fixed point 16.16 from here on; the four neighbours are read directly where they are all
+    // inside the picture.
+    int32_t U = static_cast<int32_t>(std::lround((u0 + (xa - x0) * dudx) * 65536));
+    int32_t V = static_cast<int32_t>(std::lround((v0 + (xa - x0) * dvdx) * 65536));
+    const int32_t dU = static_cast<int32_t>(std::lround(dudx * 65536));
+    const int32_t dV = static_cast<int32_t>(std::lround(dvdx * 65536));
+    const uint32_t* base = img.px.data();
+    for (int x = xa; x < xb; ++x, U += dU, V += dV) {
+      int iu = U >> 16, iv = V >> 16;
+      if (iu < -1 || iv < -1 || iu >= W || iv >= H) continue;
+      uint32_t fu = (static_cast<uint32_t>(U) >> 8) & 255,
+               fv = (static_cast<uint32_t>(V) >> 8) & 255;
+      uint32_t p00, p10, p01, p11;
+      if (iu >= 0 && iv >= 0 && iu + 1 < W && iv + 1 < H) {
+        const uint32_t* q = base + static_cast<size_t>(iv) * W + iu;
+        p00 = q[0];
+        p10 = q[1];
+        p01 = q[W];
+        p11 = q[W + 1];
+      } else {
+        p00 = at(iu, iv);
+        p10 = at(iu + 1, iv);
+        p01 = at(iu, iv + 1);
+        p11 = at(iu + 1, iv + 1);
+      }
       if ((p00 | p10 | p01 | p11) == 0) continue;
-      uint32_t top = Scale(p00, 255 - fu) + Scale(p10, fu);
-      uint32_t bot = Scale(p01, 255 - fu) + Scale(p11, fu);
-      uint32_t p = Scale(top, 255 - fv) + Scale(bot, fv);
+      uint32_t p = Lerp2(Lerp2(p00, p10, fu), Lerp2(p01, p11, fu), fv);
       Over(row[x], plain ? p : Tint(p, tint));
     }
   }
