@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/RenderDemo.h"
+#include "room/RoomScenes.h"
 #include "shell/ShellScenes.h"
 
 namespace vurble {
@@ -14,6 +15,7 @@ void RegisterGameScenes(Engine& e) {
   }
   // Subsystems add their scene builders here, in this order.
   RegisterShellScenes(e);
+  RegisterRoomScenes(e);
 }
 
 }  // namespace vurble

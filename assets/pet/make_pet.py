@@ -35,7 +35,7 @@ EFFECTS = [
     ("UdaracL", "Telo/Glava", "room/pow", (-110, -250), (0.9, 0.9), 21),
     ("UdaracD", "Telo/Glava", "room/pow", (110, -250), (0.9, 0.9), 21),
     ("UdaracS", "Telo/Glava", "room/pow", (0, -300), (1.0, 1.0), 21),
-    ("Mehur", "Telo/Glava", "room/bubble", (40, -200), (0.5, 0.5), 21),
+    ("Mehur", "Telo/Glava", "room/bubble", (46, -196), (0.7, 0.7), 21),
     ("Srca", "Telo/Glava", "room/hearts", (0, -420), (1.6, 1.23), 20),
     ("Note", "Telo/Glava", "room/notes", (190, -380), (1.3, 1.08), 20),
     ("Talasi", "Telo/Glava", "room/waves", (-170, -300), (0.5, 0.67), 20),
@@ -500,6 +500,11 @@ def write_anim():
         out.append("  transition any > %s trigger %s self" % (t, t))
     for t, s in OTHER_TRIGGERS.items():
         out.append("  transition any > %s trigger %s self" % (s, t))
+    # A reaction that plays once settles back to idle by itself when it ends (the room's
+    # controller also asks for idle then; the tutorial never does).
+    for c in CLIPS:
+        if c["wrap"] != "loop":
+            out.append("  transition %s > Idle exit 1" % c["name"])
     out.append("end")
     open(os.path.join(HERE, "macka.anim"), "w").write("\n".join(out) + "\n")
 

@@ -1,0 +1,88 @@
+#include "room/PetRig.h"
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/render/Animation.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Sprite.h"
+
+namespace vurble {
+
+GameObject* PetRig::Deo(const std::string& name) const {
+  auto it = delovi.find(name);
+  return it == delovi.end() ? nullptr : it->second;
+}
+
+PetRig BuildPet(Engine& e, const std::string& rigText, const std::string& source) {
+  PetRig r;
+  r.mesto = e.CreateObject("MackaMesto");
+  r.mesto->localPosition = kMestoMacke;
+  r.mesto->localScale = {kVelicinaMacke, kVelicinaMacke, 1};
+  r.skala = e.CreateObject("MackaSkala", r.mesto);
+  r.skaliranje = r.skala->AddComponent<Animation>();
+  r.macka = e.CreateObject("Macka", r.skala);
+  r.anim = r.macka->AddComponent<Animator>();
+
+  std::map<std::string, GameObject*> byPath{{".", r.macka}};
+  std::istringstream in(rigText);
+  std::string line;
+  int n = 0;
+  bool effects = false;
+  while (std::getline(in, line)) {
+    ++n;
+    if (line.find("# Effects") == 0) effects = true;
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream ls(line);
+    std::string name, parent, picture;
+    float x, y, w, h, px, py;
+    int order;
+    if (!(ls >> name >> parent >> picture >> x >> y >> w >> h >> px >> py >> order)) {
+      Log::Error("pet rig " + source + " line " + std::to_string(n) + ": expected 10 columns");
+      continue;
+    }
+    auto pit = byPath.find(parent);
+    if (pit == byPath.end()) {
+      Log::Error("pet rig " + source + " line " + std::to_string(n) + ": unknown parent " + parent);
+      continue;
+    }
+    GameObject* go = e.CreateObject(name, pit->second);
+    go->localPosition = {x, y, 0};
+    auto* s = go->AddComponent<SpriteRenderer>(picture);
+    s->size = {w, h};
+    s->pivot = {px, py};
+    s->sortingOrder = order;
+    if (effects) go->SetActive(false);
+    byPath[parent == "." ? name : parent + "/" + name] = go;
+    r.delovi[name] = go;
+  }
+  return r;
+}
+
+PetRig BuildPet(Engine& e) {
+  const std::string file = Paths::Asset("pet/rig.txt");
+  std::ifstream in(file);
+  std::stringstream ss;
+  if (in)
+    ss << in.rdbuf();
+  else
+    Log::Error("pet rig " + file + " could not be read");
+  PetRig r = BuildPet(e, ss.str(), "pet/rig.txt");
+  r.anim->Load("pet/macka.anim", "Macka");
+  for (const char* c : {"ScaleUp", "ScaleDown", "ScaleLeft", "ScaleRight"}) {
+    std::shared_ptr<const AnimationClip> clip;
+    for (auto& k : LoadClipFile("pet/macka.anim"))
+      if (k->name == c) clip = k;
+    if (clip)
+      r.skaliranje->AddClip(clip);
+    else
+      Log::Error(std::string("pet clips: no stretch clip ") + c);
+  }
+  return r;
+}
+
+}  // namespace vurble

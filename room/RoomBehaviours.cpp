@@ -1,0 +1,199 @@
+#include "room/RoomBehaviours.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "localization/XMLParser.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Renderer.h"
+
+namespace vurble {
+
+// ---------------------------------------------------------------- ZvuciSve
+ZvuciSve::ZvuciSve() {
+  On("PustiZvuk", [this](int zvuk) { PustiZvuk(zvuk); });
+}
+
+void ZvuciSve::PustiZvuk(int zvuk) {
+  if (zvuk < 0 || zvuk >= static_cast<int>(Zvuci.size()) || !Zvuci[zvuk]) {
+    Log::Warning("ZvuciSve, no sound " + std::to_string(zvuk));
+    return;
+  }
+  Zvuci[zvuk]->Play();
+}
+
+// ---------------------------------------------------------------- grebanje
+void grebanje::OnEnable() {
+  StartRoutine("Greb", Greb());
+}
+
+void grebanje::OnDisable() {
+  StopRoutine("Greb");
+  for (auto& g : Grebovi)
+    if (g) g->SetActive(false);
+}
+
+Routine grebanje::Greb() {
+  const double waits[4] = {0.8, 0.2, 0.2, 0.2};
+  for (size_t i = 0; i < Grebovi.size() && i < 4; ++i) {
+    co_await Wait(waits[i]);
+    if (Grebovi[i]) Grebovi[i]->SetActive(true);
+  }
+}
+
+// ---------------------------------------------------------------- UgasiSe, DeaktivirajSe
+void UgasiSe::OnEnable() {
+  StartRoutine("Ugasi", Ugasi());
+}
+
+Routine UgasiSe::Ugasi() {
+  co_await Wait(0.55);
+  gameObject()->SetActive(false);
+}
+
+void DeaktivirajSe::OnEnable() {
+  StartRoutine("Deaktiviraj", Deaktiviraj());
+}
+
+Routine DeaktivirajSe::Deaktiviraj() {
+  co_await Wait(VremeTrajanja);
+  gameObject()->SetActive(false);
+}
+
+// ---------------------------------------------------------------- DeteSat
+void DeteSat::OnBecameInvisible() {
+  StartRoutine("VratiSkalu", VratiSkalu());
+}
+
+Routine DeteSat::VratiSkalu() {
+  co_await Wait(4);
+  gameObject()->localScale = {1, 1, 1};
+}
+
+// ---------------------------------------------------------------- edge anchors
+namespace {
+
+// World x of the left (0) or right (screen width) edge as the camera sees it.
+void NaIvicu(GameObject* go, const Camera* cam, bool desno) {
+  if (!cam) cam = Camera::main();
+  if (!cam) {
+    Log::Warning("edge anchor " + go->name + ": no camera");
+    return;
+  }
+  const float sx = desno ? static_cast<float>(E().screenWidth) : 0.f;
+  Vec3 p = go->position();
+  p.x = cam->ScreenToWorld({sx, 0}).x;
+  go->SetPosition(p);
+}
+
+}  // namespace
+
+void ZalepiLevo::Awake() {
+  Log::Info("ZalepiLevo, screen orientation portrait");
+}
+void ZalepiLevo::Start() {
+  StartRoutine("Zakasni", Zakasni());
+}
+Routine ZalepiLevo::Zakasni() {
+  co_await Wait(0.04);
+  NaIvicu(gameObject(), HudKamera, false);
+  if (E().currentScene() == 2) E().SendMessage("1Glavni", "SrediLevo");
+}
+
+void ZalepiDesno::Awake() {
+  Log::Info("ZalepiDesno, screen orientation portrait");
+}
+void ZalepiDesno::Start() {
+  StartRoutine("Zakasni", Zakasni());
+}
+Routine ZalepiDesno::Zakasni() {
+  co_await Wait(0.04);
+  NaIvicu(gameObject(), HudKamera, true);
+  if (E().currentScene() == 2) E().SendMessage("1Glavni", "SrediDesno");
+}
+
+void LevoNew::Start() {
+  NaIvicu(gameObject(), HudKamera, false);
+}
+void DesnoNew::Awake() {
+  NaIvicu(gameObject(), HudKamera, true);
+}
+
+// ---------------------------------------------------------------- IzaSvegaPoz
+void IzaSvegaPoz::Start() {
+  if (auto* r = gameObject()->GetComponent<Renderer>())
+    r->sortingLayer = "IzaSvega";
+  else
+    Log::Warning("IzaSvegaPoz on " + gameObject()->name + ": no renderer");
+}
+
+// ---------------------------------------------------------------- cameras
+void kameraPomeraj::Start() {
+  pom = gameObject();
+}
+
+void kameraPomeraj::FixedUpdate() {
+  if (!igrac || !pom) return;
+  Vec3 p = pom->position();
+  p.x += (igrac->position().x + 1.5f - p.x) * 0.2f;
+  pom->SetPosition(p);
+}
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+  smoothTime = std::max(0.0001f, smoothTime);
+  const float omega = 2.f / smoothTime;
+  const float x = omega * dt;
+  const float exp = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float change = current - target;
+  const float temp = (velocity + omega * change) * dt;
+  velocity = (velocity - omega * temp) * exp;
+  float out = target + (change + temp) * exp;
+  // Never overshoot the target.
+  if ((target - current > 0) == (out > target)) {
+    out = target;
+    velocity = dt > 0 ? (out - target) / dt : 0;
+  }
+  return out;
+}
+
+void SmoothFollowCTaraba::Start() {
+  thisTransform = gameObject();
+}
+
+void SmoothFollowCTaraba::Update() {
+  if (!targetTransform || !thisTransform) return;
+  Vec3 p = thisTransform->position();
+  p.x =
+      SmoothDamp(p.x, targetTransform->position().x - pomeraj, velocity, smoothTime, E().deltaTime);
+  thisTransform->SetPosition(p);
+}
+
+// ---------------------------------------------------------------- RotirajSe
+void RotirajSe::Update() {
+  gameObject()->localEuler.y += 0.5f;
+}
+
+// ---------------------------------------------------------------- Slikanje
+void Slikanje::Start() {
+  E().DontDestroyOnLoad(gameObject());
+}
+
+std::string Slikanje::PutanjaSlike() {
+  std::time_t now = std::time(nullptr);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%H:%M:%S", std::localtime(&now));
+  return E().dataDir + "/" + buf + XMLParser::jezik + ".png";
+}
+
+void Slikanje::Update() {
+  if (!Input::GetKeyUp('s')) return;
+  const std::string path = PutanjaSlike();
+  if (!E().Screenshot(path, 2)) Log::Warning("Slikanje, the screenshot could not be written");
+  Log::Info(path);
+}
+
+}  // namespace vurble

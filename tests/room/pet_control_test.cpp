@@ -1,0 +1,265 @@
+// The pet controller driven through the headless runner: presses, releases and swipes on the
+// pet's zones, shakes and the special actions; checked on the animator's state, the sound bank
+// and the props.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/render/Animation.h"
+#include "room/RoomScenes.h"
+#include "tests/room/RoomTestKit.h"
+
+namespace vurble {
+namespace {
+using namespace roomtest;
+
+bool Svira(testkit::HeadlessGame& g, int zvuk) {
+  auto s = Sviraju(g);
+  return std::find(s.begin(), s.end(), zvuk) != s.end();
+}
+
+// A press at `a`, the finger held `held` seconds (moving to `b` halfway), released at `b`.
+void Potez(testkit::HeadlessGame& g, Tacka a, Tacka b, double held = 0.1) {
+  g.Down(a.x, a.y);
+  g.RunSeconds(held / 2);
+  g.Move(b.x, b.y);
+  g.RunSeconds(held / 2);
+  g.Up(b.x, b.y);
+  g.RunFrames(6);
+}
+
+struct Gest {
+  const char* ime;
+  Tacka a, b;
+  double held;
+  const char* stanje;  // the animator state in mid-reaction ("Idle": no reaction)
+  int zvuk;            // sound expected to play, -1 none
+};
+
+class PetGesture : public ::testing::TestWithParam<Gest> {};
+
+TEST_P(PetGesture, ReactsWithItsSlotAndSound) {
+  const Gest& c = GetParam();
+  auto g = Igra({"--no-mic"});
+  UdjiU(g, 2);
+  g.RunSeconds(0.5);
+  ASSERT_EQ(Anim(g)->currentState(), "Idle");
+  Potez(g, c.a, c.b, c.held);
+  EXPECT_EQ(Anim(g)->currentState(), c.stanje) << c.ime;
+  if (c.zvuk >= 0) {
+    EXPECT_TRUE(Svira(g, c.zvuk)) << c.ime << ": sound " << c.zvuk;
+    EXPECT_FALSE(Kontrola(g)->mozeanimacija) << c.ime << ": busy during the reaction";
+  } else {
+    EXPECT_TRUE(Sviraju(g).empty()) << c.ime;
+    EXPECT_TRUE(Kontrola(g)->mozeanimacija) << c.ime;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, PetGesture,
+    ::testing::Values(
+        Gest{"stomach tap hiccups", kStomak, kStomak, 0.05, "Stucanje", 9},
+        Gest{"left zone moved right: slap from the left",
+             kLevo,
+             {kLevo.x + 60, kLevo.y},
+             0.1,
+             "SamarLevo",
+             14},
+        Gest{"left zone released at the same x", kLevo, {kLevo.x, kLevo.y + 40}, 0.1, "Idle", -1},
+        Gest{"left zone moved left", kLevo, {kLevo.x - 60, kLevo.y}, 0.1, "Idle", -1},
+        Gest{"right zone moved left: slap from the right",
+             kDesno,
+             {kDesno.x - 60, kDesno.y},
+             0.1,
+             "SamarDesno",
+             15},
+        Gest{"middle released elsewhere at the same x",
+             kSredina,
+             {kSredina.x, 1200},
+             0.1,
+             "SamarDesno",
+             15},
+        Gest{"middle released on itself", kSredina, kSredina, 0.05, "SamarPravo", 1},
+        Gest{"middle moved right", kSredina, {kSredina.x + 200, kSredina.y}, 0.1, "SamarLevo", 14},
+        Gest{"left foot", kNogeLevo, kNogeLevo, 0.05, "NogaLeva", 5},
+        Gest{"right foot", kNogeDesno, kNogeDesno, 0.05, "NogaDesna", 5},
+        Gest{"tail", kRep, kRep, 0.05, "Rep", 6},
+        Gest{"slow swipe from empty space", kPrazno, {kPrazno.x + 400, kPrazno.y}, 0.6, "Idle", -1},
+        Gest{"stomach press released high above: a swipe up, no time limit",
+             kStomak,
+             {kStomak.x, kStomak.y - 400},
+             1.0,
+             "SvajpGore",
+             11}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(PetControl, LeftSwipeWinsOverVerticalAndPlaysOneOfItsVariants) {
+  for (const char* seed : {"1", "2", "3"}) {
+    auto g = Igra({"--no-mic", "--seed", seed});
+    UdjiU(g, 2);
+    g.RunSeconds(0.3);
+    Potez(g, {600, 300}, {300, 900}, 0.2);  // left by more than a third, down by much more
+    auto* skala = g.engine().Find("MackaSkala")->GetComponent<Animation>();
+    const bool okret = Anim(g)->currentState() == "SvajpStrana" && Svira(g, 10);
+    const bool rastegni = skala->IsPlaying("ScaleLeft") && Svira(g, 17);
+    EXPECT_TRUE(okret != rastegni) << "seed " << seed;
+    if (rastegni) {
+      EXPECT_TRUE(Kontrola(g)->mozeanimacija) << "stretching keeps input open";
+    }
+  }
+}
+
+TEST(PetControl, ShakeDrinksMilkAndIsIgnoredWhileBusy) {
+  auto g = Igra({"--no-mic"});
+  UdjiU(g, 2);
+  g.RunSeconds(0.3);
+  g.engine().input.Shake();
+  g.RunFrames(4);
+  EXPECT_EQ(Anim(g)->currentState(), "Mleko");
+  EXPECT_TRUE(Svira(g, 3));
+  // Busy: a tap on the stomach and a special request change nothing.
+  g.Tap(kStomak.x, kStomak.y);
+  g.Key("w");
+  g.RunFrames(4);
+  EXPECT_EQ(Anim(g)->currentState(), "Mleko");
+  EXPECT_FALSE(g.engine().FindIncludingInactive("Truba")->activeSelf());
+}
+
+struct Posebna {
+  const char* taster;
+  const char* stanje;
+  int zvuk;
+  double zvukPosle;      // the sound starts this long after the request
+  const char* rekvizit;  // prop shown during the action ("" none)
+  double vidiSe;         // a moment at which the prop is shown
+  double kraj;           // the action's length: back to idle after it
+};
+
+class SpecialAction : public ::testing::TestWithParam<Posebna> {};
+
+TEST_P(SpecialAction, PlaysItsRoutineAndReturnsToIdle) {
+  const Posebna& c = GetParam();
+  auto g = Igra({"--no-mic"});
+  UdjiU(g, 2);
+  g.RunSeconds(0.3);
+  g.Key(c.taster);
+  const double pocetak = g.engine().time;
+  g.RunFrames(3);
+  if (c.zvukPosle > 0.1) {
+    EXPECT_FALSE(Svira(g, c.zvuk)) << c.taster << ": sound too early";
+  }
+  g.RunSeconds(c.zvukPosle);
+  EXPECT_TRUE(Svira(g, c.zvuk)) << c.taster;
+  EXPECT_EQ(Anim(g)->currentState(), c.stanje) << c.taster;
+  if (*c.rekvizit) {
+    g.RunSeconds(c.vidiSe - c.zvukPosle);
+    GameObject* r = g.engine().FindIncludingInactive(c.rekvizit);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->activeSelf()) << c.rekvizit;
+  }
+  // Another special while this one runs is ignored.
+  g.Key(std::string(c.taster) == "t" ? "w" : "t");
+  g.RunFrames(3);
+  EXPECT_EQ(Anim(g)->currentState(), c.stanje) << c.taster;
+  g.RunUntil([&] { return Kontrola(g)->mozeanimacija; }, c.kraj + 1);
+  g.RunFrames(3);
+  EXPECT_EQ(Anim(g)->currentState(), "Idle") << c.taster;
+  EXPECT_NEAR(g.engine().time - pocetak, c.kraj, 0.15) << c.taster;
+  for (const char* p : {"Truba", "Kokos", "Banana", "Obruc", "StakloSve"})
+    EXPECT_FALSE(g.engine().FindIncludingInactive(p)->activeSelf()) << c.taster << " " << p;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SpecialAction,
+                         ::testing::Values(Posebna{"q", "Mleko", 3, 0, "", 0, 2.0},
+                                           Posebna{"w", "Truba", 12, 0, "Truba", 1.0, 2.0},
+                                           Posebna{"e", "Grebe", 2, 0, "StakloSve", 1.8, 2.6},
+                                           Posebna{"r", "Aplauz", 4, 0.5, "Banana", 2.0, 4.0},
+                                           Posebna{"t", "Namigne", 7, 0.5, "Obruc", 1.0, 3.5}),
+                         [](const auto& info) { return std::string(info.param.taster); });
+
+TEST(PetControl, WithTheMicrophoneRefusedTheReactionEndsIdleAndNeverListens) {
+  auto g = Igra({"--no-mic"});
+  UdjiU(g, 2);
+  GameObject* slushanje = g.engine().FindIncludingInactive(kSlushanje);
+  ASSERT_NE(slushanje, nullptr);
+  g.Tap(kRep.x, kRep.y);
+  bool slusao = false;
+  for (int i = 0; i < 60 * 4; ++i) {
+    g.RunFrames(1);
+    slusao = slusao || slushanje->activeSelf();
+  }
+  EXPECT_FALSE(slusao);
+  EXPECT_EQ(Anim(g)->currentState(), "Idle");
+  EXPECT_TRUE(Kontrola(g)->mozeanimacija);
+}
+
+TEST(PetControl, WithTheMicrophoneGrantedListeningResumesHalfASecondAfterIdle) {
+  auto g = Igra();
+  UdjiU(g, 2);
+  GameObject* slushanje = g.engine().FindIncludingInactive(kSlushanje);
+  slushanje->SetActive(false);
+  g.Tap(kNogeLevo.x, kNogeLevo.y);  // slot 8, 1.1 s
+  g.RunSeconds(1.1 + 0.2);
+  EXPECT_TRUE(Kontrola(g)->mozeanimacija);
+  EXPECT_FALSE(slushanje->activeSelf());
+  g.RunSeconds(0.4);
+  EXPECT_TRUE(slushanje->activeSelf());
+  // A press switches it off at once.
+  g.Down(kPrazno.x, kPrazno.y);
+  g.RunFrames(2);
+  EXPECT_FALSE(slushanje->activeSelf());
+}
+
+TEST(PetControl, ListeningSwitchedOffBringsIdleAfterOneSecond) {
+  auto g = Igra();
+  UdjiU(g, 2);
+  g.Tap(kStomak.x, kStomak.y);
+  g.RunFrames(5);
+  ASSERT_EQ(Anim(g)->currentState(), "Stucanje");
+  g.engine().SendMessage("Macka", "UgashenoSnimanje");
+  EXPECT_TRUE(Kontrola(g)->mozeanimacija);
+  g.RunSeconds(0.9);
+  EXPECT_EQ(Anim(g)->lastTrigger(), "Stucanje");
+  g.RunSeconds(0.2);
+  EXPECT_EQ(Anim(g)->lastTrigger(), "Idle");
+}
+
+TEST(PetControl, EveryReactionSlotLastsAsLongAsItsClip) {
+  auto g = Igra();
+  UdjiU(g, 2);
+  KontrolaMacke* k = Kontrola(g);
+  ASSERT_EQ(k->Trigeri.size(), 25u);
+  ASSERT_EQ(k->DuzineAnimacije.size(), 25u);
+  const AnimatorController* c = Anim(g)->controller();
+  ASSERT_NE(c, nullptr);
+  for (int slot : {4, 5, 6, 7, 8, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 23}) {
+    const AnimStateDef* s = c->FindState(k->Trigeri[slot]);
+    ASSERT_NE(s, nullptr) << "slot " << slot;
+    EXPECT_NEAR(s->length(), k->DuzineAnimacije[slot], 1e-4) << "slot " << slot;
+  }
+  for (const char* t : {"Idle", "Namigne", "PocniSlushanje", "Pricanje", "Spava"})
+    EXPECT_NE(c->FindParam(t), nullptr) << t;
+  EXPECT_EQ(k->Trigeri[24], "Idle");
+  auto* skala = g.engine().Find("MackaSkala")->GetComponent<Animation>();
+  for (const auto& n : k->AnimSkaliranje) EXPECT_TRUE(skala->HasClip(n)) << n;
+}
+
+TEST(PetControl, TheSoundBankHoldsADistinctSoundForEveryIndex) {
+  auto g = Igra();
+  UdjiU(g, 2);
+  auto* bank = g.engine().Find("ZvuciSve")->GetComponent<ZvuciSve>();
+  ASSERT_GE(bank->Zvuci.size(), 18u);
+  std::vector<std::string> names;
+  for (auto& z : bank->Zvuci) {
+    ASSERT_TRUE(z && z->clip());
+    EXPECT_GT(z->clip()->length(), 0.1f) << z->clip()->name();
+    names.push_back(z->clip()->name());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
+  bank->PustiZvuk(99);  // out of range: logged, nothing plays
+  EXPECT_TRUE(g.LogContains("ZvuciSve, no sound 99"));
+}
+
+}  // namespace
+}  // namespace vurble
