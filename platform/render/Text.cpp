@@ -23,6 +23,12 @@ struct FontLib {
   std::map<std::string, float> lineRatio;  // line skip / point size, per primary file
   bool ready = false;
 
+  ~FontLib() {
+    for (auto& [k, f] : open)
+      if (f) TTF_CloseFont(f);
+    if (ready && TTF_WasInit()) TTF_Quit();
+  }
+
   static FontLib& Get() {
     static FontLib lib;
     if (!lib.ready) {
