@@ -36,6 +36,10 @@ struct Gest {
   int zvuk;            // sound expected to play, -1 none
 };
 
+void PrintTo(const Gest& g, std::ostream* os) {
+  *os << g.ime;
+}
+
 class PetGesture : public ::testing::TestWithParam<Gest> {};
 
 TEST_P(PetGesture, ReactsWithItsSlotAndSound) {
@@ -134,6 +138,10 @@ struct Posebna {
   double vidiSe;         // a moment at which the prop is shown
   double kraj;           // the action's length: back to idle after it
 };
+
+void PrintTo(const Posebna& p, std::ostream* os) {
+  *os << "key " << p.taster;
+}
 
 class SpecialAction : public ::testing::TestWithParam<Posebna> {};
 

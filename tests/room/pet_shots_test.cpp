@@ -3,6 +3,7 @@
 // the tutorial hand.
 #include <gtest/gtest.h>
 
+#include "app/GameScenes.h"
 #include "tests/room/RoomTestKit.h"
 
 namespace vurble {
@@ -68,6 +69,20 @@ TEST(RoomShots, SpecialActions) {
     g.RunSeconds(posle);
     g.Screenshot(ime);
   }
+}
+
+TEST(RoomShots, WholeRoomWithTheScreenOverIt) {
+  testkit::HeadlessGame g({"--seed", "3", "--no-mic"}, RegisterGameScenes);
+  g.Start();
+  g.RunSeconds(1.0);           // the start-up settles
+  Store::SetInt("Sesija", 3);  // past the first-session explanation
+  g.engine().LoadScene(2);
+  g.RunSeconds(1.0);
+  ASSERT_NE(Kontrola(g), nullptr);
+  g.Screenshot("room_whole");
+  g.Key("t");
+  g.RunSeconds(1.2);
+  g.Screenshot("room_whole_wink");
 }
 
 TEST(RoomShots, TutorialHand) {
