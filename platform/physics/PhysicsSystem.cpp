@@ -97,12 +97,34 @@ struct Proxy {
   std::vector<uint32_t> ownPartners;
 };
 
+// Whether two shapes overlap: closed forms for circles, the separating-axis test for a circle
+// and a polygon, the distance algorithm otherwise.
+bool Overlap(const b2Shape* a, const b2Transform& xa, const b2Shape* b, const b2Transform& xb) {
+  b2Shape::Type ta = a->GetType(), tb = b->GetType();
+  if (ta == b2Shape::e_circle && tb == b2Shape::e_circle) {
+    auto* ca = static_cast<const b2CircleShape*>(a);
+    auto* cb = static_cast<const b2CircleShape*>(b);
+    b2Vec2 d = b2Mul(xb, cb->m_p) - b2Mul(xa, ca->m_p);
+    float r = ca->m_radius + cb->m_radius;
+    return b2Dot(d, d) < r * r;
+  }
+  if (ta == b2Shape::e_polygon && tb == b2Shape::e_circle) {
+    b2Manifold m;
+    b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(a), xa,
+                              static_cast<const b2CircleShape*>(b), xb);
+    return m.pointCount > 0;
+  }
+  if (ta == b2Shape::e_circle && tb == b2Shape::e_polygon) return Overlap(b, xb, a, xa);
+  return b2TestOverlap(a, 0, b, 0, xa, xb);
+}
+
 Proxy* P(b2Fixture* f) {
   return reinterpret_cast<Proxy*>(f->GetUserData().pointer);
 }
 
 struct Pair {
-  int b2count = 0;         // Box2D contacts touching
+  int b2count = 0;         // Box2D contacts touching (solid colliders)
+  bool sensor = false;     // a trigger overlap with a dynamic body, as the step left them
   bool own = false;        // overlap found by our own test (no dynamic body involved)
   bool delivered = false;  // the behaviours were told it began
   bool trigger = false;
@@ -160,6 +182,9 @@ struct PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
   void BeginContact(b2Contact* c) override { Count(c, +1); }
   void EndContact(b2Contact* c) override { Count(c, -1); }
   void Count(b2Contact* c, int d) {
+    // Box2D tells of trigger overlaps one step late (as the step began); those are found after
+    // the step instead (SensorPass).
+    if (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) return;
     Proxy* a = P(c->GetFixtureA());
     Proxy* b = P(c->GetFixtureB());
     uint64_t k = PairKey(a->id, b->id);
@@ -309,6 +334,7 @@ struct PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
       case ShapeKind::Box:
         poly.SetAsBox(std::max(kMinExtent, std::abs(c.size.x) * ax / 2),
                       std::max(kMinExtent, std::abs(c.size.y) * ay / 2), B(center), angle);
+        if (c.isTrigger) poly.m_radius = 0;  // no skin: a trigger is exactly its size
         break;
       case ShapeKind::Circle:
         circle.m_radius = std::max(kMinExtent, std::abs(c.radius) * std::max(ax, ay));
@@ -473,6 +499,41 @@ struct PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     }
   }
 
+  // ---- triggers with a dynamic body: Box2D keeps the candidate pairs, the overlap is tested
+  // where the step left the bodies.
+  std::vector<uint64_t> sensorNow, sensorPrev;
+  void SensorPass() {
+    sensorNow.clear();
+    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+      b2Fixture* fa = c->GetFixtureA();
+      b2Fixture* fb = c->GetFixtureB();
+      if (!fa->IsSensor() && !fb->IsSensor()) continue;
+      Proxy* a = P(fa);
+      Proxy* b = P(fb);
+      if (!Meet(*a, *b) || !b2TestOverlap(fa->GetAABB(0), fb->GetAABB(0))) continue;
+      if (!Overlap(fa->GetShape(), fa->GetBody()->GetTransform(), fb->GetShape(),
+                   fb->GetBody()->GetTransform()))
+        continue;
+      sensorNow.push_back(PairKey(a->id, b->id));
+    }
+    std::sort(sensorNow.begin(), sensorNow.end());
+    sensorNow.erase(std::unique(sensorNow.begin(), sensorNow.end()), sensorNow.end());
+    size_t i = 0, j = 0;
+    while (i < sensorNow.size() || j < sensorPrev.size()) {
+      if (j == sensorPrev.size() || (i < sensorNow.size() && sensorNow[i] < sensorPrev[j])) {
+        pairs[sensorNow[i]].sensor = true;
+        changed.push_back(sensorNow[i++]);
+      } else if (i == sensorNow.size() || sensorPrev[j] < sensorNow[i]) {
+        if (auto it = pairs.find(sensorPrev[j]); it != pairs.end()) it->second.sensor = false;
+        changed.push_back(sensorPrev[j++]);
+      } else {
+        ++i;
+        ++j;
+      }
+    }
+    sensorNow.swap(sensorPrev);
+  }
+
   // ---- own overlap tests: static and kinematic colliders against triggers
   struct TreeQuery {
     Impl* self;
@@ -485,8 +546,8 @@ struct PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
       if (p->rb && p->rb == q->rb) return true;
       if (!p->rb && !q->rb && Related(p->col->gameObject(), q->col->gameObject())) return true;
       if (!self->Meet(*p, *q)) return true;
-      if (b2TestOverlap(p->fix->GetShape(), 0, q->fix->GetShape(), 0, p->body->GetTransform(),
-                        q->body->GetTransform()))
+      if (Overlap(p->fix->GetShape(), p->body->GetTransform(), q->fix->GetShape(),
+                  q->body->GetTransform()))
         out->push_back(q->id);
       return true;
     }
@@ -574,14 +635,14 @@ struct PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
       Proxy* a = ById(static_cast<uint32_t>(k >> 32));
       Proxy* b = ById(static_cast<uint32_t>(k & 0xffffffffu));
       bool alive = a && b && a->on && b->on;
-      bool now = alive && (pr.b2count > 0 || pr.own);
+      bool now = alive && (pr.b2count > 0 || pr.sensor || pr.own);
       if (now != pr.delivered) {
         if (!now && alive && steps - std::max(a->lastChange, b->lastChange) < kRebuildGrace) {
           deferred.push_back(k);  // a re-made fixture: wait for Box2D to find it again
           continue;
         }
         (now ? enters : exits).push_back(k);
-      } else if (!now && pr.b2count <= 0 && !pr.own) {
+      } else if (!now && pr.b2count <= 0 && !pr.sensor && !pr.own) {
         pairs.erase(it);
       }
     }
@@ -600,7 +661,8 @@ struct PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
       if (it == pairs.end() || it->second.delivered) continue;
       Proxy* a = ById(static_cast<uint32_t>(k >> 32));
       Proxy* b = ById(static_cast<uint32_t>(k & 0xffffffffu));
-      if (!a || !b || !a->on || !b->on || (it->second.b2count <= 0 && !it->second.own)) continue;
+      const Pair& q = it->second;
+      if (!a || !b || !a->on || !b->on || (q.b2count <= 0 && !q.sensor && !q.own)) continue;
       it->second.delivered = true;
       it->second.trigger = a->trigger || b->trigger;
       ++touching;
@@ -688,6 +750,7 @@ struct PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
       rb->syncY_ = pos.y;
       if (turned) rb->syncRot_ = angle / kDegToRad;
     }
+    SensorPass();
     OwnTests();
     for (Rigidbody* rb : onBodies) rb->movedInStep_ = rb->teleported_ = false;
     Evaluate();

@@ -83,6 +83,39 @@ TEST_F(Contacts, FallingBodyEntersAndLeavesATriggerOnceTellingBothInCreationOrde
   EXPECT_LT(g.Find("Ball")->position().y, -2);
 }
 
+// Notices come with the objects where the step that made them meet left them.
+class DepthProbe : public Behaviour {
+ public:
+  VURBLE_COMPONENT(DepthProbe)
+  void OnTriggerEnter(Collider& o) override {
+    if (entered) return;
+    entered = true;
+    depth = o.gameObject()->position().y + 0.5f - (gameObject()->position().y - 0.25f);
+    speed = -gameObject()->GetComponent<Rigidbody>()->velocity().y;
+  }
+  bool entered = false;
+  float depth = 0, speed = 0;
+};
+
+TEST_F(Contacts, ATriggerIsEnteredInTheStepThatReachesIt) {
+  DepthProbe* probe = nullptr;
+  HeadlessGame g = MakeGame([&](Engine& e) {
+    Physics::SetGravity({0, -20, 0});
+    Collider::Box(e.CreateObject("Zone"), {4, 1}, {}, true);
+    GameObject* ball = e.CreateObject("Ball");
+    ball->localPosition = {0, 4, 0};
+    ball->AddComponent<Rigidbody>();
+    Collider::Circle(ball, 0.25f);
+    probe = ball->AddComponent<DepthProbe>();
+  });
+  g.Start();
+  g.RunSeconds(1);
+  ASSERT_TRUE(probe->entered);
+  EXPECT_GE(probe->depth, -1e-3f);
+  EXPECT_GT(probe->speed, 8);
+  EXPECT_LE(probe->depth, probe->speed * 0.02f + 0.01f);  // at most one step deep
+}
+
 // Objects moved by their transform, with no body or a kinematic one, meet static triggers and
 // solid colliders without a body meet moving triggers.
 struct MovedCase {
