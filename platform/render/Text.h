@@ -64,11 +64,11 @@ class TextRenderer : public Renderer {
   std::shared_ptr<Font> font;          // null: "NotoSans"
   std::shared_ptr<Material> material;  // its colour multiplies `color`
   Color color = Color::Hex(0x2B2140);  // the outline ink of assets/STYLE.md
-  float size = 0.5f;  // line height in world units, before the object's scale
+  float size = 0.5f;                   // line height in world units, before the object's scale
   TextAnchor anchor = TextAnchor::MiddleCenter;
   TextAlignment alignment = TextAlignment::Center;
   float lineSpacing = 1;  // multiple of the line height
-  // Optional dark outline in pixels at size 1 world unit (scaled with the text); 0 = none.
+  // Optional outline around the glyphs, in percent of the line height (6-9 reads well); 0 = none.
   float outlineWidth = 0;
   Color outlineColor = Color::Hex(0x2B2140);
 
