@@ -38,6 +38,11 @@ Pose WorldPose(const GameObject* g) {
   return r;
 }
 
+bool Finite(const Pose& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && std::isfinite(p.rot) &&
+         std::isfinite(p.sx) && std::isfinite(p.sy) && std::isfinite(p.sz);
+}
+
 // Equal but for the rounding of a round trip through a parent's transform.
 bool Near(float a, float b) {
   return std::abs(a - b) <= 1e-6f + 1e-6f * std::abs(a);
@@ -94,6 +99,7 @@ struct Proxy {
   float capAngle = 0, capHalf = 0, capRadius = 0;
   int treeId = -1;
   long lastChange = -100;
+  bool warned = false;
   std::vector<uint32_t> ownPartners;
 };
 
@@ -403,6 +409,12 @@ struct PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     }
     const Collider& c = *p->col;
     Pose wp = (p->rb && p->rb->gameObject() == go) ? p->rb->pose_ : WorldPose(go);
+    if (!Finite(wp)) {
+      if (!p->warned)
+        Log::Warning("physics: " + go->name + " has no valid place; its collider stays");
+      p->warned = true;
+      return;
+    }
     bool rebuild = p->needsBuild || c.shape != p->shape || !(c.size == p->size) ||
                    c.radius != p->radius || !(c.offset == p->offset) || c.isTrigger != p->trigger ||
                    !Near(wp.sx, p->pose.sx) || !Near(wp.sy, p->pose.sy);
@@ -441,6 +453,15 @@ struct PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     for (Rigidbody* rb : onBodies) {
       b2Body* b = EnsureBody(*rb);
       Pose pose = WorldPose(rb->gameObject());
+      if (!Finite(pose)) {
+        Log::Warning("physics: " + rb->gameObject()->name + " has no valid place; its body stays");
+        GameObject* go = rb->gameObject();
+        go->localPosition = {0, 0, rb->pose_.z};
+        go->localEuler.z = 0;
+        go->SetPosition({rb->syncX_, rb->syncY_, rb->pose_.z});
+        go->SetRotationZ(rb->syncRot_);
+        continue;
+      }
       rb->pose_ = pose;
       if (!Near(pose.x, rb->syncX_) || !Near(pose.y, rb->syncY_) || !Near(pose.rot, rb->syncRot_)) {
         b->SetTransform(b2Vec2(pose.x, pose.y), pose.rot * kDegToRad);

@@ -2,12 +2,22 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/physics/PhysicsSystem.h"
 
 namespace vurble {
+namespace {
+bool Valid(const Rigidbody& rb, const char* what, Vec3 v) {
+  if (std::isfinite(v.x) && std::isfinite(v.y)) return true;
+  Log::Warning(std::string("Rigidbody ") + (rb.gameObject() ? rb.gameObject()->name : "") + ": " +
+               what + " is not a number; ignored");
+  return false;
+}
+}  // namespace
 
 Rigidbody::~Rigidbody() = default;
 
@@ -52,6 +62,7 @@ Vec2 Rigidbody::velocity() const {
 }
 
 void Rigidbody::SetVelocity(Vec3 v) {
+  if (!Valid(*this, "velocity", v)) return;
   velocity_ = v.xy();
   if (b2Body* b = Body()) b->SetLinearVelocity(b2Vec2(v.x, v.y));
 }
@@ -61,17 +72,24 @@ float Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(float degreesPerSecond) {
+  if (!Valid(*this, "angular velocity", {degreesPerSecond, 0})) return;
   angularVelocity_ = degreesPerSecond;
   if (b2Body* b = Body()) b->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
 
 void Rigidbody::SetGravityScale(float scale) {
+  if (!Valid(*this, "gravity scale", {scale, 0})) return;
   gravityScale_ = scale;
   if (body_) body_->SetGravityScale(scale);
 }
 
 void Rigidbody::SetMass(float mass) {
-  mass_ = mass > 0 ? mass : 1e-4f;
+  if (!(mass > 0) || !std::isfinite(mass)) {
+    Log::Warning("Rigidbody " + (gameObject() ? gameObject()->name : std::string()) +
+                 ": mass must be above 0; keeps " + std::to_string(mass_));
+    return;
+  }
+  mass_ = mass;
   if (body_) system()->BodySettingsChanged(*this, false);
 }
 
@@ -95,7 +113,7 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
 }
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
-  if (kinematic_) return;  // only dynamic bodies take forces
+  if (kinematic_ || !Valid(*this, "force", force)) return;  // only dynamic bodies take forces
   b2Body* b = Body();
   b2Vec2 f(force.x, force.y);
   switch (mode) {
@@ -121,7 +139,7 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(float torque, ForceMode mode) {
-  if (kinematic_ || freezeRotation()) return;
+  if (kinematic_ || freezeRotation() || !Valid(*this, "torque", {torque, 0})) return;
   b2Body* b = Body();
   if (!b) {
     if (mode == ForceMode::VelocityChange) angularVelocity_ += torque;
@@ -157,6 +175,7 @@ float Rigidbody::rotation() const {
 }
 
 void Rigidbody::MovePosition(Vec2 p) {
+  if (!Valid(*this, "position", p)) return;
   if (!body_ && !Body()) {
     if (gameObject()) gameObject()->SetPosition({p.x, p.y, gameObject()->position().z});
     return;

@@ -2,6 +2,8 @@
 // step and time scale 0, ray casts and point queries.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
@@ -178,3 +180,23 @@ TEST(Queries, RaysAndPointsFindCollidersWithAndWithoutBodies) {
 }
 
 }  // namespace
+
+TEST(Bodies, BadNumbersAreRefusedWithALogLineAndTheBodyGoesOn) {
+  World w([](Engine& e, World& w) {
+    w.rb = Body(e, "Pudla", {0, 0});
+    w.rb->SetGravityScale(0);
+  });
+  w.rb->SetVelocity({1, 0});
+  w.rb->SetVelocity({std::nanf(""), 0});
+  w.rb->AddImpulse({INFINITY, 0});
+  w.rb->SetMass(-2);
+  EXPECT_TRUE(w.game.LogContains("Rigidbody Pudla: velocity is not a number; ignored"));
+  EXPECT_TRUE(w.game.LogContains("Rigidbody Pudla: mass must be above 0"));
+  EXPECT_EQ(w.rb->velocity(), Vec2(1, 0));
+  EXPECT_EQ(w.rb->mass(), 1);
+  // An object put at no valid place goes back to where its body is.
+  w.game.Find("Pudla")->localPosition.x = std::nanf("");
+  w.game.RunSeconds(0.5);
+  EXPECT_TRUE(w.game.LogContains("physics: Pudla has no valid place; its body stays"));
+  EXPECT_NEAR(w.game.Find("Pudla")->position().x, 0.5f, 0.05f);
+}
