@@ -12,11 +12,16 @@
 //    object's z scale around its z), so screen controls in front of the play plane stay out;
 //  - layers can be kept apart with IgnoreLayerCollision; layer kUiLayer meets nothing.
 //
-// Notices go, at the fixed step, to the enabled behaviours of both objects (and of the object
-// carrying the body, when a collider sits on a child of it): OnTriggerEnter / OnTriggerExit
-// when a trigger is involved, OnCollisionEnter / OnCollisionExit otherwise. Each entry is told
-// once; pairs are told in the order the colliders were created. A collider switched off (or
-// its object deactivated or destroyed) ends its contacts at once, with the exit notices.
+// Notices go, after each fixed step, to the enabled behaviours of both objects (and of the
+// object carrying the body, when a collider sits on a child of it): OnTriggerEnter /
+// OnTriggerExit when a trigger is involved, OnCollisionEnter / OnCollisionExit otherwise (no
+// OnTriggerStay). They see the objects where that step left them. Each entry is told once;
+// exits come before entries, pairs in the order their colliders were first switched on, and the
+// earlier collider's side first. A collider switched off (or its object deactivated or
+// destroyed) ends its contacts at once, telling the exits there and then.
+//
+// Screen controls shown over a game (buttons, pause and end panels) belong on kUiLayer, or in
+// front of the play plane in z: a collider there that moves over a trigger would report it.
 #include <string>
 #include <vector>
 
