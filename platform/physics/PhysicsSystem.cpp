@@ -808,9 +808,10 @@ void PhysicsSystem::OnFixedStep(float dt) {
 }
 
 void PhysicsSystem::ColliderSwitched(Collider& c, bool on) {
+  auto found = impl_->byCollider.find(&c);
+  if (found == impl_->byCollider.end() && !on) return;
   auto& slot = impl_->byCollider[&c];
   if (!slot) {
-    if (!on) return;
     slot = std::make_unique<Proxy>();
     slot->col = &c;
     slot->id = impl_->nextId++;
