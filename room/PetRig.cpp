@@ -25,6 +25,12 @@ PetRig BuildPet(Engine& e, const std::string& rigText, const std::string& source
   r.mesto->localScale = {kVelicinaMacke, kVelicinaMacke, 1};
   r.skala = e.CreateObject("MackaSkala", r.mesto);
   r.skaliranje = r.skala->AddComponent<Animation>();
+  // The shadow on the ground stays put while the pet hops.
+  GameObject* senka = e.CreateObject("Senka", r.skala);
+  senka->localPosition = {0, 0.04f, 0};
+  auto* ss = senka->AddComponent<SpriteRenderer>("pet/shadow");
+  ss->size = {2.6f, 0.5f};
+  ss->sortingOrder = 0;
   r.macka = e.CreateObject("Macka", r.skala);
   r.anim = r.macka->AddComponent<Animator>();
 

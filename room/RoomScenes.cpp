@@ -227,6 +227,8 @@ void BuildTutorial(Engine& e) {
   Pozadina(e);
 
   PetRig pet = BuildPet(e);
+  // The pet's clips also drive the room's scratch-mark holder; here it stays empty and hidden.
+  e.CreateObject("Grebanje", pet.macka)->SetActive(false);
   GameObject* zone = pet.skala;
   Zona(zone, "Desno", {0.78f, 2.75f}, {0.96f, 1.9f});
   Zona(zone, "Stomak", {0, 0.9f}, {1.4f, 1.4f}, true);
