@@ -270,7 +270,6 @@ void ConsentForm::Show(std::function<void(const FormError&)> onDismissed) {
     Log::Info("ConsentService, the player chose: " + value);
     for (auto& o : s.engine.objects())
       if (!o->destroyed() && o->name == "ConsentFormEkran") s.engine.Destroy(o.get());
-    s.engine.input.captured = false;
     s.engine.PostToMainThread([cb] {
       if (cb) cb(FormError{});
     });

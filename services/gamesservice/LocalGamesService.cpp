@@ -78,10 +78,9 @@ class ServiceToast : public Behaviour {
 class LeaderboardOverlay : public Behaviour {
  public:
   VURBLE_COMPONENT(LeaderboardOverlay)
-  void Close() {
-    E().input.captured = false;
-    E().Destroy(gameObject());
-  }
+  // The input is handed back when the overlay goes away at the end of the frame, so nothing
+  // below sees the press or key that closed it.
+  void Close() { E().Destroy(gameObject()); }
   void Update() override {
     E().input.captured = true;
     if (E().input.up[static_cast<int>(Key::Back)]) Close();

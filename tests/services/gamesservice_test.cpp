@@ -129,6 +129,7 @@ TEST(GamesService, ScoresReportedWhileSignedOutAreDropped) {
   EXPECT_TRUE(g.LogContains("GP Publish Score id:3 Score:100"));
   g.engine().SendMessage(kGamesServiceObject, "LogujSe");
   g.RunSeconds(1.5);
+  g.Screenshot("signin_toast");
   ASSERT_TRUE(GPlaySkripta::instance->Logovan);
   EXPECT_TRUE(GPlaySkripta::instance->JelLogovan());
   EXPECT_TRUE(LocalGamesService::Get().TopScores(kJumpBoard, 10).empty());  // not sent later
