@@ -616,22 +616,32 @@ struct PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
   void Tell(Proxy* self_, Proxy* other, bool enter, bool trigger, Vec2 normal, Vec2 relVel) {
     GameObject* g = self_->col->gameObject();
     GameObject* rbObj = self_->rb ? self_->rb->gameObject() : nullptr;
-    std::vector<Behaviour*> targets;
+    // Gathered first: a notice may add components or switch things on and off.
+    Behaviour* local[16];
+    std::vector<Behaviour*> more;
+    size_t n = 0;
     for (GameObject* o : {g, rbObj != g ? rbObj : nullptr}) {
       if (!o || o->destroyed() || !o->activeInHierarchy()) continue;
       for (auto& c : o->components())
-        if (c->IsBehaviour() && c->isActiveAndEnabled())
-          targets.push_back(static_cast<Behaviour*>(c.get()));
+        if (c->IsBehaviour() && c->isActiveAndEnabled()) {
+          auto* b = static_cast<Behaviour*>(c.get());
+          if (n < std::size(local))
+            local[n++] = b;
+          else
+            more.push_back(b);
+        }
     }
-    if (targets.empty()) return;
+    if (n == 0) return;
     Collider& oc = *other->col;
     Collision col{oc.gameObject(), &oc, normal, relVel};
-    for (Behaviour* b : targets) {
+    auto tell = [&](Behaviour* b) {
       if (trigger)
         enter ? b->OnTriggerEnter(oc) : b->OnTriggerExit(oc);
       else
         enter ? b->OnCollisionEnter(col) : b->OnCollisionExit(col);
-    }
+    };
+    for (size_t i = 0; i < n; ++i) tell(local[i]);
+    for (Behaviour* b : more) tell(b);
   }
 
   void Notify(uint64_t k, bool enter, const Pair& pr) {
