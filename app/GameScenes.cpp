@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "games/arcade/ArcadeScenes.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderDemo.h"
 #include "room/RoomScenes.h"
@@ -16,6 +17,7 @@ void RegisterGameScenes(Engine& e) {
   // Subsystems add their scene builders here, in this order.
   RegisterShellScenes(e);
   RegisterRoomScenes(e);
+  RegisterArcadeScenes(e);
 }
 
 }  // namespace vurble

@@ -1,0 +1,229 @@
+#include "games/arcade/flappy/Flappy.h"
+
+#include <algorithm>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Collider.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Store.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Text.h"
+#include "services/gamesservice/GPlaySkripta.h"
+#include "shell/Keys.h"
+#include "shell/SystemBridge.h"
+
+namespace vurble {
+
+using namespace flappy;
+
+namespace {
+void Pusti(const Ref<AudioSource>& zvuk) {
+  if (zvuk) zvuk->Play();
+}
+}  // namespace
+
+// ---------------------------------------------------------------- Kontrola
+
+Kontrola::Kontrola() {
+  On("KrajIgre", [this] { KrajIgre(); });
+  On("PovecajBroj", [this] { PovecajBroj(); });
+}
+
+bool Kontrola::Prikazan(const Ref<GameObject>& o) {
+  return o && o->activeSelf();
+}
+
+Rigidbody* Kontrola::Telo() const {
+  return Ptica ? Ptica->GetComponent<Rigidbody>() : nullptr;
+}
+
+void Kontrola::Start() {
+  Physics::SetGravity({0, -kGravitacija, 0});
+  High = Store::GetInt(keys::HighScoreFlappy, 0);
+  SystemBridge::SetOrientation("Portrait");
+  for (auto& b : Bandere) {
+    if (!b) continue;
+    Vec3 p = b->position();
+    b->SetPosition({p.x, Random::Range(kBanderaMinY, kBanderaMaxY), 0});
+  }
+}
+
+std::string Kontrola::RaycastFunct() const {
+  return vurble::RaycastFunct(Camera::main(), Input::mousePosition().xy(), 30);
+}
+
+void Kontrola::Pauziraj() {
+  E().timeScale = 0;
+  if (HUD) HUD->SetActive(false);
+  if (PauzaMeni) PauzaMeni->SetActive(true);
+}
+
+void Kontrola::Update() {
+  if (Input::GetKeyUp(Key::Back) && !Prikazan(PauzaMeni) && !pauzaBilaOtvorena_ &&
+      !Prikazan(KrajEkran) && !GPlaySkripta::ReklamaNaEkranu)
+    Pauziraj();
+
+  if (Rigidbody* rb = Telo(); rb && rb->velocity().y > MaxSpeed)
+    rb->SetVelocity({rb->velocity().x, MaxSpeed, 0});
+
+  if (Input::GetMouseButtonDown(0)) {
+    if (RaycastFunct() == "PauzaDugme") {
+      Pauziraj();
+    } else if (!PoceoIgru && !Prikazan(PauzaMeni)) {
+      PoceoIgru = true;
+      Pocni();
+      Pusti(KlikZvuk);
+    } else if (!Umro && !Prikazan(PauzaMeni)) {
+      NaGore();
+      Pusti(KlikZvuk);
+    }
+  }
+
+  // Development aid: the key A taps without sound, pause or death checks.
+  if (Input::GetKeyDown('a')) {
+    if (!PoceoIgru) {
+      PoceoIgru = true;
+      Pocni();
+    } else {
+      NaGore();
+    }
+  }
+}
+
+void Kontrola::LateUpdate() {
+  pauzaBilaOtvorena_ = Prikazan(PauzaMeni);
+}
+
+void Kontrola::Pocni() {
+  if (GameObject* ach = E().Find("AchCounter")) E().SendMessage(ach, "PovecajFlappy");
+  if (Rigidbody* rb = Telo()) {
+    rb->SetKinematic(false);
+    rb->SetVelocity({kBrzina, 0, 0});
+    rb->AddImpulse({0, kStartImpuls, 0});
+  }
+  StartRoutine("Sat", Sat());
+}
+
+Routine Kontrola::Sat() {
+  co_await Wait(kPrviPoen);
+  PovecajBroj();
+  for (;;) {
+    co_await Wait(kSledeciPoen);
+    PovecajBroj();
+  }
+}
+
+void Kontrola::NaGore() {
+  Rigidbody* rb = Telo();
+  if (!rb || Ptica->position().y >= kVisinaZaUdarac) return;
+  rb->AddImpulse({0, kImpulsNaGore, 0});
+}
+
+void Kontrola::PovecajBroj() {
+  ++Predjeni;
+  Pusti(BonusZvuk);
+  if (Broj) Broj->text = std::to_string(Predjeni);
+  if (Predjeni < 4) return;
+  // The pole passed three poles ago goes to the far end of the row.
+  if (GameObject* b = Bandere[static_cast<size_t>(KojaBandera)]) {
+    Vec3 p = b->position();
+    b->SetPosition({p.x + kPomakBandere, Random::Range(kBanderaMinY, kBanderaMaxY), 0});
+  }
+  KojaBandera = (KojaBandera + 1) % kBrojBandera;
+}
+
+void Kontrola::KrajIgre() {
+  if (Kraj) return;
+  Kraj = true;
+  Pusti(GameOverZvuk);
+  if (KubinSlika) KubinSlika->SetActive(false);
+  Umro = true;
+  StopRoutine("Sat");
+  if (KubinCol) KubinCol->SetEnabled(false);
+
+  if (Predjeni > High) {
+    High = Predjeni;
+    Store::SetInt(keys::HighScoreFlappy, High);
+    if (GPlaySkripta::instance)
+      GPlaySkripta::instance->PublishScore(kLeaderboard, High);
+    else
+      Log::Warning("Kontrola, the games service is not running: best score " +
+                   std::to_string(High) + " not published");
+  }
+
+  if (Broj) Broj->text.clear();
+  if (HighScoreText) HighScoreText->text = std::to_string(High);
+  if (ScoreText) ScoreText->text = std::to_string(Predjeni);
+  if (HUD) HUD->SetActive(false);
+  if (KrajEkran) KrajEkran->SetActive(true);
+  StartRoutine("Zaustavi", Zaustavi());
+}
+
+Routine Kontrola::Zaustavi() {
+  co_await Wait(1);
+  if (Rigidbody* rb = Telo()) rb->SetVelocity({0, 0, 0});
+  if (Pozadina) Pozadina->speed = 0;
+  if (Pozadina2) Pozadina2->speed = 0;
+}
+
+// ---------------------------------------------------------------- Impact
+
+void Impact::OnTriggerEnter(Collider&) {
+  E().SendMessage("Kontrola", "KrajIgre");
+}
+
+// ---------------------------------------------------------------- KriviSe
+
+void KriviSe::FixedUpdate() {
+  GameObject* roditelj = gameObject()->parent();
+  Rigidbody* rb = roditelj ? roditelj->GetComponent<Rigidbody>() : nullptr;
+  if (!rb) return;
+  gameObject()->SetRotationZ(std::clamp(2 * rb->velocity().y, -30.f, 30.f));
+}
+
+// ---------------------------------------------------------------- KreciSeLevo
+
+void KreciSeLevo::Start() {
+  Vec3& p = gameObject()->localPosition;
+  p.y = Random::Range(-3.f, 3.f);
+}
+
+void KreciSeLevo::Update() {
+  // Moves by a distance per frame; a paused game (time scale 0) holds it where it is.
+  if (E().timeScale <= 0) return;
+  GameObject* go = gameObject();
+  Vec3 p = go->position();
+  const float dx = -1000 - p.x;
+  p.x += std::max(dx, -brzina);
+  if (p.x < -40) {
+    p.x = 40;
+    p.y = Random::Range(-3.f, 3.f);
+    prosao = false;
+  }
+  go->SetPosition(p);
+  if (p.x < -2 && !prosao) {
+    prosao = true;
+    E().SendMessage("Kontrola", "PovecajBroj");
+  }
+}
+
+// ---------------------------------------------------------------- scene helpers
+
+void PratiKameru::LateUpdate() {
+  if (!Meta) return;
+  Vec3 p = gameObject()->position();
+  p.x = Meta->position().x + Pomak;
+  gameObject()->SetPosition(p);
+}
+
+void UputstvoTap::Update() {
+  if (Igra && Igra->PoceoIgru) gameObject()->SetActive(false);
+}
+
+}  // namespace vurble

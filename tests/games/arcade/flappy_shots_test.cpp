@@ -1,0 +1,49 @@
+// Pictures of Flappy for people to look at: ready, flying, paused and the end screen
+// (out/test-shots/flappy_*.png), and the game's sounds (out/test-sounds/flappy_*.wav).
+#include <filesystem>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/core/Paths.h"
+#include "tests/games/arcade/flappy_util.h"
+
+namespace vurble {
+namespace {
+
+using flappytest::Igra;
+
+TEST(FlappyShots, ReadyPlayPauseAndEnd) {
+  Igra t({"--seed", "11"});
+  t.g.RunFrames(10);
+  EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("flappy_ready")));
+  t.Leti(4.75 + 1.75 * 4 + 0.6);
+  ASSERT_FALSE(t.k().Umro);
+  EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("flappy_play")));
+  t.g.TapObject("PauzaDugme");
+  t.g.RunFrames(3);
+  ASSERT_TRUE(t.Prikazan("PauzaMeni"));
+  EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("flappy_pause")));
+  t.g.TapObject("Resume");
+  t.g.RunFrames(3);
+  t.g.RunUntil([&] { return t.k().Umro; }, 6);
+  ASSERT_TRUE(t.k().Umro);
+  t.g.RunSeconds(1.2);
+  EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("flappy_end")));
+}
+
+TEST(FlappyShots, ThreeSynthesisedSounds) {
+  RegisterFlappySounds();
+  const std::string dir = Paths::Root() + "/out/test-sounds";
+  std::filesystem::create_directories(dir);
+  for (const char* name : {"flappy/klik", "flappy/bonus", "flappy/kraj"}) {
+    AudioClipPtr clip = SoundBank::Get(name);
+    ASSERT_TRUE(clip) << name;
+    EXPECT_GT(clip->length(), 0.1f) << name;
+    std::string file = std::string(name);
+    std::replace(file.begin(), file.end(), '/', '_');
+    EXPECT_TRUE(clip->SaveWav(dir + "/" + file + ".wav")) << name;
+  }
+}
+
+}  // namespace
+}  // namespace vurble
