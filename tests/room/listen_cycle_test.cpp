@@ -67,7 +67,7 @@ Replay RunCycle(Room& r, const std::string& wav, double afterWindow) {
 
 TEST(ListenCycle, ShortWordIsRepeatedWholeInThePetsVoice) {
   LISTEN_NEEDS_ESPEAK();
-  const std::string wav = Speak(SoundDir(), "listen_word", "hello");
+  const std::string wav = Speak(TempDir(), "listen_word", "hello");
   Room r;
   Replay p = RunCycle(r, wav, 2.0);
   ASSERT_GT(p.start, 0) << "no replay";
@@ -96,7 +96,7 @@ TEST(ListenCycle, ShortWordIsRepeatedWholeInThePetsVoice) {
 TEST(ListenCycle, LongTalkIsCutAtSevenSecondsAndReplayedOnce) {
   LISTEN_NEEDS_ESPEAK();
   const std::string wav =
-      Speak(SoundDir(), "listen_talk",
+      Speak(TempDir(), "listen_talk",
             "Good morning my little friend, I have so many things to tell you today, first of "
             "all about the weather and the garden, then about the cat next door who keeps "
             "stealing our fish, and finally about the long trip to the sea we are planning",

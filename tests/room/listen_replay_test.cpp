@@ -25,8 +25,7 @@ float Mouth(Room& r) {
 TEST(ListenReplay, MouthFollowsTheLoudnessOfTheReplay) {
   LISTEN_NEEDS_ESPEAK();
   // Two words with a pause between them.
-  const std::string wav =
-      Speak(SoundDir(), "listen_two_words", "one. <break time=\"700ms\"/> two.");
+  const std::string wav = Speak(TempDir(), "listen_two_words", "one. <break time=\"700ms\"/> two.");
   Room r({"--screen", "720x1280"});
   ToReplay(r, wav);
   if (HasFatalFailure()) return;
@@ -57,7 +56,7 @@ TEST(ListenReplay, MouthFollowsTheLoudnessOfTheReplay) {
 
 TEST(ListenReplay, APressDuringTheReplayStopsSoundAndMouthAtOnce) {
   LISTEN_NEEDS_ESPEAK();
-  const std::string wav = Speak(SoundDir(), "listen_long_word", "hellooooo there, my friend");
+  const std::string wav = Speak(TempDir(), "listen_long_word", "hellooooo there, my friend");
   Room r;
   ToReplay(r, wav);
   if (HasFatalFailure()) return;

@@ -33,10 +33,17 @@ inline bool HaveEspeak() {
 #define LISTEN_NEEDS_ESPEAK() \
   if (!::vurble::listentest::HaveEspeak()) GTEST_SKIP() << "espeak-ng is not installed"
 
+// Where the pet's replays are written for people to listen to.
 inline std::string SoundDir() {
   const char* root = std::getenv("VURBLE_ROOT");
   std::string d = std::string(root ? root : ".") + "/out/test-sounds";
   std::filesystem::create_directories(d);
+  return d;
+}
+
+// A temporary folder of this test's recordings.
+inline const std::string& TempDir() {
+  static const std::string d = testkit::MakeTempDir("vurble-listen");
   return d;
 }
 
@@ -74,8 +81,8 @@ inline std::pair<long, long> LoudSpan(const std::vector<float>& v, double level 
   return {first, last};
 }
 
-// Magnitude-weighted mean frequency of the loud parts, 80 Hz .. 6 kHz.
-inline double Centroid(const std::vector<float>& s, int rate = 44100) {
+// Magnitude-weighted mean frequency of the loud parts, 80 Hz .. maxHz.
+inline double Centroid(const std::vector<float>& s, double maxHz = 6000, int rate = 44100) {
   std::vector<float> mags(1024);
   double num = 0, den = 0;
   for (size_t at = 0; at + 2048 <= s.size(); at += 1024) {
@@ -83,7 +90,7 @@ inline double Centroid(const std::vector<float>& s, int rate = 44100) {
     ComputeSpectrum(s.data() + at, 2048, mags.data());
     for (int k = 0; k < 1024; ++k) {
       const double hz = double(k) * rate / 2048.0;
-      if (hz < 80 || hz > 6000) continue;
+      if (hz < 80 || hz > maxHz) continue;
       num += hz * mags[size_t(k)];
       den += mags[size_t(k)];
     }

@@ -1,6 +1,7 @@
 // The pet's voice on spoken recordings of a few voices (espeak-ng): the replay's pitch rises by
-// the pet's shift, lands where a small creature speaks, and the voice stays clear (periodic),
-// not the rough warble of a large shift. The pet's versions are written to out/test-sounds/.
+// the pet's shift and its spectrum with it (a smaller speaker), short of a chipmunk's doubling,
+// and the voice stays as clear (periodic) as the speaker's. The pet's versions are written to
+// out/test-sounds/ to be listened to.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,33 +18,7 @@ namespace {
 struct Voicing {
   double f0 = 0;       // median pitch of the voiced frames, Hz
   double clarity = 0;  // mean normalised autocorrelation peak of the voiced frames (1: periodic)
-  double warble = 0;   // share of the loudness envelope's flutter at 15..40 Hz (splices)
 };
-
-// How much of the loudness envelope (5 ms steps) moves at 15..40 Hz, against 2..40 Hz: the
-// pitch effect's splices show as a flutter there.
-double Warble(const std::vector<float>& s, int rate = 44100) {
-  const int step = rate / 200;
-  std::vector<double> env;
-  for (size_t at = 0; at + size_t(step) <= s.size(); at += size_t(step))
-    env.push_back(MeanAbs(s, at, at + size_t(step)));
-  double mean = 0;
-  for (double e : env) mean += e;
-  mean /= double(std::max<size_t>(env.size(), 1));
-  double flutter = 0, all = 0;
-  for (int hz = 2; hz <= 40; ++hz) {
-    double re = 0, im = 0;
-    for (size_t i = 0; i < env.size(); ++i) {
-      const double a = 6.283185307179586 * hz * double(i) / 200.0;
-      re += (env[i] - mean) * std::cos(a);
-      im += (env[i] - mean) * std::sin(a);
-    }
-    const double p = re * re + im * im;
-    all += p;
-    if (hz >= 15) flutter += p;
-  }
-  return all > 0 ? flutter / all : 0;
-}
 
 // Autocorrelation pitch over 40 ms frames every 10 ms, 70 Hz .. 1 kHz.
 Voicing Measure(const std::vector<float>& s, int rate = 44100) {
@@ -76,7 +51,6 @@ Voicing Measure(const std::vector<float>& s, int rate = 44100) {
   v.f0 = f0s[f0s.size() / 2];
   for (double p : peaks) v.clarity += p;
   v.clarity /= double(peaks.size());
-  v.warble = Warble(s, rate);
   return v;
 }
 
@@ -125,19 +99,21 @@ TEST_P(PetVoice, ReplayIsASmallCreatureNotAChipmunk) {
   std::string name = "listen_voice_" + voice;
   std::replace(name.begin(), name.end(), '+', '_');
   const std::string wav =
-      Speak(SoundDir(), name, "Hello there! Would you like to play a game with me today?", voice);
+      Speak(TempDir(), name, "Hello there! Would you like to play a game with me today?", voice);
   const Voicing person = Measure(Samples(wav));
   const std::vector<float> pet = AsThePet(wav, kGlasMacke);
   AudioClip::FromSamples(name, pet, 1, 44100)->SaveWav(SoundDir() + "/" + name + "_pet.wav");
   const Voicing creature = Measure(pet);
   ASSERT_GT(person.f0, 0);
-  std::printf("%s: %.0f Hz -> %.0f Hz, clarity %.3f -> %.3f\n", voice.c_str(), person.f0,
-              creature.f0, person.clarity, creature.clarity);
-  EXPECT_NEAR(creature.f0 / person.f0, std::pow(2.0, kGlasMacke / 12.0), 0.12);
-  // A small creature: higher than any grown-up voice, lower than a cartoon chipmunk.
-  EXPECT_GT(creature.f0, 150);
-  EXPECT_LT(creature.f0, 450);
-  EXPECT_GT(creature.clarity, 0.9 * person.clarity);
+  const double formants = Centroid(pet, 11000) / Centroid(Samples(wav), 11000);
+  std::printf("%s: %.0f Hz -> %.0f Hz, spectrum x%.2f, clarity %.3f -> %.3f\n", voice.c_str(),
+              person.f0, creature.f0, formants, person.clarity, creature.clarity);
+  // The pitch follows the shift, and the spectrum moves with it (a smaller speaker)...
+  EXPECT_NEAR(creature.f0 / person.f0, std::pow(2.0, kGlasMacke / 12.0), 0.05);
+  EXPECT_GT(formants, 1.2);
+  // ...but well short of the doubling of a cartoon chipmunk, and as clear as the speaker.
+  EXPECT_LT(formants, 1.75);
+  EXPECT_GT(creature.clarity, 0.95 * person.clarity);
 }
 
 INSTANTIATE_TEST_SUITE_P(Voices, PetVoice, ::testing::Values("en-us", "en-us+f3", "en-gb+m3", "sr"),
@@ -148,24 +124,22 @@ INSTANTIATE_TEST_SUITE_P(Voices, PetVoice, ::testing::Values("en-us", "en-us+f3"
                            return n;
                          });
 
+// The table the shift was chosen from (run with --gtest_also_run_disabled_tests).
 TEST(PetVoiceTuning, DISABLED_Sweep) {
   LISTEN_NEEDS_ESPEAK();
   for (const char* voice : {"en-us", "en-us+f3", "en-gb+m3", "sr"}) {
     std::string name = std::string("listen_sweep_") + voice;
     std::replace(name.begin(), name.end(), '+', '_');
     const std::string wav =
-        Speak(SoundDir(), name, "Hello there! Would you like to play a game with me today?", voice);
+        Speak(TempDir(), name, "Hello there! Would you like to play a game with me today?", voice);
     const Voicing person = Measure(Samples(wav));
-    std::printf("%-10s person %4.0f Hz clarity %.3f warble %.3f\n", voice, person.f0,
-                person.clarity, person.warble);
+    std::printf("%-10s person %4.0f Hz clarity %.3f\n", voice, person.f0, person.clarity);
     for (float st : {3.f, 4.f, 5.f, 6.f, 7.f, 8.f, 10.f, 12.f}) {
       auto pet = AsThePet(wav, st);
-      AudioClip::FromSamples(name, pet, 1, 44100)
-          ->SaveWav(SoundDir() + "/" + name + "_" + std::to_string(int(st)) + ".wav");
       const Voicing c = Measure(pet);
-      std::printf("   %+5.1f st: %4.0f Hz (x%.3f, ideal %.3f) clarity %.3f (%.0f%%) warble %.3f\n",
-                  st, c.f0, c.f0 / person.f0, std::pow(2.0, st / 12.0), c.clarity,
-                  100 * c.clarity / person.clarity, c.warble);
+      const double formants = Centroid(pet, 11000) / Centroid(Samples(wav), 11000);
+      std::printf("   %+5.1f st: %4.0f Hz (x%.3f) spectrum x%.2f clarity %.0f%%\n", st, c.f0,
+                  c.f0 / person.f0, formants, 100 * c.clarity / person.clarity);
     }
   }
 }
