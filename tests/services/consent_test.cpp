@@ -1,6 +1,7 @@
 // The consent and age gate: the year wheel, the consent request with its 5 s limit, the form.
 #include <gtest/gtest.h>
 
+#include "app/GameScenes.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Store.h"
 #include "platform/render/Sprite.h"
@@ -296,6 +297,31 @@ TEST(Consent, TheNoNetworkGateWaitsForTheConnection) {
   EXPECT_NE(g.engine().Find("Start"), nullptr);
   EXPECT_EQ(g.engine().Find("NemaInternetaDijalog"), nullptr);
   NetworkReachability::SetOverride(-1);
+}
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+
+// The whole game's start scene: the gate first, the hub and its continue button after it.
+TEST(Consent, TheGameStartsWithTheGateAndShowsContinueAfterIt) {
+  testkit::HeadlessGame g({"--date", "2025-05-01"}, RegisterGameScenes);
+  g.Start();
+  g.RunSeconds(1.5);
+  EXPECT_NE(g.engine().Find("NeutralAgeScreen"), nullptr);
+  EXPECT_EQ(g.engine().FindIncludingInactive("Komunikacija"), nullptr);
+  EXPECT_EQ(g.engine().Find("ContinueDugme"), nullptr);
+  g.TapObject("AgeDownDugme");
+  g.RunSeconds(1);
+  g.TapObject("AgeConfirmDugme");
+  g.RunSeconds(2.5);
+  EXPECT_TRUE(g.LogContains("GDPR_TAG UserAgeChoosen---> 18"));
+  EXPECT_NE(g.engine().Find("Komunikacija"), nullptr);
+  EXPECT_NE(g.engine().Find("ContinueDugme"), nullptr);
+  EXPECT_NE(g.engine().Find("GDPRController"), nullptr);  // the flow survived the reload
+  EXPECT_EQ(g.engine().Find("NeutralAgeScreen"), nullptr);
 }
 
 }  // namespace
