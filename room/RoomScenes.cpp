@@ -188,8 +188,8 @@ void BuildRoom(Engine& e) {
 
   // The sleep letters of the bored reaction.
   GameObject* zzz = e.CreateObject("Spavanje", pet.macka);
-  zzz->localPosition = {1.35f, 3.95f, 0};
-  Slika(zzz, "ZzzSlika", "room/zzz", {0, 0}, {1.1f, 1.1f}, 25);
+  zzz->localPosition = {1.55f, 4.55f, 0};
+  Slika(zzz, "ZzzSlika", "room/zzz", {0, 0}, {1.3f, 1.3f}, 25);
   Klipovi(zzz, "ZzzLebdi");
   zzz->SetActive(false);
   k->Spavanje = zzz;
