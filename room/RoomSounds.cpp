@@ -138,7 +138,7 @@ AudioClipPtr Thunder() {
   // The crack, then the rumble rolling away.
   s.Add({.wave = Wave::Noise,
          .length = 0.12f,
-         .amp = 1.f,
+         .amp = 0.45f,
          .env = {.attack = 0.0005f, .decay = 0.1f},
          .filter = {.type = F::HighPass, .cutoff = 1200}});
   s.Add({.wave = Wave::Saw,
@@ -151,7 +151,7 @@ AudioClipPtr Thunder() {
   s.Add({.wave = Wave::Noise,
          .start = 0.05f,
          .length = 1.7f,
-         .amp = 1.f,
+         .amp = 2.5f,
          .tremoloHz = 6,
          .tremoloDepth = 0.5f,
          .env = {.attack = 0.05f, .decay = 0.4f, .sustain = 0.5f, .release = 1.0f},
