@@ -7,12 +7,12 @@
 
 #include "platform/core/Paths.h"
 
-// The game's scene registration lives in the game library; platform tests pass their own.
-namespace vurble {
-void RegisterGameScenes(Engine& e) __attribute__((weak));
-}
-
 namespace vurble::testkit {
+
+HeadlessGame::Registration& DefaultRegistration() {
+  static HeadlessGame::Registration reg;
+  return reg;
+}
 
 std::string MakeTempDir(const std::string& stem) {
   auto base = std::filesystem::temp_directory_path();
@@ -41,7 +41,7 @@ HeadlessGame::HeadlessGame(std::vector<std::string> args, Registration reg)
     args_.push_back("--headless");
   sink_ = Log::AddSink(
       [this](LogLevel, std::string_view, std::string_view msg) { logs_.emplace_back(msg); });
-  if (!reg_ && RegisterGameScenes) reg_ = RegisterGameScenes;
+  if (!reg_) reg_ = DefaultRegistration();
   runner_ = std::make_unique<Runner>(args_, reg_);
 }
 

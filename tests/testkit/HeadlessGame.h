@@ -58,6 +58,10 @@ class HeadlessGame {
   bool ownDataDir_ = false;
 };
 
+// The scenes a HeadlessGame registers when given none. The game's test binaries set it to the
+// whole game (tests/testkit/game/UseGameScenes.cpp); platform tests leave it empty.
+HeadlessGame::Registration& DefaultRegistration();
+
 // A fresh empty folder under the system's temporary folder.
 std::string MakeTempDir(const std::string& stem = "vurble-test");
 
