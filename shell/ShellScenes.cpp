@@ -6,6 +6,7 @@
 
 #include "localization/SceneLoaders.h"
 #include "localization/SettingsScreens.h"
+#include "localization/UklopiTekst.h"
 #include "localization/XMLParser.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -53,7 +54,8 @@ class Objasnjenje : public Behaviour {
 };
 
 // Shows the text of another text object (a slot of the room's loader), so that one localized
-// entry can be on two screens.
+// entry can be on two screens. A source fitted into its own box may have been put on two lines
+// there; the copy gets the one-line text and fits it into its own box.
 class PrepisTeksta : public Behaviour {
  public:
   VURBLE_COMPONENT(PrepisTeksta)
@@ -61,10 +63,29 @@ class PrepisTeksta : public Behaviour {
   void LateUpdate() override {
     auto* t = gameObject()->GetComponent<TextRenderer>();
     if (!t || !izvor) return;
-    if (t->text != izvor->text) t->text = izvor->text;
     t->font = izvor->font;
+    if (izvor->text == prepisan_) return;
+    prepisan_ = izvor->text;
+    std::string s = prepisan_;
+    if (izvor->gameObject()->GetComponent<UklopiTekst>())
+      for (char& c : s)
+        if (c == '\n') c = ' ';
+    t->text = s;
   }
+
+ private:
+  std::string prepisan_;
 };
+
+// Keeps a text inside a box of w x h world units, so every language fits where English does.
+TextRenderer* Uklopi(TextRenderer* t, float w, float h, bool dveLinije = false) {
+  auto* f = t->gameObject()->AddComponent<UklopiTekst>();
+  f->sirina = w;
+  f->visina = h;
+  f->osnovnaVelicina = t->size;
+  f->dveLinije = dveLinije;
+  return t;
+}
 
 // The shell's room picture steps aside when the pet room brings its own ("SobaMacke").
 class SobaPozadina : public Behaviour {
@@ -190,7 +211,16 @@ std::shared_ptr<AnimationClip> DropClip(bool idle) {
   return c;
 }
 
-GameObject* GamesList(Engine& e, GameObject* parent, Camera* hud) {
+// The games list and its texts for the room's loader (slot, text).
+struct GamesListScreen {
+  GameObject* root = nullptr;
+  std::vector<std::pair<int, TextRenderer*>> slots;
+  TextRenderer* naslov = nullptr;  // the list's heading
+  TextRenderer* vise = nullptr;    // "More games" over the maker's other apps
+};
+
+GamesListScreen GamesList(Engine& e, GameObject* parent, Camera* hud) {
+  GamesListScreen out;
   GameObject* list = e.CreateObject("DressUpEkran", parent);
   list->localPosition = {0, 0, -2};
   auto* k = list->AddComponent<DressUpKontrola>();
@@ -204,15 +234,16 @@ GameObject* GamesList(Engine& e, GameObject* parent, Camera* hud) {
   k->HolderSlider = holder;
   struct Entry {
     std::string name, title, picture;
+    int slot;  // of the room's loader; the maker's apps keep their own names
   };
-  std::vector<Entry> entries = {{"6Flappy", "Flappy", "games/flappy.svg"},
-                                {"3Food", "Food drop", "games/fooddrop.svg"},
-                                {"5Mastermind", "Mastermind", "games/mastermind.svg"},
-                                {"2Jump", "Jump", "games/jump.svg"},
-                                {"0iksOks", "Tic-tac-toe", "games/tictactoe.svg"},
-                                {"4WatchOut", "Watch out", "games/watchout.svg"},
-                                {"1Spikes", "Spikes", "games/spikes.svg"}};
-  for (auto& p : config::kPromoApps) entries.push_back({"App_" + p.id, p.title, p.picture});
+  std::vector<Entry> entries = {{"6Flappy", "Flappy", "games/flappy.svg", 51},
+                                {"3Food", "Food drop", "games/fooddrop.svg", 48},
+                                {"5Mastermind", "Mastermind", "games/mastermind.svg", 50},
+                                {"2Jump", "Jump", "games/jump.svg", 47},
+                                {"0iksOks", "Tic-tac-toe", "games/tictactoe.svg", 45},
+                                {"4WatchOut", "Watch out", "games/watchout.svg", 49},
+                                {"1Spikes", "Spikes", "games/spikes.svg", 46}};
+  for (auto& p : config::kPromoApps) entries.push_back({"App_" + p.id, p.title, p.picture, -1});
   // The seven games, then the maker's other apps under a heading of their own.
   const float razmak = 1.6f, prvi = 2.45f, naslovRazmak = 0.7f;
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -228,25 +259,29 @@ GameObject* GamesList(Engine& e, GameObject* parent, Camera* hud) {
     t->sortingLayer = ui::kLayer;
     t->anchor = TextAnchor::MiddleLeft;
     t->alignment = TextAlignment::Left;
+    Uklopi(t, 2.35f, 0.62f, true);  // between the picture and the arrow, over the card's bar
+    if (en.slot >= 0) out.slots.push_back({en.slot, t});
     Collider::Box(item, {4.85f, 1.45f});
   }
   if (entries.size() > 7) {
-    TextRenderer* vise =
-        ui::Label(holder, "ViseIgara", "More games",
-                  {0, prvi - razmak * 7 + razmak / 2 - naslovRazmak / 2}, 0.42f, 212);
-    vise->sortingLayer = ui::kLayer;
+    out.vise = ui::Label(holder, "ViseIgara", "More games",
+                         {0, prvi - razmak * 7 + razmak / 2 - naslovRazmak / 2}, 0.42f, 212);
+    out.vise->sortingLayer = ui::kLayer;
+    Uklopi(out.vise, 4.6f, 0.6f);
   }
   GameObject* top = ui::Sprite(list, "DressUpVrh", "games/list_top.svg", {0, 4.2f},
                                {kWorldW, kWorldW * 260 / 1080}, 230);
   top->localPosition.z = -1;
   Collider::Box(top, {kWorldW, 1.6f});
   ui::Sprite(list, "DressUpTraka", "games/ribbon.svg", {0, 4.1f}, {3.9f, 3.9f * 160 / 600}, 231);
-  TextRenderer* naslov = ui::Label(list, "DressUpNaslov", "Games", {0, 4.2f}, 0.6f, 240);
-  naslov->sortingLayer = ui::kLayer;
+  out.naslov = ui::Label(list, "DressUpNaslov", "Games", {0, 4.2f}, 0.6f, 240);
+  out.naslov->sortingLayer = ui::kLayer;
+  Uklopi(out.naslov, 2.9f, 0.75f);
   GameObject* x = ui::RoundButton(list, "xDressDugme", "red", "close", {2.2f, 4.3f}, 0.9f, 241);
   x->localPosition.z = -1.5f;
   list->SetActive(false);
-  return list;
+  out.root = list;
+  return out;
 }
 
 struct Panel {
@@ -273,6 +308,52 @@ Panel InfoPanel(Engine& e, const std::string& name, const std::string& art, Vec2
     y -= lines.size() > 3 ? 0.36f : 0.6f;
     out.lines.push_back(t);
   }
+  return out;
+}
+
+// The explanation over the room on the first session: a greeting, what the pet does, the
+// how-to's list of what else it does, and a go-ahead at the bottom (any release closes it).
+struct ExplanationScreen {
+  GameObject* root = nullptr;
+  TextRenderer* naslov = nullptr;     // the greeting, on the ribbon
+  TextRenderer* tekst = nullptr;      // talk and the pet repeats
+  std::vector<TextRenderer*> redovi;  // tap, swipe, slap, shake, buttons, games
+  TextRenderer* dalje = nullptr;      // the go-ahead on the green pill
+};
+
+ExplanationScreen Explanation(Engine& e) {
+  const std::string name = "ObjashnjenjeEkran";
+  ExplanationScreen out;
+  out.root = e.CreateObject(name);
+  out.root->localPosition = {0, 0, -3};
+  // Drawn with the texts' layer, so the room's captions are dimmed under it too.
+  GameObject* dim = ui::Sprite(out.root, name + "Zatamnjenje", "ui/dim.svg", {0, 0}, {14, 14}, 300,
+                               ui::kTextLayer);
+  Collider::Box(dim, {kWorldW, kWorldH});
+  ui::Sprite(out.root, name + "Panel", "ui/panel_info.svg", {0, 0.3f}, {5.0f, 5.33f}, 301,
+             ui::kTextLayer);
+  out.naslov =
+      Uklopi(ui::Label(out.root, name + "Naslov", "Hi! I'm your new pet!", {0, 2.52f}, 0.46f, 310),
+             3.5f, 0.78f, true);
+  ui::Sprite(out.root, name + "Slika", "ui/tap_art.svg", {0, 1.28f}, {0.9f, 0.78f}, 302,
+             ui::kTextLayer);
+  out.tekst = Uklopi(ui::Label(out.root, name + "Tekst", "Talk to me and I'll repeat it!",
+                               {0, 0.58f}, 0.36f, 310, Color::Hex(0xE0457B), 0),
+                     4.3f, 0.45f);
+  const char* redovi[] = {"Tap it to see it react.",      "Swipe across it to tickle it.",
+                          "Slap it, it won't mind!",      "Shake the phone to make it dizzy.",
+                          "Buttons play special tricks.", "Seven mini-games wait for you!"};
+  float y = 0.1f;
+  for (int i = 0; i < 6; ++i, y -= 0.33f)
+    out.redovi.push_back(Uklopi(ui::Label(out.root, name + "Red" + std::to_string(i), redovi[i],
+                                          {0, y}, 0.28f, 310, ui::kInk, 0),
+                                4.3f, 0.34f));
+  const float w = 2.4f, h = w * 180 / 440;
+  ui::Sprite(out.root, name + "DaljePloca", "ui/base_pill_green.svg", {0, -2.2f}, {w, h}, 303,
+             ui::kTextLayer);
+  out.dalje = Uklopi(
+      ui::Label(out.root, name + "Dalje", "OK, let's go!", {0, -2.2f + 0.04f * h}, 0.38f, 311),
+      w - 0.45f, h * 0.55f);
   return out;
 }
 
@@ -315,6 +396,7 @@ void BuildRoomScreens(Engine& e) {
   gameMenu->localPosition = {2.25f, 4.2f, 0};
   GameObject* games = ui::RoundButton(gameMenu, "DugmeDressUp", "green", "games", {0, 0}, 1.0f, 50);
   TextRenderer* gamesText = ui::Label(gameMenu, "IgriceTekst", "Games", {0, -0.68f}, 0.3f, 60);
+  Uklopi(gamesText, 1.15f, 0.42f, true);
   gamesText->gameObject()->AddComponent<IspredText>();
   (void)games;
   g->GameMenu = gameMenu;
@@ -324,8 +406,24 @@ void BuildRoomScreens(Engine& e) {
   ui::RoundButton(drop, "settingsBtn", "blue", "menu", {0, 0}, 1.0f, 55);
   GameObject* sadrzaj = e.CreateObject("DropSadrzaj", drop);
   ui::Sprite(sadrzaj, "DropPloca", "ui/drop_tray.svg", {0, -0.05f}, {1.1f, 2.86f}, 51);
-  ui::RoundButton(sadrzaj, "SettingsDugme", "cream", "settings", {0, 0.55f}, 0.9f, 52);
-  ui::RoundButton(sadrzaj, "MoreGamesDugme", "cream", "moregames", {0, -0.65f}, 0.9f, 52);
+  GameObject* settingsDugme =
+      ui::RoundButton(sadrzaj, "SettingsDugme", "cream", "settings", {0, 0.55f}, 0.9f, 52);
+  GameObject* moreGamesDugme =
+      ui::RoundButton(sadrzaj, "MoreGamesDugme", "cream", "moregames", {0, -0.65f}, 0.9f, 52);
+  // Each button's caption is on a tag that comes out from under the tray; a press on the tag
+  // is a press of its button.
+  auto caption = [&](GameObject* dugme, const char* name, const char* text) {
+    const float y = dugme->localPosition.y;
+    ui::Sprite(sadrzaj, std::string(name) + "Ploca", "ui/drop_label.svg", {1.5f, y - 0.02f},
+               {2.6f, 2.6f * 124 / 520}, 50);
+    Collider::Box(dugme, {2.4f, 0.6f}, {1.55f, 0});
+    TextRenderer* t = ui::Label(sadrzaj, name, text, {0.7f, y}, 0.3f, 60, ui::kInk, 0);
+    t->anchor = TextAnchor::MiddleLeft;
+    t->alignment = TextAlignment::Left;
+    return Uklopi(t, 1.95f, 0.5f, true);
+  };
+  TextRenderer* settingsText = caption(settingsDugme, "SettingsTekst", "Settings");
+  TextRenderer* moreGamesText = caption(moreGamesDugme, "MoreGamesTekst", "More games");
   sadrzaj->localScale = {1, 0.2f, 1};
   sadrzaj->SetActive(false);
   auto* dropAnim = drop->AddComponent<Animation>();
@@ -339,7 +437,8 @@ void BuildRoomScreens(Engine& e) {
   se->kovceg = kovceg;
   kovceg->SetActive(false);
 
-  GameObject* list = GamesList(e, glavni, hud);
+  GamesListScreen gamesList = GamesList(e, glavni, hud);
+  GameObject* list = gamesList.root;
   g->DressUpEkran = list;
   auto* k = list->GetComponent<DressUpKontrola>();
   k->GamesDugme = games;
@@ -351,30 +450,32 @@ void BuildRoomScreens(Engine& e) {
   pump.root->AddComponent<PumpEkran>();
   pump.root->SetActive(false);
 
-  Panel objasnjenje = InfoPanel(
-      e, "ObjashnjenjeEkran", "ui/tap_art.svg", {1.15f, 1.0f}, "Let's play!",
-      {"Talk and your pet repeats!", "Tap it to see it react.", "Swipe across it to tickle it.",
-       "Slap it, it won't mind!", "Shake the phone to make it dizzy.",
-       "Buttons play special tricks.", "Seven mini-games wait for you!"});
+  ExplanationScreen objasnjenje = Explanation(e);
   objasnjenje.root->AddComponent<Objasnjenje>();
   objasnjenje.root->SetActive(false);
 
   // Room screens 1 to 3 and the room's text loader come from the texts subsystem.
   SettingsScreens podesavanja = BuildSettingsScreens(e, nullptr, hud);
   if (XMLParser* xp = podesavanja.texts ? podesavanja.texts : RoomTexts(e)) {
-    xp->SetSlot(18, gamesText);
-    xp->SetSlot(32, list->Find("DressUpNaslov")->GetComponent<TextRenderer>());
+    xp->SetSlot(18, gamesList.naslov);
+    xp->SetSlot(32, gamesText);
+    xp->SetSlot(37, settingsText);
     xp->SetSlot(44, pump.title);
+    for (auto [slot, text] : gamesList.slots) xp->SetSlot(slot, text);
+    xp->SetSlot(53, objasnjenje.naslov);
+    xp->SetSlot(54, objasnjenje.tekst);
+    xp->SetSlot(55, objasnjenje.dalje);
     xp->SetSlot(58, pump.lines[0]);
     xp->SetSlot(59, pump.lines[1]);
-    if (GameObject* vise = list->Find("HolderSlider/ViseIgara"))
-      xp->SetSlot(65, vise->GetComponent<TextRenderer>());
-    // The explanation repeats the how-to's lines (slots 24 to 30) and its play label (31).
-    for (size_t i = 0; i < objasnjenje.lines.size(); ++i)
-      if (TextRenderer* src = xp->Slot(24 + static_cast<int>(i)))
-        objasnjenje.lines[i]->gameObject()->AddComponent<PrepisTeksta>()->izvor = src;
-    if (TextRenderer* src = xp->Slot(31))
-      objasnjenje.title->gameObject()->AddComponent<PrepisTeksta>()->izvor = src;
+    xp->SetSlot(65, moreGamesText);
+    // "More games" also heads the maker's apps in the games list; the explanation repeats the
+    // how-to's lines after the first (slots 25 to 30).
+    auto prepis = [](TextRenderer* t, TextRenderer* src) {
+      if (t && src) t->gameObject()->AddComponent<PrepisTeksta>()->izvor = src;
+    };
+    prepis(gamesList.vise, moreGamesText);
+    for (size_t i = 0; i < objasnjenje.redovi.size(); ++i)
+      prepis(objasnjenje.redovi[i], xp->Slot(25 + static_cast<int>(i)));
   }
 
   GameObject* ks = e.CreateObject("KontrolaSve");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Store.h"
+#include "platform/render/Text.h"
 #include "room/KontrolaMacke.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Keys.h"
@@ -296,6 +297,88 @@ TEST(RoomScreen, SpecialButtonsStartThePetsSpecialAnimations) {
     g.TapObject(c.button);
     g.RunFrames(3);
     EXPECT_TRUE(pet->IsRoutineRunning(c.routine)) << c.button;
+  }
+}
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+
+// The room's texts of the shell come from the room's text loader, so they follow the stored
+// language: the games-list titles, the drop-down captions and the first-session explanation.
+TEST(Screens, ShellTextsOfTheRoomFollowTheLanguage) {
+  struct Case {
+    const char* jezik;
+    std::vector<std::pair<const char*, const char*>> texts;  // object, text shown
+  };
+  for (const Case& c : {Case{"Engleski",
+                             {{"0iksOksIme", "Tic-tac-toe"},
+                              {"1SpikesIme", "Spikes"},
+                              {"2JumpIme", "Jump"},
+                              {"3FoodIme", "Food drop"},
+                              {"4WatchOutIme", "Watch out"},
+                              {"5MastermindIme", "Mastermind"},
+                              {"6FlappyIme", "Flappy"},
+                              {"SettingsTekst", "Settings"},
+                              {"MoreGamesTekst", "More games"},
+                              {"ObjashnjenjeEkranNaslov", "Hi! I'm your new pet!"},
+                              {"ObjashnjenjeEkranTekst", "Talk to me and I'll repeat it!"},
+                              {"ObjashnjenjeEkranDalje", "OK, let's go!"}}},
+                        Case{"Francuski",
+                             {{"0iksOksIme", "Morpion"},
+                              {"1SpikesIme", "Piques"},
+                              {"2JumpIme", "Saut"},
+                              {"3FoodIme", "Pluie de miam"},
+                              {"4WatchOutIme", "Attention"},
+                              {"5MastermindIme", "Mastermind"},
+                              {"6FlappyIme", "Flappy"},
+                              {"SettingsTekst", "Réglages"},
+                              {"MoreGamesTekst", "Plus de jeux"},
+                              {"ObjashnjenjeEkranNaslov", "Salut ! Je suis ton animal !"},
+                              {"ObjashnjenjeEkranTekst", "Parle-moi et je répète !"},
+                              {"ObjashnjenjeEkranDalje", "C'est parti !"}}}}) {
+    HeadlessGame g(shelltest::Args(), [&](Engine& e) {
+      Store::SetString(keys::Jezik, c.jezik);  // the player's choice from an earlier run
+      shelltest::WholeGame(e);
+    });
+    g.Start();
+    shelltest::ToRoom(g);
+    g.RunFrames(2);
+    ASSERT_TRUE(Active(g, "ObjashnjenjeEkran")) << c.jezik;
+    g.Screenshot(std::string("shell_explanation_") + c.jezik);
+    auto shown = [&](const char* name) {
+      GameObject* o = g.engine().FindIncludingInactive(name);
+      TextRenderer* t = o ? o->GetComponent<TextRenderer>() : nullptr;
+      // A fitted text may be broken onto two lines; it is the same text.
+      std::string s = t ? t->text : "<none>";
+      for (char& ch : s)
+        if (ch == '\n') ch = ' ';
+      return s;
+    };
+    for (auto [name, text] : c.texts) EXPECT_EQ(shown(name), text) << c.jezik << " " << name;
+
+    g.Tap(100, 100);
+    g.RunFrames(2);
+    g.TapObject("DugmeDressUp");
+    g.RunFrames(3);
+    g.Screenshot(std::string("shell_games_list_") + c.jezik);
+    for (auto [name, text] : c.texts) EXPECT_EQ(shown(name), text) << c.jezik << " " << name;
+
+    // The drop-down's captions; a press on a caption's tag is a press of its button.
+    g.TapObject("xDressDugme");
+    g.RunFrames(2);
+    g.TapObject("settingsBtn");
+    g.RunSeconds(0.4);
+    ASSERT_TRUE(Active(g, "SettingsTekst")) << c.jezik;
+    g.Screenshot(std::string("shell_drop_menu_") + c.jezik);
+    Vec2 p;
+    ASSERT_TRUE(g.runner().ObjectScreenPoint("SettingsTekstPloca", p));
+    g.Tap(p.x + 60, p.y);
+    g.RunFrames(2);
+    EXPECT_TRUE(Active(g, "SettingsEkran")) << c.jezik;
+    EXPECT_FALSE(Active(g, "1Glavni")) << c.jezik;
   }
 }
 
