@@ -493,7 +493,7 @@ void TextRenderer::DumpInfo(std::string& out) const {
   std::string t = text;
   for (auto& c : t)
     if (c == '\n') c = '|';
-  out += " text: \"" + t + "\"";
+  out += " \"" + t + "\"";
 }
 
 }  // namespace vurble
