@@ -564,7 +564,5 @@ void Engine::Dump() const {
   for (auto& l : DumpLines()) Log::Info(l);
 }
 
-void Engine::ObjectGone(GameObject*) {}
-void Engine::ComponentGone(Component*) {}
 
 }  // namespace vurble

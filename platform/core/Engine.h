@@ -151,8 +151,6 @@ class Engine {
   void RoutineStop(Behaviour* owner, std::string_view name);
   void RoutineStopAll(Behaviour* owner);
   bool RoutineRunning(const Behaviour* owner, std::string_view name) const;
-  void ObjectGone(GameObject* go);
-  void ComponentGone(Component* c);
 
  private:
   struct RoutineSlot {
