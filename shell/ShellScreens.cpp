@@ -1,7 +1,14 @@
 #include "shell/ShellScreens.h"
 
+#include <cmath>
+#include <utility>
+
+#include "localization/TextFile.h"
+#include "localization/UklopiTekst.h"
+#include "localization/XMLParser.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
+#include "platform/render/ArabicFix.h"
 #include "platform/render/ButtonAnimation.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
@@ -73,6 +80,30 @@ GameObject* Root(Engine& e, const std::string& name, const ScreenOptions& o) {
   root->localScale = {o.scale, o.scale, 1};
   return root;
 }
+
+// Keeps a label inside its box (local units of the screen) in every language.
+void Uklopi(TextRenderer* t, Vec2 box, float scale) {
+  auto* u = t->gameObject()->AddComponent<UklopiTekst>();
+  u->sirina = box.x * scale;
+  u->visina = box.y * scale;
+  u->osnovnaVelicina = t->size;
+}
+
+// The end screen's title and labels in the current language, from the interface file's
+// entries 62-64 (the English labels stay when the file or an entry is missing; the file logs it).
+void UcitajTekstoveKraja(const EndScreen& s) {
+  const std::string& jezik = XMLParser::jezik;
+  const bool thai = jezik == "Tajlandski";
+  const bool arapski = jezik == "Arapski";
+  const LoaderFonts fontovi;
+  const TextFile tekstovi("Lokalizacija/" + jezik + "Interfejs");
+  const std::pair<TextRenderer*, int> mapa[] = {
+      {s.naslov, kUnosKraj}, {s.skorNaslov, kUnosSkor}, {s.najboljiNaslov, kUnosNajbolji}};
+  for (auto [t, unos] : mapa) {
+    fontovi.Apply(t, thai);
+    if (auto tekst = tekstovi.Entry(unos)) t->text = arapski ? ArabicFix(*tekst) : *tekst;
+  }
+}
 }  // namespace
 
 void EndScreen::SetScore(int score, int best) const {
@@ -97,6 +128,11 @@ EndScreen BuildEndScreen(Engine& e, const ScreenOptions& o) {
                                Color::Hex(0x2B2140), 0);
   s.najbolji =
       ui::Label(s.root, "KrajNajbolji", "0", {0, -0.55f}, 0.66f, 110, Color::Hex(0x2EC4B6));
+  const float k = std::fabs(s.root->lossyScale().x);
+  Uklopi(s.naslov, {3.3f, 0.75f}, k);  // on the banner
+  Uklopi(s.skorNaslov, {3.9f, 0.55f}, k);
+  Uklopi(s.najboljiNaslov, {3.9f, 0.55f}, k);
+  UcitajTekstoveKraja(s);
   ui::RoundButton(s.root, "Restart", "green", "restart", {-1.45f, -1.85f}, 1.2f, 103);
   ui::RoundButton(s.root, "LeaderBoardSve", "yellow", "leaderboard", {0, -1.85f}, 1.2f, 103);
   ui::RoundButton(s.root, "Quit", "orange", "home", {1.45f, -1.85f}, 1.2f, 103);

@@ -59,6 +59,11 @@ struct ScreenOptions {
   GameObject* hud = nullptr;  // pause screen: the game's display, hidden while paused
 };
 
+// The end screen's texts are the interface file's entries 62 (title), 63 ("Score") and 64
+// ("Best") of the current language (`XMLParser::jezik`), read when the screen is built and fitted
+// into their boxes; a game's own text loader may still put other texts into them.
+inline constexpr int kUnosKraj = 62, kUnosSkor = 63, kUnosNajbolji = 64;
+
 struct EndScreen {
   GameObject* root = nullptr;  // "KrajIgrice", inactive
   KrajIgrice* kraj = nullptr;

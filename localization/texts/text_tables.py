@@ -57,6 +57,10 @@ INTERFACE = {
     58: "Score|Score|Puntos|Очки|Punkte|Pontos|النقاط|Score|Poeni|Bodovi|Skor|Skor|Punti|Skor|Điểm|Σκορ|Point|คะแนน|Wynik",
     59: "Best|Record|Récord|Рекорд|Rekord|Recorde|الأفضل|Record|Rekord|Rekord|Terbaik|En iyi|Record|Terbaik|Cao nhất|Ρεκόρ|Rekord|สูงสุด|Rekord",
     61: "Tap to start|Touche pour commencer|Toca para empezar|Нажми, чтобы начать|Tippen zum Starten|Toca para começar|انقر للبدء|Tik om te starten|Dodirni za početak|Dodirni za početak|Ketik untuk mula|Başlamak için dokun|Tocca per iniziare|Ketuk untuk mulai|Chạm để bắt đầu|Άγγιξε για έναρξη|Tryk for at starte|แตะเพื่อเริ่ม|Dotknij, by zacząć",
+    # the shared end-of-game screen of the mini-games (title, the two labels over the numbers)
+    62: "Game Over|Partie terminée|Fin del juego|Игра окончена|Spiel vorbei|Fim de jogo|انتهت اللعبة|Spel voorbij|Kraj igre|Kraj igre|Permainan tamat|Oyun bitti|Partita finita|Permainan selesai|Trò chơi kết thúc|Τέλος παιχνιδιού|Spillet er slut|จบเกม|Koniec gry",
+    63: "Score|Score|Puntuación|Очки|Punkte|Pontuação|النتيجة|Score|Poeni|Bodovi|Markah|Skor|Punteggio|Skor|Điểm|Βαθμοί|Point|คะแนน|Wynik",
+    64: "Best|Record|Récord|Рекорд|Rekord|Recorde|الأفضل|Record|Rekord|Rekord|Terbaik|En iyi|Record|Terbaik|Cao nhất|Ρεκόρ|Rekord|สูงสุด|Rekord",
     # sound reminder
     71: "Turn the sound up!|Monte le son !|¡Sube el volumen!|Включи звук!|Ton lauter!|Aumenta o som!|ارفع الصوت!|Zet het geluid aan!|Pojačaj zvuk!|Pojačaj zvuk!|Kuatkan bunyi!|Sesi aç!|Alza il volume!|Keraskan suara!|Bật to âm thanh!|Δυνάμωσε τον ήχο!|Skru op for lyden!|เปิดเสียงดังขึ้น!|Podgłośnij!",
     81: "@I:58",
