@@ -126,7 +126,9 @@ AchCounter::AchCounter() {
   On("PovecajFood", [this] { PovecajFood(); });
 }
 
-void AchCounter::Start() {
+// Read when the object wakes, before any start step of its scene can count a play: a count sent
+// from the start of a run would otherwise go on from 0 and overwrite the stored one.
+void AchCounter::Awake() {
   brojTicTac = Store::GetInt("brojTicTac");
   brojJump = Store::GetInt("brojJump");
   brojSpikes = Store::GetInt("brojSpikes");

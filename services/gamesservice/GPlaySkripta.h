@@ -68,7 +68,7 @@ class AchCounter : public Behaviour {
   void PovecajFlappy();
   void PovecajFood();
 
-  void Start() override;
+  void Awake() override;
 
  private:
   void Povecaj(int& counter, const char* key, const char* logPrefix, int achievement);

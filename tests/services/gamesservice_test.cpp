@@ -8,6 +8,7 @@
 #include "services/gamesservice/GamesServiceConfig.h"
 #include "services/gamesservice/GamesServiceObjects.h"
 #include "services/gamesservice/LocalGamesService.h"
+#include "shell/Komunikacija.h"
 #include "tests/testkit/HeadlessGame.h"
 
 namespace vurble {
@@ -73,6 +74,15 @@ struct CounterCase {
 
 class PlayCounters : public ::testing::TestWithParam<CounterCase> {};
 
+// Counts one play when its scene starts, as the games that count at the start of a run do; made
+// before the counters, so its start step runs first.
+class CountAtStart : public Behaviour {
+ public:
+  VURBLE_COMPONENT(CountAtStart)
+  std::string op;
+  void Start() override { E().SendMessage("AchCounter", op); }
+};
+
 TEST_P(PlayCounters, ContinueFromTheStoredCountAndUnlockTheirAchievement) {
   const std::string dir = testkit::MakeTempDir();
   {
@@ -81,18 +91,22 @@ TEST_P(PlayCounters, ContinueFromTheStoredCountAndUnlockTheirAchievement) {
     g.RunFrames(1);
     Store::SetInt(GetParam().key, 49);
   }
-  HeadlessGame g({"--data-dir", dir}, [](Engine& e) {
-    e.RegisterScene(0, "T", [](Engine& e) {
+  const std::string op = GetParam().op;
+  HeadlessGame g({"--data-dir", dir}, [op](Engine& e) {
+    e.RegisterScene(0, "T", [op](Engine& e) {
       e.CreateObject(kGamesServiceObject)->AddComponent<UnlockRecorder>();
+      e.CreateObject("Igra")->AddComponent<CountAtStart>()->op = op;
       BuildAchCounter(e);
     });
   });
   g.Start();
   g.RunFrames(1);
-  g.engine().SendMessage("AchCounter", GetParam().op);
   EXPECT_TRUE(g.LogContains(std::string(GetParam().log) + "50"));
+  g.engine().SendMessage("AchCounter", GetParam().op);
+  EXPECT_TRUE(g.LogContains(std::string(GetParam().log) + "51"));
+  EXPECT_EQ(Store::GetInt(GetParam().key), 51);
   EXPECT_EQ(g.Find(kGamesServiceObject)->GetComponent<UnlockRecorder>()->unlocks,
-            std::vector<int>({GetParam().achievement}));
+            std::vector<int>({GetParam().achievement, GetParam().achievement}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -257,14 +271,22 @@ TEST(GamesService, TheLeaderboardOverlayListsTheBestScoresWithThePlayersOwn) {
   EXPECT_FALSE(LocalGamesService::Get().leaderboardShowing());
 }
 
+// The flag is set and cleared here and in the services hub together.
 TEST(GamesService, TheAdvertFlagFollowsTheNativeLayer) {
-  HeadlessGame g({}, WithGamesService());
+  HeadlessGame g({}, [](Engine& e) {
+    e.RegisterScene(0, "T", [](Engine& e) {
+      e.CreateObject("Komunikacija")->AddComponent<Komunikacija>();
+      BuildGamesServiceObject(e);
+    });
+  });
   g.Start();
   g.RunFrames(1);
   g.engine().SendMessage(kGamesServiceObject, "ReklamaPrikazana", "x");
   EXPECT_TRUE(GPlaySkripta::ReklamaNaEkranu);
+  EXPECT_TRUE(Komunikacija::ReklamaNaEkranu);
   g.engine().SendMessage(kGamesServiceObject, "ReklamaSklonjena", "x");
   EXPECT_FALSE(GPlaySkripta::ReklamaNaEkranu);
+  EXPECT_FALSE(Komunikacija::ReklamaNaEkranu);
 }
 
 }  // namespace
