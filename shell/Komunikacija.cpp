@@ -35,6 +35,8 @@ Komunikacija::Komunikacija() {
   On("CheckMicPermision", [] { CheckMicPermision(); });
   On("NemaZvuk", [](const std::string&) { ImaZvuk = false; });
   On("ChurnLoaded", [] { churnLoaded = true; });
+  On("ReklamaPrikazana", [](const std::string&) { ReklamaNaEkranu = true; });
+  On("ReklamaSklonjena", [](const std::string&) { ReklamaNaEkranu = false; });
   On("MoreGames", [this] { MoreGames(); });
   On("Privacy", [this] { Privacy(); });
   On("Mail", [this](const std::string& s) { Mail(s); });
