@@ -88,7 +88,9 @@ void TutorijalScript::Update() {
     RaycastFunct(rez);
     if (rez.empty()) poceoSwipe = true;
     if (rez == "Desno") poceoSamar = true;
-  } else if (Input::GetMouseButtonUp(0)) {
+  }
+  // A quick tap can go down and up within one frame: the release is still judged.
+  if (Input::GetMouseButtonUp(0)) {
     std::string u;
     RaycastFunct(u);
     const Vec3 mis = Input::mousePosition();

@@ -85,14 +85,22 @@ TEST(Tutorial, FiveGesturesInOrderThenTheRoom) {
 }
 
 TEST(Tutorial, SkipAsksForTheMainInterstitialAndTheBackKeyDoesNot) {
-  {
+  // The skip button tapped over two frames, and a quick tap that goes down and up within one.
+  for (bool jedanFrejm : {false, true}) {
     auto g = Igra({"--no-mic"});
     UdjiU(g, 1);
     g.ClearLogs();
-    g.TapObject("SkipDugme");
+    if (jedanFrejm) {
+      Vec2 p;
+      ASSERT_TRUE(g.runner().ObjectScreenPoint("SkipDugme", p));
+      g.Down(p.x, p.y);
+      g.Up(p.x, p.y);
+    } else {
+      g.TapObject("SkipDugme");
+    }
     g.RunFrames(4);
-    EXPECT_EQ(g.engine().currentScene(), 2);
-    EXPECT_TRUE(g.LogContains("hub: Reklame skip"));
+    EXPECT_EQ(g.engine().currentScene(), 2) << "one frame: " << jedanFrejm;
+    EXPECT_TRUE(g.LogContains("hub: Reklame skip")) << "one frame: " << jedanFrejm;
   }
   {
     auto g = Igra({"--no-mic"});
