@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/Microphone.h"
+#include "room/RoomBehaviours.h"
 #include "room/listen/Slushanje.h"
 #include "tests/room/listen_util.h"
 
@@ -12,13 +13,15 @@ using namespace vurble::listentest;
 
 TEST(ListenCycle, SilenceGivesTheBoredReactionAndNoReplay) {
   Room r({"--screen", "720x1280"});
+  AudioSource* zevanje = r.g.engine().Find("ZvuciSve")->GetComponent<ZvuciSve>()->Zvuci[13].get();
   const double on = r.SwitchOn();
-  double spava = -1;
+  double spava = -1, zevne = -1;
   bool slusha = false;
   r.Hear(
       [&] {
         const std::string& st = r.anim()->currentState();
         if (spava < 0 && st == "Spava") spava = r.g.engine().time - on;
+        if (zevne < 0 && zevanje->isPlaying()) zevne = r.g.engine().time - on;
         if (spava > 0 && r.g.engine().time - on > spava + 0.8 && r.listening() &&
             r.g.engine().time - on < spava + 0.82)
           r.g.Screenshot("listen_bored");
@@ -30,6 +33,8 @@ TEST(ListenCycle, SilenceGivesTheBoredReactionAndNoReplay) {
   // 0.5 s to start the microphone, 3 s of listening, then the trigger.
   EXPECT_NEAR(spava, 3.5, 0.1);
   EXPECT_NEAR(r.g.engine().time - on, 3.5 + 1.7, 0.1);
+  // The yawn (sound 13 of the bank) 0.3 s into the reaction.
+  EXPECT_NEAR(zevne - spava, 0.3, 0.05);
   EXPECT_FALSE(slusha);
   EXPECT_FALSE(r.g.LogContains("MicControlC, replay"));
   EXPECT_LE(r.atten(), kSilentDb);
@@ -151,4 +156,18 @@ TEST(ListenCycle, AMicrophoneThatSendsNothingEndsTheCycleAfterASecond) {
   EXPECT_NEAR(spava, 1.5, 0.05);
   EXPECT_TRUE(r.g.LogContains("sent nothing in 1.00 s"));
   EXPECT_FALSE(r.g.LogContains("MicControlC, replay"));
+}
+
+// Going to the background, or coming back, switches listening off at once.
+TEST(ListenCycle, PauseOrResumeSwitchesListeningOff) {
+  for (bool paused : {true, false}) {
+    SCOPED_TRACE(paused ? "paused" : "resumed");
+    Room r;
+    r.SwitchOn();
+    r.g.RunSeconds(1.0);
+    ASSERT_TRUE(r.mic()->slusha);
+    r.g.engine().SetAppPaused(paused);
+    EXPECT_FALSE(r.listening());
+    EXPECT_FALSE(Microphone::IsRecording(r.mic()->selectedDevice));
+  }
 }
