@@ -89,6 +89,21 @@ TEST(Hub, EveryReturnToTheForegroundButTheFirstNoticeSchedulesOneReminder) {
   EXPECT_TRUE(g.LogContains(" t: 259200"));
 }
 
+TEST(Hub, AResumeWithoutNotificationTextsSchedulesNothingAndGoesOn) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  shelltest::ToRoom(g);
+  links::SetCurrentLanguage("Nepostojeci");  // a language without a notification file
+  g.AddScript(std::to_string(g.now()) + " background\n" + std::to_string(g.now() + 0.1) +
+              " foreground\n");
+  g.RunSeconds(0.3);
+  EXPECT_EQ(g.LogCount("NotificationTag, ScheduleNotification: "), 0);
+  EXPECT_TRUE(g.LogContains(
+      "Komunikacija, no notification texts in Lokalizacija2/NepostojeciPrevod; no reminder "
+      "scheduled"));
+  EXPECT_EQ(g.engine().currentScene(), 2);
+}
+
 TEST(Hub, AnAdvertOfTheNativeLayerHoldsEveryBackKey) {
   HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
   g.Start();
