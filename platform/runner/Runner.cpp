@@ -319,6 +319,18 @@ void Runner::Tap(Vec2 p) {
   releaseAt_ = p;
 }
 
+void Runner::WindowPointerUp(Vec2 p) {
+  // A click shorter than a frame: the game sees the press in this frame and the release in the
+  // next, as it would from a finger on a phone, instead of both edges at once.
+  if (engine_->input.pointerDown) {
+    releaseNextFrame_ = true;
+    releaseFrame_ = frames_ + 1;
+    releaseAt_ = p;
+    return;
+  }
+  PointerUp(p);
+}
+
 bool Runner::ObjectScreenPoint(const std::string& name, Vec2& out) const {
   GameObject* go = engine_->Find(name);
   if (!go) return false;
@@ -363,7 +375,7 @@ void Runner::PumpWindowEvents() {
         break;
       case SDL_MOUSEBUTTONUP:
         if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
-          PointerUp(toGame(float(ev.button.x), float(ev.button.y)));
+          WindowPointerUp(toGame(float(ev.button.x), float(ev.button.y)));
         break;
       case SDL_MOUSEMOTION:
         if (ev.motion.which != SDL_TOUCH_MOUSEID)
@@ -376,7 +388,7 @@ void Runner::PumpWindowEvents() {
         PointerMove(toGame(ev.tfinger.x * ww, ev.tfinger.y * wh));
         break;
       case SDL_FINGERUP:
-        PointerUp(toGame(ev.tfinger.x * ww, ev.tfinger.y * wh));
+        WindowPointerUp(toGame(ev.tfinger.x * ww, ev.tfinger.y * wh));
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {

@@ -58,6 +58,7 @@ class Runner {
 
  private:
   void PumpWindowEvents();
+  void WindowPointerUp(Vec2 topLeft);
   Vec2 ToEngine(Vec2 topLeft) const;
 
   std::vector<std::string> args_;
