@@ -204,8 +204,8 @@ GameObject* Contact(Gradi& g, GameObject* parent, Camera* hud) {
   TextRenderer* naslov = g.Txt(di, "Naslov", {0, 0.6f, 0}, 0.32f, 4.2f, 0.45f, false, 6);
   ul->texts.push_back({"download panel title", naslov, 104});
   auto* d = di->AddComponent<DownloadIcons>();
-  const std::pair<const char*, const char*> apps[2] = {{"com.vurble.drums", "app_drums"},
-                                                       {"com.vurble.stickers", "app_stickers"}};
+  const std::pair<const char*, const char*> apps[2] = {{"com.vurblegames.drums", "app_drums"},
+                                                       {"com.vurblegames.stickers", "app_stickers"}};
   for (int i = 0; i < 2; ++i) {
     auto* ic = g.Spr(di, std::string("Aplikacija") + std::to_string(i + 1), apps[i].second,
                      {-0.8f + 1.6f * i, -0.05f, 0}, {0.78f, 0.78f}, 4);
