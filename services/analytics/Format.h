@@ -16,6 +16,12 @@ inline std::string FormatNumber(double v) {
   auto r = std::to_chars(buf, buf + sizeof buf, v);
   return std::string(buf, r.ptr);
 }
+// Always plain decimal notation ("0.0005", never "5e-04"), still the shortest that reads back.
+inline std::string FormatDecimal(float v) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  return std::string(buf, r.ptr);
+}
 inline const char* FormatBool(bool b) {
   return b ? "True" : "False";
 }

@@ -42,7 +42,7 @@ void UserEarningsController::AddNewUserEarningsHandler(float amount, bool isAd) 
   Store::SetFloat(USER_TOTAL_EARNINGS_PREFS_KEY, total);
   currentSessionRevenue += amount;
   EventLoggingController* gate = EventLoggingController::instance;
-  if (gate) gate->SetUserProperty(totalRevPropertyName, FormatNumber(total));
+  if (gate) gate->SetUserProperty(totalRevPropertyName, FormatDecimal(total));
   for (const auto& floor : _userEarningsFloorList) {
     if (!(total > floor.user_floor_value)) break;
     const std::string key = floor.LogFloorPrefsKey();

@@ -109,6 +109,16 @@ TEST(AnalyticsRevenue, TwoBackgroundsInARowSendZeroTheSecondTime) {
   EXPECT_EQ(reports[3], (std::pair<std::string, double>{"ltv_adrevenue", 0}));
 }
 
+TEST(AnalyticsRevenue, TheTotalRevenuePropertyIsAPlainDecimalNumber) {
+  testkit::HeadlessGame g({}, StartScene());
+  g.Start();
+  g.RunSeconds(2);
+  UserEarningsController::addNewUserEarningsEvent.Invoke(0.0005f, true);  // 500 micros
+  auto props = Analytics::Get().UserProperties();
+  ASSERT_EQ(props.size(), 1u);
+  EXPECT_EQ(props[0], (std::pair<std::string, std::string>{"total_rev_property", "0.0005"}));
+}
+
 TEST(AnalyticsRevenue, NothingIsSentBeforeThePlatformIsInitialised) {
   testkit::HeadlessGame g({}, StartScene());
   g.Start();
