@@ -1,7 +1,5 @@
 #include "services/analytics/LocalAnalytics.h"
 
-#include <sqlite3.h>
-
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -11,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "services/analytics/ServiceWorker.h"
+#include "services/gamesservice/LocalDatabase.h"
 
 namespace vurble::localanalytics {
 
@@ -109,9 +108,7 @@ Analytics::Analytics(Engine& e) : engine_(e) {
   remoteFilePath = JoinPath(e.dataDir, "remote_config.txt");
 }
 
-Analytics::~Analytics() {
-  if (db_) sqlite3_close(db_);
-}
+Analytics::~Analytics() = default;
 
 Analytics& Analytics::Get() {
   Engine& e = E();
@@ -202,87 +199,48 @@ bool Analytics::GetBooleanValue(const std::string& key) const {
 
 // ---------------------------------------------------------------- analytics
 
+namespace {
+const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+    "  time TEXT NOT NULL, name TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS event_params (event_id INTEGER NOT NULL, "
+    "  position INTEGER NOT NULL, name TEXT NOT NULL, text_value TEXT, real_value REAL);"
+    "CREATE TABLE IF NOT EXISTS user_properties (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+    "  time TEXT NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL);";
+}  // namespace
+
 bool Analytics::OpenDb() {
-  if (db_) return true;
-  if (dbFailed_) return false;
-  auto tryOpen = [this] {
-    std::string target = dbPath.empty() ? ":memory:" : dbPath;
-    if (sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
-      sqlite3_close(db_);
-      db_ = nullptr;
-      return false;
-    }
-    sqlite3_busy_timeout(db_, 2000);
-    const char* schema =
-        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-        "CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-        "  time TEXT NOT NULL, name TEXT NOT NULL);"
-        "CREATE TABLE IF NOT EXISTS event_params (event_id INTEGER NOT NULL, "
-        "  position INTEGER NOT NULL, name TEXT NOT NULL, text_value TEXT, real_value REAL);"
-        "CREATE TABLE IF NOT EXISTS user_properties (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-        "  time TEXT NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL);";
-    if (sqlite3_exec(db_, schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-      sqlite3_close(db_);
-      db_ = nullptr;
-      return false;
-    }
-    return true;
-  };
-  if (tryOpen()) return true;
-  if (!dbPath.empty() && std::filesystem::exists(dbPath)) {
-    std::error_code ec;
-    std::string aside = dbPath + ".corrupt";
-    std::filesystem::rename(dbPath, aside, ec);
-    Log::Error("analytics: " + dbPath + " is not a usable database; moved to " + aside +
-               " and started afresh");
-    if (tryOpen()) return true;
+  if (!db_) {
+    const std::filesystem::path p(dbPath);
+    db_ = std::make_unique<LocalDatabase>(dbPath.empty() ? std::string() : p.parent_path().string(),
+                                          p.filename().string(), kSchema, /*fullSync=*/false);
+    if (!db_->ok())
+      Log::Error("analytics: cannot open " + dbPath + "; events are not recorded in this run");
   }
-  dbFailed_ = true;
-  Log::Error("analytics: cannot open " + dbPath + "; events are not recorded in this run");
-  return false;
+  return db_->ok();
 }
 
 void Analytics::Record(const std::string& name, const std::vector<Parameter>& params) {
   if (!OpenDb()) return;
-  const std::string now = WallClock();
-  sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
-  sqlite3_stmt* st = nullptr;
-  bool ok = sqlite3_prepare_v2(db_, "INSERT INTO events (time, name) VALUES (?1, ?2)", -1, &st,
-                               nullptr) == SQLITE_OK;
-  if (ok) {
-    sqlite3_bind_text(st, 1, now.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-    ok = sqlite3_step(st) == SQLITE_DONE;
-  }
-  sqlite3_finalize(st);
-  const sqlite3_int64 id = sqlite3_last_insert_rowid(db_);
+  db_->Exec("BEGIN");
+  bool ok = db_->Exec("INSERT INTO events (time, name) VALUES (?1, ?2)", {WallClock(), name});
+  const int64_t id = db_->LastInsertId();
   for (size_t i = 0; ok && i < params.size(); ++i) {
-    st = nullptr;
-    ok = sqlite3_prepare_v2(db_,
-                            "INSERT INTO event_params (event_id, position, name, text_value, "
-                            "real_value) VALUES (?1, ?2, ?3, ?4, ?5)",
-                            -1, &st, nullptr) == SQLITE_OK;
-    if (ok) {
-      sqlite3_bind_int64(st, 1, id);
-      sqlite3_bind_int(st, 2, static_cast<int>(i));
-      sqlite3_bind_text(st, 3, params[i].name.c_str(), -1, SQLITE_TRANSIENT);
-      if (auto* s = std::get_if<std::string>(&params[i].value)) {
-        sqlite3_bind_text(st, 4, s->c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_null(st, 5);
-      } else {
-        sqlite3_bind_null(st, 4);
-        sqlite3_bind_double(st, 5, std::get<double>(params[i].value));
-      }
-      ok = sqlite3_step(st) == SQLITE_DONE;
-    }
-    sqlite3_finalize(st);
+    LocalDatabase::Value text, real;
+    if (auto* s = std::get_if<std::string>(&params[i].value))
+      text = *s;
+    else
+      real = std::get<double>(params[i].value);
+    ok = db_->Exec(
+        "INSERT INTO event_params (event_id, position, name, text_value, real_value) "
+        "VALUES (?1, ?2, ?3, ?4, ?5)",
+        {id, static_cast<int64_t>(i), params[i].name, text, real});
   }
   if (ok) {
-    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    db_->Exec("COMMIT");
   } else {
-    Log::Error("analytics: event " + name + " could not be recorded: " + sqlite3_errmsg(db_));
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    Log::Error("analytics: event " + name + " could not be recorded");
+    db_->Exec("ROLLBACK");
   }
 }
 
@@ -296,52 +254,25 @@ void Analytics::LogEvent(const std::string& name, const std::vector<Parameter>& 
 
 void Analytics::SetUserProperty(const std::string& name, const std::string& value) {
   if (!OpenDb()) return;
-  sqlite3_stmt* st = nullptr;
-  bool ok = sqlite3_prepare_v2(db_,
-                               "INSERT INTO user_properties (time, name, value) VALUES (?1, ?2, "
-                               "?3)",
-                               -1, &st, nullptr) == SQLITE_OK;
-  if (ok) {
-    const std::string now = WallClock();
-    sqlite3_bind_text(st, 1, now.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 3, value.c_str(), -1, SQLITE_TRANSIENT);
-    ok = sqlite3_step(st) == SQLITE_DONE;
-  }
-  sqlite3_finalize(st);
-  if (!ok) Log::Error("analytics: user property " + name + " could not be recorded");
+  if (!db_->Exec("INSERT INTO user_properties (time, name, value) VALUES (?1, ?2, ?3)",
+                 {WallClock(), name, value}))
+    Log::Error("analytics: user property " + name + " could not be recorded");
 }
 
 std::vector<EventRecord> Analytics::Events() const {
   std::vector<EventRecord> out;
   if (!const_cast<Analytics*>(this)->OpenDb()) return out;
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT id, name FROM events ORDER BY id", -1, &st, nullptr) ==
-      SQLITE_OK) {
-    while (sqlite3_step(st) == SQLITE_ROW)
-      out.push_back({sqlite3_column_int64(st, 0),
-                     reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
-                     {}});
-  }
-  sqlite3_finalize(st);
-  for (auto& ev : out) {
-    st = nullptr;
-    if (sqlite3_prepare_v2(db_,
-                           "SELECT name, text_value, real_value FROM event_params WHERE "
-                           "event_id = ?1 ORDER BY position",
-                           -1, &st, nullptr) != SQLITE_OK)
-      break;
-    sqlite3_bind_int64(st, 1, ev.id);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      std::string n = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-      if (sqlite3_column_type(st, 1) != SQLITE_NULL)
-        ev.params.emplace_back(
-            n, std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
+  for (auto& r : db_->Query("SELECT id, name FROM events ORDER BY id"))
+    out.push_back({r.Int(0), r.Text(1), {}});
+  for (auto& ev : out)
+    for (auto& r : db_->Query("SELECT name, text_value, real_value FROM event_params "
+                              "WHERE event_id = ?1 ORDER BY position",
+                              {ev.id})) {
+      if (std::holds_alternative<std::string>(r.cols[1]))
+        ev.params.emplace_back(r.Text(0), r.Text(1));
       else
-        ev.params.emplace_back(n, sqlite3_column_double(st, 2));
+        ev.params.emplace_back(r.Text(0), r.Real(2));
     }
-    sqlite3_finalize(st);
-  }
   return out;
 }
 
@@ -354,14 +285,8 @@ std::vector<std::string> Analytics::EventNames() const {
 std::vector<std::pair<std::string, std::string>> Analytics::UserProperties() const {
   std::vector<std::pair<std::string, std::string>> out;
   if (!const_cast<Analytics*>(this)->OpenDb()) return out;
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT name, value FROM user_properties ORDER BY id", -1, &st,
-                         nullptr) == SQLITE_OK) {
-    while (sqlite3_step(st) == SQLITE_ROW)
-      out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
-                       reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-  }
-  sqlite3_finalize(st);
+  for (auto& r : db_->Query("SELECT name, value FROM user_properties ORDER BY id"))
+    out.emplace_back(r.Text(0), r.Text(1));
   return out;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -17,7 +18,9 @@
 
 #include "platform/core/Engine.h"
 
-struct sqlite3;
+namespace vurble {
+class LocalDatabase;
+}
 
 namespace vurble::localanalytics {
 
@@ -116,8 +119,7 @@ class Analytics : public System {
   void Record(const std::string& name, const std::vector<Parameter>& params);
 
   Engine& engine_;
-  sqlite3* db_ = nullptr;
-  bool dbFailed_ = false;
+  std::unique_ptr<LocalDatabase> db_;  // opened on first use
   std::map<std::string, std::string> defaults_, fetched_, active_;
   ConfigInfo info_;
 };

@@ -28,8 +28,8 @@ std::string LocalDatabase::Row::Text(int i) const {
 }
 
 LocalDatabase::LocalDatabase(const std::string& dataDir, const std::string& fileName,
-                             const std::string& schema)
-    : schema_(schema) {
+                             const std::string& schema, bool fullSync)
+    : schema_(schema), fullSync_(fullSync) {
   if (dataDir.empty()) {
     path_ = ":memory:";
   } else {
@@ -41,7 +41,7 @@ LocalDatabase::LocalDatabase(const std::string& dataDir, const std::string& file
     std::error_code ec;
     const std::string aside = path_ + ".corrupt";
     std::filesystem::rename(path_, aside, ec);
-    Log::Error("LocalDatabase, " + path_ + " could not be used; moved aside to " + aside +
+    Log::Error("LocalDatabase, " + path_ + " is not a usable database; moved to " + aside +
                " and started fresh");
     OpenFile();
   }
@@ -60,7 +60,8 @@ bool LocalDatabase::OpenFile() {
   }
   sqlite3_busy_timeout(db_, 2000);
   char* err = nullptr;
-  const std::string setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; " + schema_;
+  const std::string setup = std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=") +
+                            (fullSync_ ? "FULL; " : "NORMAL; ") + schema_;
   if (sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
     Log::Error("LocalDatabase, " + path_ + ": " + (err ? err : "schema failed"));
     sqlite3_free(err);
@@ -69,6 +70,10 @@ bool LocalDatabase::OpenFile() {
     return false;
   }
   return true;
+}
+
+int64_t LocalDatabase::LastInsertId() const {
+  return db_ ? static_cast<int64_t>(sqlite3_last_insert_rowid(db_)) : 0;
 }
 
 LocalDatabase::~LocalDatabase() {

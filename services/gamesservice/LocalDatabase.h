@@ -24,8 +24,11 @@ class LocalDatabase {
     std::string Text(int i) const;
   };
 
-  // fileName is relative to the data folder; schema is run once after opening.
-  LocalDatabase(const std::string& dataDir, const std::string& fileName, const std::string& schema);
+  // fileName is relative to the data folder (an empty folder keeps the data in memory); schema
+  // is run once after opening. fullSync makes every write durable on return; without it writes
+  // are durable against a crash of the game but may be lost with the machine's power.
+  LocalDatabase(const std::string& dataDir, const std::string& fileName, const std::string& schema,
+                bool fullSync = true);
   ~LocalDatabase();
   LocalDatabase(const LocalDatabase&) = delete;
   LocalDatabase& operator=(const LocalDatabase&) = delete;
@@ -35,6 +38,7 @@ class LocalDatabase {
   // Runs one statement with parameters ?1, ?2, ...; false with a log line on failure.
   bool Exec(const std::string& sql, const std::vector<Value>& params = {});
   std::vector<Row> Query(const std::string& sql, const std::vector<Value>& params = {});
+  int64_t LastInsertId() const;
 
  private:
   bool OpenFile();
@@ -42,6 +46,7 @@ class LocalDatabase {
   sqlite3* db_ = nullptr;
   std::string path_;
   std::string schema_;
+  bool fullSync_ = true;
 };
 
 }  // namespace vurble
