@@ -4,9 +4,30 @@
 #include "platform/core/Engine.h"
 #include "platform/render/RenderDemo.h"
 #include "room/RoomScenes.h"
+#include "shell/GamesTable.h"
+#include "shell/Scenes.h"
 #include "shell/ShellScenes.h"
 
 namespace vurble {
+
+namespace {
+
+// The games list, top to bottom: card object name, scene, title slot of the room's text file,
+// title without a text file, picture, and what registers the game's scenes (empty while the
+// game is not part of the build).
+std::vector<GameCard> Games() {
+  return {
+      {"6Flappy", scene::Flappy, 51, "Flappy", "games/flappy.svg", RegisterFlappyScenes},
+      {"3Food", scene::FoodDrop, 48, "Food drop", "games/fooddrop.svg", nullptr},
+      {"5Mastermind", scene::Mastermind, 50, "Mastermind", "games/mastermind.svg", nullptr},
+      {"2Jump", scene::Jump, 47, "Jump", "games/jump.svg", nullptr},
+      {"0iksOks", scene::TicTacToe, 45, "Tic-tac-toe", "games/tictactoe.svg", nullptr},
+      {"4WatchOut", scene::WatchOut, 49, "Watch out", "games/watchout.svg", nullptr},
+      {"1Spikes", scene::Spikes, 46, "Spikes", "games/spikes.svg", nullptr},
+  };
+}
+
+}  // namespace
 
 void RegisterGameScenes(Engine& e) {
   // "--demo render": the presentation demo alone, instead of the game's scenes.
@@ -14,10 +35,11 @@ void RegisterGameScenes(Engine& e) {
     RegisterRenderDemo(e, 0);
     return;
   }
-  // Subsystems add their scene builders here, in this order.
+  SetGamesTable(Games());
   RegisterShellScenes(e);
   RegisterRoomScenes(e);
-  RegisterArcadeScenes(e);
+  for (const GameCard& g : GamesTable())
+    if (g.registerScenes) g.registerScenes(e);
 }
 
 }  // namespace vurble

@@ -91,7 +91,7 @@ void Benchmark(benchmark::State& state, bool drawn) {
     InstallRenderSystem(e, nullptr);
   else
     InstallAnimationSystem(e);
-  RegisterArcadeScenes(e);
+  RegisterFlappyScenes(e);
   Igrac igrac(e);
   Pokreni(e, igrac);
   long smrti = 0, poeni = 0;

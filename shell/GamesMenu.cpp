@@ -10,8 +10,10 @@
 #include "platform/core/Store.h"
 #include "platform/render/ButtonAnimation.h"
 #include "shell/Config.h"
+#include "shell/GamesTable.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Keys.h"
+#include "shell/Scenes.h"
 #include "shell/ServiceLinks.h"
 #include "shell/ShellScreens.h"
 #include "shell/SystemBridge.h"
@@ -32,7 +34,7 @@ bool& PocetniMastermindIzMastermind() {
 
 void NazadUSobu() {
   GlavniEkran::izIgrica = true;
-  E().LoadScene(2);
+  E().LoadScene(scene::Room);
 }
 
 // ---------------------------------------------------------------- DressUpKontrola
@@ -41,12 +43,8 @@ DressUpKontrola::DressUpKontrola() {
 }
 
 int DressUpKontrola::SceneOf(const std::string& entry) {
-  static const std::pair<const char*, int> table[] = {
-      {"0iksOks", 7},   {"1Spikes", 9},     {"2Jump", 6},  {"3Food", 4},
-      {"4WatchOut", 8}, {"5Mastermind", 5}, {"6Flappy", 3}};
-  for (auto& [name, scene] : table)
-    if (entry == name) return scene;
-  return -1;
+  const GameCard* g = FindGameCard(entry);
+  return g ? g->scene : -1;
 }
 
 void DressUpKontrola::OtvoriIgru(const std::string& igra) {
@@ -79,17 +77,17 @@ void DressUpKontrola::Pokreni(const std::string& entry) {
     Zatvori();
     return;
   }
-  const int scene = SceneOf(entry);
-  if (scene >= 0) {
-    if (!E().HasScene(scene)) {
+  const int indeks = SceneOf(entry);
+  if (indeks >= 0) {
+    if (!E().HasScene(indeks)) {
       // That game is not part of this build: stay in the room on the list.
-      Log::Warning("DressUpKontrola, " + entry + ": scene " + std::to_string(scene) +
+      Log::Warning("DressUpKontrola, " + entry + ": scene " + std::to_string(indeks) +
                    " is not in this build; staying in the room");
       return;
     }
     GlavniEkran::izIgrica = true;
-    if (scene == 5) PocetniMastermindIzMastermind() = false;
-    E().LoadScene(scene);
+    if (indeks == scene::Mastermind) PocetniMastermindIzMastermind() = false;
+    E().LoadScene(indeks);
     return;
   }
   if (entry.rfind(kPromoPrefix, 0) == 0) OtvoriIgru(entry.substr(4));
@@ -141,7 +139,7 @@ Routine KrajIgrice::PustiReklame() {
 
 void KrajIgrice::Update() {
   if (Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu()) {
-    E().LoadScene(2);
+    E().LoadScene(scene::Room);
     return;
   }
   if (Input::GetMouseButtonDown(0)) {
@@ -232,7 +230,7 @@ void GamePlay::Update() {
 
 // ---------------------------------------------------------------- xDugme, PumpEkran
 void xDugme::Update() {
-  if (Input::GetMouseButtonUp(0) && Ray(Camera::main()) == "xDugme") E().LoadScene(2);
+  if (Input::GetMouseButtonUp(0) && Ray(Camera::main()) == "xDugme") E().LoadScene(scene::Room);
 }
 
 void PumpEkran::Update() {

@@ -24,6 +24,7 @@
 #include "services/notifications/NotificationObjects.h"
 #include "shell/Config.h"
 #include "shell/GamesMenu.h"
+#include "shell/GamesTable.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Komunikacija.h"
 #include "shell/ShellScreens.h"
@@ -236,19 +237,16 @@ GamesListScreen GamesList(Engine& e, GameObject* parent, Camera* hud) {
     std::string name, title, picture;
     int slot;  // of the room's loader; the maker's apps keep their own names
   };
-  std::vector<Entry> entries = {{"6Flappy", "Flappy", "games/flappy.svg", 51},
-                                {"3Food", "Food drop", "games/fooddrop.svg", 48},
-                                {"5Mastermind", "Mastermind", "games/mastermind.svg", 50},
-                                {"2Jump", "Jump", "games/jump.svg", 47},
-                                {"0iksOks", "Tic-tac-toe", "games/tictactoe.svg", 45},
-                                {"4WatchOut", "Watch out", "games/watchout.svg", 49},
-                                {"1Spikes", "Spikes", "games/spikes.svg", 46}};
+  // Every row of the games table, then the maker's other apps under a heading of their own.
+  std::vector<Entry> entries;
+  for (const GameCard& g : GamesTable())
+    entries.push_back({g.entry, g.title, g.picture, g.titleSlot});
+  const size_t igara = entries.size();
   for (auto& p : config::kPromoApps) entries.push_back({"App_" + p.id, p.title, p.picture, -1});
-  // The seven games, then the maker's other apps under a heading of their own.
   const float razmak = 1.6f, prvi = 2.45f, naslovRazmak = 0.7f;
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& en = entries[i];
-    const bool promo = i >= 7;
+    const bool promo = i >= igara;
     GameObject* item = e.CreateObject(en.name, holder);
     item->localPosition = {0, prvi - razmak * static_cast<float>(i) - (promo ? naslovRazmak : 0),
                            0};
@@ -263,12 +261,15 @@ GamesListScreen GamesList(Engine& e, GameObject* parent, Camera* hud) {
     if (en.slot >= 0) out.slots.push_back({en.slot, t});
     Collider::Box(item, {4.85f, 1.45f});
   }
-  if (entries.size() > 7) {
+  const float igaraF = static_cast<float>(igara);
+  if (entries.size() > igara) {
     out.vise = ui::Label(holder, "ViseIgara", "More games",
-                         {0, prvi - razmak * 7 + razmak / 2 - naslovRazmak / 2}, 0.42f, 212);
+                         {0, prvi - razmak * igaraF + razmak / 2 - naslovRazmak / 2}, 0.42f, 212);
     out.vise->sortingLayer = ui::kLayer;
     Uklopi(out.vise, 4.6f, 0.6f);
   }
+  // The list scrolls down to its last card: the seven games' limit, a card further per game more.
+  k->GranicaGore = 6.871237f + razmak * (igaraF - 7);
   GameObject* top = ui::Sprite(list, "DressUpVrh", "games/list_top.svg", {0, 4.2f},
                                {kWorldW, kWorldW * 260 / 1080}, 230);
   top->localPosition.z = -1;

@@ -2,12 +2,13 @@
 
 #include "games/arcade/flappy/FlappyScene.h"
 #include "platform/core/Engine.h"
+#include "shell/Scenes.h"
 
 namespace vurble {
 
-void RegisterArcadeScenes(Engine& e) {
+void RegisterFlappyScenes(Engine& e) {
   RegisterFlappySounds();
-  e.RegisterScene(3, "Flappy", BuildFlappyScene);
+  e.RegisterScene(scene::Flappy, "Flappy", BuildFlappyScene);
 }
 
 }  // namespace vurble

@@ -4,6 +4,7 @@ namespace vurble {
 
 class Engine;
 
-void RegisterArcadeScenes(Engine& e);
+// Flappy's sounds and scene 3.
+void RegisterFlappyScenes(Engine& e);
 
 }  // namespace vurble

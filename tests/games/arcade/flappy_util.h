@@ -29,7 +29,7 @@ inline void Scenes(Engine& e) {
     c->tag = "MainCamera";
     c->AddComponent<Camera>();
   });
-  RegisterArcadeScenes(e);
+  RegisterFlappyScenes(e);
 }
 
 // A point of the play area away from the pause button, in script pixels (y down).
