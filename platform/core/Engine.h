@@ -190,6 +190,12 @@ class Engine {
   bool quit_ = false;
   bool appPaused_ = false;
   bool sentStartupResume_ = false;
+
+ public:
+  // The resumed notice that follows the start has gone out (an object made later missed it).
+  bool startupResumeSent() const { return sentStartupResume_; }
+
+ private:
   double fixedAccumulator_ = 0;
   uint64_t serial_ = 0;
   struct MainQueue;
