@@ -264,7 +264,8 @@ int Runner::Init() {
       return 2;
     }
   }
-  InstallRenderSystem(e, window_);
+  renderSystem_ = InstallRenderSystem(e, window_);
+  if (flags.count("--draw-every-frame")) renderSystem_->drawEveryFrame = true;
   InstallAudioSystem(e, headless_);
   InstallPhysicsSystem(e);
 
@@ -463,6 +464,7 @@ void Runner::StepFrame() {
     ScriptLine line = script_[next_++];
     ScriptCommands::Execute(*this, line);
   }
+  if (!screenshots_.empty() && renderSystem_) renderSystem_->DrawNextFrame();
   e.Step(dt);
   e.input.EndFrame();
   ++frames_;

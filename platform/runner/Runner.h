@@ -16,6 +16,7 @@ struct SDL_Window;
 namespace vurble {
 
 class Engine;
+class RenderSystem;
 
 class Runner {
  public:
@@ -77,6 +78,7 @@ class Runner {
   bool dumpRequested_ = false;
   bool quitRequested_ = false;
   SDL_Window* window_ = nullptr;
+  RenderSystem* renderSystem_ = nullptr;
   uint64_t startTicks_ = 0;
   double lastFrameTime_ = 0;
   std::vector<int> tiltKeys_;
