@@ -36,10 +36,6 @@ void GlavniEkran::Awake() {
   }
 }
 
-void GlavniEkran::RaycastFunct(std::string& tach) const {
-  tach = HudCamera ? vurble::RaycastFunct(HudCamera, Input::mousePosition().xy(), 30) : "";
-}
-
 void GlavniEkran::SrediDugmice() {
   if (!HudCamera || DugmiciAnimacije.size() < 9) return;
   const float l = HudCamera->ScreenToWorld({0, 0}).x;
@@ -86,23 +82,23 @@ void GlavniEkran::OnEnable() {
 
 void GlavniEkran::Update() {
   const bool listaOtvorena = DressUpEkran && DressUpEkran->activeInHierarchy();
-  if (Input::GetKeyUp(Key::Back) && !listaOtvorena && !links::ReklamaNaEkranu()) {
+  // A screen over the room that closed on this very back key is still counted as open.
+  const bool prekriveno = prekrivenoProsli || Prekriveno();
+  if (Input::GetKeyUp(Key::Back) && !listaOtvorena && !prekriveno && !links::ReklamaNaEkranu()) {
     Log::Info("GlavniEkran, back key: quit");
     E().Quit();
     return;
   }
   if (listaOtvorena) return;
-  if (Input::GetMouseButtonDown(0)) {
-    RaycastFunct(rez);
-    if (!rez.empty()) AnimateButton(E().Find(rez), 1);
-  } else if (Input::GetMouseButtonUp(0) && !rez.empty()) {
-    AnimateButton(E().Find(rez), 2);
-    std::string tach;
-    RaycastFunct(tach);
-    const std::string pressed = rez;
-    rez.clear();
-    if (tach == pressed) Dugme(pressed);
-  }
+  if (const std::string& b = tap.Read(HudCamera); !b.empty()) Dugme(b);
+}
+
+bool GlavniEkran::Prekriveno() {
+  return E().Find("ObjashnjenjeEkran") || E().Find("Rate1Ekran") || E().Find("Rate2Ekran");
+}
+
+void GlavniEkran::LateUpdate() {
+  prekrivenoProsli = Prekriveno();
 }
 
 void GlavniEkran::PremiumAnimacije(int a) {

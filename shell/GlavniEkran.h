@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/render/Tap.h"
 
 namespace vurble {
 
@@ -27,17 +28,21 @@ class GlavniEkran : public Behaviour {
   Ref<GameObject> Drop1;
   Ref<GameObject> DropMenu;
   Ref<GameObject> GameMenu;
-  std::string rez;
+  Tap tap;  // its rez is the name under the press
   bool Spusteno = false;
+  bool prekrivenoProsli = false;  // a screen lay over the room at the end of the last frame
   static inline bool PrviPut = true;
 
   void SrediDugmice();
-  void RaycastFunct(std::string& tach) const;
   void IzlazIzAplikacije();
   void Awake() override;
   void OnEnable() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
+  // A screen over the room takes the back key: the first session's explanation or a rating
+  // screen.
+  static bool Prekriveno();
 
  private:
   void Dugme(const std::string& name);
