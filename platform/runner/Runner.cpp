@@ -139,7 +139,7 @@ void RegisterBuiltinScriptCommands() {
         if (r.ObjectScreenPoint(name, p))
           Log::Info("where " + name + " " + std::to_string(p.x) + " " + std::to_string(p.y));
         else
-          Log::Error("where " + name + ": no such active object");
+          Log::Debug("where " + name + ": not on screen");
       });
   ScriptCommands::Register("shake", none,
                            [](Runner& r, const ScriptLine&) { r.engine().input.Shake(); });
