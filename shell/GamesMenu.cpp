@@ -8,6 +8,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Store.h"
+#include "platform/render/Animation.h"
 #include "platform/render/ButtonAnimation.h"
 #include "shell/Config.h"
 #include "shell/GamesTable.h"
@@ -215,17 +216,16 @@ void GamePlay::Update() {
     NazadUSobu();
     return;
   }
-  if (Input::GetMouseButtonDown(0)) {
-    RaycastFunct(rez);
-  } else if (Input::GetMouseButtonUp(0) && !rez.empty()) {
-    std::string tach;
-    RaycastFunct(tach);
-    const std::string pressed = rez;
-    rez.clear();
-    if (tach != pressed) return;
-    if (pressed == "Stats") E().SendMessage("GLAVNI", "UkljuciEkran", "0");
-    if (pressed == "Themes") E().SendMessage("GLAVNI", "UkljuciEkran", "2");
-  }
+  const std::string& b = tap.Read(Camera::main());
+  // The menu's buttons are not named "...Dugme": their press shows here.
+  if (tap.wentDown() && !tap.rez.empty() && tap.rez.find("Dugme") == std::string::npos)
+    if (GameObject* dugme = E().Find(tap.rez))
+      if (auto* a = dugme->GetComponent<Animation>(); a && a->State("dugmeAnimacijaKlik")) {
+        a->State("dugmeAnimacijaKlik")->speed = 2;
+        a->Play("dugmeAnimacijaKlik");
+      }
+  if (b == "Stats") E().SendMessage("GLAVNI", "UkljuciEkran", "0");
+  if (b == "Themes") E().SendMessage("GLAVNI", "UkljuciEkran", "2");
 }
 
 // ---------------------------------------------------------------- xDugme, PumpEkran

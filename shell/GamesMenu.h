@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/render/Tap.h"
 
 namespace vurble {
 
@@ -69,11 +70,12 @@ class PauseScript : public Behaviour {
   void Update() override;
 };
 
-// The tic-tac-toe menu screen: switches its game manager on and handles "Stats", "Themes".
+// The tic-tac-toe menu screen: switches its game manager on and handles "Stats", "Themes"
+// ("More" and "Share" only show their press).
 class GamePlay : public Behaviour {
  public:
   VURBLE_COMPONENT(GamePlay)
-  std::string rez;
+  Tap tap;  // tap.rez: the name under the press
   Ref<GameObject> Manager;
   void RaycastFunct(std::string& tach) const;
   void Start() override;
