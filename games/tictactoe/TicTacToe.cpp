@@ -706,7 +706,7 @@ void TemeEkran::Update() {
   if (b.size() == 5 && b.rfind("Tema", 0) == 0 && b[4] >= '0' && b[4] <= '9') {
     Pusti(DugmeZvuk);
     Izaberi(b[4] - '0');
-  } else if (nazad || b == "ZatvoriTeme") {
+  } else if (nazad || b == "ZatvoriTemeDugme") {
     Pusti(DugmeZvuk);
     PosaljiAko("Start", "ZatvoriThemeMenu");
   }

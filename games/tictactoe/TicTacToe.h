@@ -214,8 +214,8 @@ class StatsSkripta : public Behaviour {
   void Update() override;
 };
 
-// The themes screen: "Tema0".."Tema2" give both boards that look; "ZatvoriTeme" or the back key
-// closes the screen through "Start".
+// The themes screen: "Tema0".."Tema2" give both boards that look; "ZatvoriTemeDugme" or the back
+// key closes the screen through "Start".
 class TemeEkran : public Behaviour {
  public:
   VURBLE_COMPONENT(TemeEkran)
