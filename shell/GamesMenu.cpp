@@ -8,7 +8,6 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Store.h"
-#include "platform/render/Animation.h"
 #include "platform/render/ButtonAnimation.h"
 #include "shell/Config.h"
 #include "shell/GamesTable.h"
@@ -50,10 +49,6 @@ int DressUpKontrola::SceneOf(const std::string& entry) {
 
 void DressUpKontrola::OtvoriIgru(const std::string& igra) {
   SystemBridge::OpenURL(config::kStoreAppPage + igra);
-}
-
-void DressUpKontrola::RaycastFunct(std::string& tach) const {
-  tach = Ray(HudCamera);
 }
 
 void DressUpKontrola::OnEnable() {
@@ -100,8 +95,13 @@ void DressUpKontrola::Update() {
     return;
   }
   const Camera* cam = HudCamera;
-  if (Input::GetMouseButtonDown(0)) {
-    RaycastFunct(rez);
+  tap.animate = false;  // the cards do not squash; the list scrolls under the finger
+  if (!tap.isButton)
+    tap.isButton = [](const std::string& n) {
+      return FindGameCard(n) != nullptr || n.rfind(kPromoPrefix, 0) == 0;
+    };
+  const std::string& b = tap.Read(cam);
+  if (tap.wentDown()) {
     Vreme = static_cast<float>(E().realtimeSinceStartup);
     PocetnaSlider = HolderSlider ? HolderSlider->localPosition.y : 0;
     PocetnaMis = cam ? cam->ScreenToWorld(Input::mousePosition().xy()).y : 0;
@@ -116,23 +116,14 @@ void DressUpKontrola::Update() {
       p.y = cilj;
     else
       p.y += razlika > 0 ? 0.4f : -0.4f;
-  } else if (Input::GetMouseButtonUp(0)) {
+  } else if (tap.wentUp()) {
     PoceoScroll = false;
-    if (rez.empty()) return;
-    std::string tach;
-    RaycastFunct(tach);
-    const std::string pressed = rez;
-    rez.clear();
     const float trajanje = static_cast<float>(E().realtimeSinceStartup) - Vreme;
-    if (tach == pressed && trajanje < 0.15f) Pokreni(pressed);
+    if (!b.empty() && trajanje < 0.15f) Pokreni(b);
   }
 }
 
 // ---------------------------------------------------------------- KrajIgrice
-void KrajIgrice::RaycastFunct(std::string& tach) const {
-  tach = Ray(Camera::main());
-}
-
 Routine KrajIgrice::PustiReklame() {
   E().SendMessage("Komunikacija", "Reklame", "KrajMiniIgrice");
   co_await Wait(1);
@@ -143,15 +134,8 @@ void KrajIgrice::Update() {
     E().LoadScene(scene::Room);
     return;
   }
-  if (Input::GetMouseButtonDown(0)) {
-    RaycastFunct(rez);
-    if (!rez.empty()) AnimateButton(E().Find(rez), 1);
-  } else if (Input::GetMouseButtonUp(0) && !rez.empty()) {
-    std::string tach;
-    RaycastFunct(tach);
-    const std::string pressed = rez;
-    rez.clear();
-    if (tach != pressed) return;
+  const std::string& pressed = tap.Read(Camera::main());
+  {
     if (pressed == "LeaderBoardSve") {
       Log::Info("KrajIgrice, leaderboard " + std::to_string(KojaIgrica));
       links::ShowLeaderBoard(KojaIgrica);
@@ -166,10 +150,6 @@ void KrajIgrice::Update() {
 }
 
 // ---------------------------------------------------------------- PauseScript
-void PauseScript::RaycastFunct(std::string& tach) const {
-  tach = Ray(Camera::main());
-}
-
 void PauseScript::Resume() {
   E().timeScale = 1;
   if (HUD) HUD->SetActive(true);
@@ -181,15 +161,8 @@ void PauseScript::Update() {
     Resume();
     return;
   }
-  if (Input::GetMouseButtonDown(0)) {
-    RaycastFunct(rez);
-    if (!rez.empty()) AnimateButton(E().Find(rez), 1);
-  } else if (Input::GetMouseButtonUp(0) && !rez.empty()) {
-    std::string tach;
-    RaycastFunct(tach);
-    const std::string pressed = rez;
-    rez.clear();
-    if (tach != pressed) return;
+  const std::string& pressed = tap.Read(Camera::main());
+  {
     if (pressed == "Restart") {
       E().timeScale = 1;
       E().LoadScene(E().currentScene());
@@ -203,8 +176,10 @@ void PauseScript::Update() {
 }
 
 // ---------------------------------------------------------------- GamePlay
-void GamePlay::RaycastFunct(std::string& tach) const {
-  tach = Ray(Camera::main());
+GamePlay::GamePlay() {
+  // The board screen's manager reads the same presses and shows them (one click a press).
+  tap.animate = false;
+  tap.feedback = false;
 }
 
 void GamePlay::Start() {
@@ -216,16 +191,11 @@ void GamePlay::Update() {
     NazadUSobu();
     return;
   }
-  const std::string& b = tap.Read(Camera::main());
-  // The menu's buttons are not named "...Dugme": their press shows here.
-  if (tap.wentDown() && !tap.rez.empty() && tap.rez.find("Dugme") == std::string::npos)
-    if (GameObject* dugme = E().Find(tap.rez))
-      if (auto* a = dugme->GetComponent<Animation>(); a && a->State("dugmeAnimacijaKlik")) {
-        a->State("dugmeAnimacijaKlik")->speed = 2;
-        a->Play("dugmeAnimacijaKlik");
-      }
-  if (b == "Stats") E().SendMessage("GLAVNI", "UkljuciEkran", "0");
-  if (b == "Themes") E().SendMessage("GLAVNI", "UkljuciEkran", "2");
+  const std::string& pressed = tap.Read(Camera::main());
+  {
+    if (pressed == "Stats") E().SendMessage("GLAVNI", "UkljuciEkran", "0");
+    if (pressed == "Themes") E().SendMessage("GLAVNI", "UkljuciEkran", "2");
+  }
 }
 
 // ---------------------------------------------------------------- xDugme, PumpEkran

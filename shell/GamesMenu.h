@@ -19,7 +19,7 @@ class DressUpKontrola : public Behaviour {
 
   Ref<GameObject> GamesDugme;
   Ref<GameObject> StandardniEkran;
-  std::string rez;
+  Tap tap;  // its rez is the name under the press
   Ref<Camera> HudCamera;
   static inline bool PrviPut = true;
   float Vreme = 0;
@@ -33,7 +33,6 @@ class DressUpKontrola : public Behaviour {
   // Scene of a list entry, or -1 (not a game entry).
   static int SceneOf(const std::string& entry);
   void OtvoriIgru(const std::string& igra);
-  void RaycastFunct(std::string& tach) const;
   void AnimateButton() {}
 
   void OnEnable() override;
@@ -49,10 +48,9 @@ class DressUpKontrola : public Behaviour {
 class KrajIgrice : public Behaviour {
  public:
   VURBLE_COMPONENT(KrajIgrice)
-  std::string rez;
+  Tap tap;             // its rez is the name under the press
   int KojaIgrica = 0;  // the leaderboard of this game
   static inline int BrojSmrti = 1;
-  void RaycastFunct(std::string& tach) const;
   void Update() override;
 
  private:
@@ -63,21 +61,21 @@ class KrajIgrice : public Behaviour {
 class PauseScript : public Behaviour {
  public:
   VURBLE_COMPONENT(PauseScript)
-  std::string rez;
+  Tap tap;  // its rez is the name under the press
   Ref<GameObject> HUD;
-  void RaycastFunct(std::string& tach) const;
   void Resume();
   void Update() override;
 };
 
 // The tic-tac-toe menu screen: switches its game manager on and handles "Stats", "Themes"
-// ("More" and "Share" only show their press).
+// ("More" and "Share" only show their press). The game's board behaviours, which read the same
+// presses, show them.
 class GamePlay : public Behaviour {
  public:
   VURBLE_COMPONENT(GamePlay)
-  Tap tap;  // tap.rez: the name under the press
+  GamePlay();
+  Tap tap;  // its rez is the name under the press
   Ref<GameObject> Manager;
-  void RaycastFunct(std::string& tach) const;
   void Start() override;
   void Update() override;
 };

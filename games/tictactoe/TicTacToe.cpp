@@ -8,7 +8,6 @@
 #include "platform/core/Random.h"
 #include "platform/core/Renderer.h"
 #include "platform/core/Store.h"
-#include "platform/render/Animation.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
 #include "shell/GamesMenu.h"
@@ -97,32 +96,18 @@ void PosaljiAko(const char* objekat, const char* poruka, const MessageArg& arg =
   if (GameObject* o = E().Find(objekat)) E().SendMessage(o, poruka, arg);
 }
 
-// The width the object's pictures and texts cover, in world units.
+// The width the object's own picture or text covers, in world units.
 float SirinaPrikaza(GameObject* o) {
-  float minX = 1e30f, maxX = -1e30f;
-  auto obuhvati = [&](auto&& self, GameObject* g) -> void {
-    if (!g->activeSelf()) return;
-    for (const auto& c : g->components())
-      if (auto* r = dynamic_cast<Renderer*>(c.get())) {
-        const Rect b = r->Bounds();
-        minX = std::min(minX, b.x);
-        maxX = std::max(maxX, b.x + b.w);
-      }
-    for (GameObject* ch : g->children()) self(self, ch);
-  };
-  obuhvati(obuhvati, o);
-  return maxX > minX ? maxX - minX : 0;
+  for (const auto& c : o->components())
+    if (auto* r = dynamic_cast<Renderer*>(c.get())) return r->Bounds().w;
+  return 0;
 }
 
-// Buttons of these screens whose names lack "Dugme" show their press too.
-void Pritisak(const Tap& tap) {
-  if (!tap.wentDown() || tap.rez.empty() || tap.rez.find("Dugme") != std::string::npos) return;
-  GameObject* dugme = E().Find(tap.rez);
-  auto* a = dugme ? dugme->GetComponent<Animation>() : nullptr;
-  if (AnimationState* st = a ? a->State("dugmeAnimacijaKlik") : nullptr) {
-    st->speed = 2;
-    a->Play("dugmeAnimacijaKlik");
-  }
+// The board screen's buttons whose names lack "Dugme" (the menu's are read by GamePlay, which
+// leaves showing the press to the board).
+bool DugmeTable(const std::string& n) {
+  return BrojTezine(n) > 0 || n == "2PL" || n == "1PL" || n == "Stats" || n == "Themes" ||
+         n == "More" || n == "Share";
 }
 
 }  // namespace
@@ -130,6 +115,7 @@ void Pritisak(const Tap& tap) {
 // ---------------------------------------------------------------- Manager
 
 Manager::Manager() {
+  tap.isButton = DugmeTable;
   On("Resetuj", [this](int tez) { Resetuj(tez); });
   On("NastaviIgru", [this] { NastaviIgru(); });
   On("UcitajStatistiku", [this] { UcitajStatistiku(); });
@@ -446,6 +432,7 @@ void Manager::Kraj(int rezultat) {
 // ---------------------------------------------------------------- Manager2P
 
 Manager2P::Manager2P() {
+  tap.isButton = DugmeTable;
   On("Resetuj", [this](int tez) { Resetuj(tez); });
   On("NastaviIgru", [this] { NastaviIgru(); });
   On("UcitajStatistiku", [this] { UcitajStatistiku(); });
@@ -663,6 +650,10 @@ void StartScript::Ocenio(const std::string&) {
 
 // ---------------------------------------------------------------- StatsSkripta
 
+StatsSkripta::StatsSkripta() {
+  tap.isButton = [](const std::string& n) { return n == "CloseStats"; };
+}
+
 void StatsSkripta::OnEnable() {
   tap.Cancel();
   PosaljiAko("Start", "PrikaziStatistiku");
@@ -671,7 +662,6 @@ void StatsSkripta::OnEnable() {
 void StatsSkripta::Update() {
   const bool nazad = Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu();
   const std::string& b = tap.Read(Camera::main());
-  Pritisak(tap);
   if (nazad || b == "CloseStats") {
     PosaljiAko("GLAVNI", "UkljuciEkran", "1");
   } else if (b == "DugmeReset1Play") {
@@ -682,6 +672,10 @@ void StatsSkripta::Update() {
 }
 
 // ---------------------------------------------------------------- TemeEkran
+
+TemeEkran::TemeEkran() {
+  tap.isButton = [](const std::string& n) { return n.rfind("Tema", 0) == 0; };
+}
 
 void TemeEkran::Start() {
   Izaberi(Tema);
@@ -702,7 +696,6 @@ void TemeEkran::Izaberi(int tema) {
 void TemeEkran::Update() {
   const bool nazad = Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu();
   const std::string& b = tap.Read(Camera::main());
-  Pritisak(tap);
   if (b.size() == 5 && b.rfind("Tema", 0) == 0 && b[4] >= '0' && b[4] <= '9') {
     Pusti(DugmeZvuk);
     Izaberi(b[4] - '0');

@@ -209,6 +209,7 @@ class StartScript : public Behaviour {
 class StatsSkripta : public Behaviour {
  public:
   VURBLE_COMPONENT(StatsSkripta)
+  StatsSkripta();
   Tap tap;  // tap.rez as in the other screens
   void OnEnable() override;
   void Update() override;
@@ -219,6 +220,7 @@ class StatsSkripta : public Behaviour {
 class TemeEkran : public Behaviour {
  public:
   VURBLE_COMPONENT(TemeEkran)
+  TemeEkran();
   std::vector<std::string> Slike;       // the board picture of each theme
   std::vector<Ref<GameObject>> Table;   // the boards' pictures
   std::vector<Ref<GameObject>> Oznake;  // the tick of each theme card

@@ -181,13 +181,15 @@ Gornji GornjiSingle(GameObject* ekran) {
   Gornji g;
   g.root = Prazan(ekran, "GornjiSingle", {0, 3.3f});
   Slika(g.root, "GornjiSinglePodloga", "bar.svg", {0, 0}, {5.4f, 1.3f}, 8);
-  g.obelezi = Slika(g.root, "Obelezi", "marker.svg", {-1.95f, 0.05f}, {1, 0.72f}, 9);
+  g.obelezi = Slika(g.root, "Obelezi", "marker.svg", {-1.95f, 0.05f}, {1, 0.72f}, 10);
   const float xs[4] = {-1.95f, -0.65f, 0.65f, 1.95f};
   for (int i = 0; i < 4; ++i) {
     TextRenderer* t =
         Natpis(g.root, kTezine[i], kTezine[i], {xs[i], 0.07f}, 0.36f, {1.12f, 0.5f}, 12);
     Collider::Box(t->gameObject(), {1.25f, 0.95f});
-    AddButtonAnimation(t->gameObject());
+    // A soft plate under the word: it darkens while the button is held.
+    Slika(t->gameObject(), std::string(kTezine[i]) + "Podloga", "slot.svg", {0, -0.03f},
+          {1.22f, 0.7f}, 9);
     g.tezine[static_cast<size_t>(i)] = t->gameObject();
     g.tekstovi[static_cast<size_t>(i)] = t;
   }
@@ -267,7 +269,6 @@ GameObject* NapraviTeme(Engine& e, const std::vector<Ref<GameObject>>& table, Au
     GameObject* karta = Prazan(root, ime, {-1.65f + 1.65f * static_cast<float>(i), -0.7f});
     Slika(karta, ime + "Slika", slike[i], {0, 0}, {1.5f, 1.5f}, 14);
     Collider::Box(karta, {1.55f, 1.55f});
-    AddButtonAnimation(karta);
     GameObject* oznaka = Slika(karta, ime + "Oznaka", "tick.svg", {0.55f, -0.6f}, {0.6f, 0.6f}, 16);
     teme->Slike.push_back(kArt + slike[i]);
     oznaka->SetActive(i == 0);

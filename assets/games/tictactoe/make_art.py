@@ -117,6 +117,9 @@ def ui():
     body = (f'<rect x="6" y="12" width="88" height="52" rx="26" fill="{INK}"/>\n'
             f'<rect x="6" y="6" width="88" height="52" rx="26" fill="#FFD23F" {st(6)}/>\n')
     svg("marker.svg", 100, 70, body)
+    # the plate under a difficulty word: 122 x 70
+    body = '<rect x="5" y="5" width="112" height="60" rx="30" fill="#FFE4BD" opacity="0.9"/>\n'
+    svg("slot.svg", 122, 70, body)
     # a score plate: 170 x 90
     svg("plate.svg", 170, 90, panel(6, 6, 158, 70, 30, fill="#FFFFFF", inner="#FFF3D6", shadow=8,
                                    width=6))
