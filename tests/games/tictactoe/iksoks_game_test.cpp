@@ -5,6 +5,7 @@
 
 #include "platform/core/Store.h"
 #include "platform/render/Text.h"
+#include "shell/GlavniEkran.h"
 #include "shell/Keys.h"
 #include "tests/games/tictactoe/iksoks_util.h"
 #include "tests/shell/ShellTestUtil.h"
@@ -77,6 +78,7 @@ void IgrajDo(testkit::HeadlessGame& g, int (*igrac)(const iksoks::Tabla&), int c
 }
 
 TEST(IksOksInTheGame, FromTheListThroughBothModesAndTheStatisticsBackToTheRoom) {
+  GlavniEkran::izIgrica = false;  // a fresh run (other tests leave a game for the stand-in room)
   testkit::HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
   g.Start();
   shelltest::ToRoom(g);
