@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "localization/SceneLoaders.h"
-#include "localization/SettingsScreens.h"
 #include "localization/UklopiTekst.h"
 #include "localization/XMLParser.h"
 #include "platform/audio/AudioSource.h"
@@ -32,6 +31,7 @@
 #include "shell/GlavniEkran.h"
 #include "shell/Komunikacija.h"
 #include "shell/Scenes.h"
+#include "shell/SettingsScreens.h"
 #include "shell/ShellScreens.h"
 #include "shell/StartUp.h"
 
