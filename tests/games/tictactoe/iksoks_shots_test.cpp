@@ -3,10 +3,15 @@
 // banner, the turn sign, the difficulty marker, and the texts in the language's script.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Store.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Text.h"
@@ -124,6 +129,25 @@ TEST_P(IksOksShots, MenuGameWinResultTwoPlayersAndStatistics) {
   t.g.RunFrames(2);
   t.g.Screenshot("iksoks_themes_" + jezik);
   EXPECT_TRUE(Blizu(Boja(t, "Tema0", 0.55f * 128, 0.6f * 128), kZelena)) << "the tick";
+}
+
+TEST(IksOksSounds, SevenSynthesisedSoundsThatNeverClip) {
+  RegisterTicTacToeSounds();
+  const std::string dir = Paths::Root() + "/out/test-sounds";
+  std::filesystem::create_directories(dir);
+  for (const char* name : {"iksoks/potez", "iksoks/pobeda", "iksoks/poraz", "iksoks/dugme",
+                           "iksoks/easy", "iksoks/medium", "iksoks/hard"}) {
+    AudioClipPtr clip = SoundBank::Get(name);
+    ASSERT_TRUE(clip) << name;
+    EXPECT_GT(clip->length(), 0.05f) << name;
+    float peak = 0;
+    for (float v : clip->CopyData()) peak = std::max(peak, std::fabs(v));
+    EXPECT_GT(peak, 0.3f) << name << " is audible";
+    EXPECT_LE(peak, 0.95f) << name << " leaves headroom";
+    std::string file = name;
+    std::replace(file.begin(), file.end(), '/', '_');
+    EXPECT_TRUE(clip->SaveWav(dir + "/" + file + ".wav")) << name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, IksOksShots,
