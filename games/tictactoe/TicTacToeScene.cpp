@@ -243,13 +243,13 @@ Statistika NapraviStatistiku(Engine& e) {
       s.redovi[static_cast<size_t>(i)][static_cast<size_t>(k)] = Broj(
           s.root, "RedBroj" + std::to_string(i) + std::to_string(k), {kolone[k], y}, 0.38f, 20);
   };
-  zaglavlje("Zaglavlje1P", 2.8f);
+  zaglavlje("Zaglavlje1P", 2.85f);
   const char* imena[5] = {"Total", "Easy", "Medium", "Hard", "Expert"};
-  for (int i = 0; i < 5; ++i) red(i, imena[i], 2.05f - 0.8f * static_cast<float>(i));
-  Dugme(s.root, "DugmeReset1Play", "orange", "ui/icon_restart.svg", {0, -1.95f}, 0.8f, 30);
-  zaglavlje("Zaglavlje2P", -2.7f);
-  red(5, "Two players", -3.4f);
-  Dugme(s.root, "DugmeReset2Play", "orange", "ui/icon_restart.svg", {0, -4.12f}, 0.8f, 30);
+  for (int i = 0; i < 5; ++i) red(i, imena[i], 2.15f - 0.76f * static_cast<float>(i));
+  Dugme(s.root, "DugmeReset1Play", "orange", "ui/icon_restart.svg", {0, -1.72f}, 0.8f, 30);
+  zaglavlje("Zaglavlje2P", -2.5f);
+  red(5, "Two players", -3.2f);
+  Dugme(s.root, "DugmeReset2Play", "orange", "ui/icon_restart.svg", {0, -3.95f}, 0.8f, 30);
   s.root->SetActive(false);
   return s;
 }
