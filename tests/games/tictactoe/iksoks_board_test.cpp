@@ -364,6 +364,13 @@ TEST(IksOksBoard, ThemesGiveBothBoardsTheirLookAndClose) {
   t.g.RunFrames(2);
   EXPECT_TRUE(t.Prikazan("IgraEkran"));
   EXPECT_FALSE(t.Prikazan("TemeEkran"));
+  t.Tap("Themes");
+  t.g.RunFrames(2);
+  t.g.Key("back");
+  t.g.RunFrames(3);
+  EXPECT_EQ(t.g.engine().currentScene(), 7) << "the back key closes the themes only";
+  EXPECT_TRUE(t.Prikazan("IgraEkran"));
+  EXPECT_FALSE(t.Prikazan("TemeEkran"));
   for (const char* tabla : {"ManagerSlika", "MultiplayerSlika"})
     EXPECT_EQ(t.g.engine().FindIncludingInactive(tabla)->GetComponent<SpriteRenderer>()->sprite,
               "games/tictactoe/board_chalk.svg");
