@@ -352,6 +352,20 @@ TEST(IksOksBoard, ResetsOfOneModeKeepTheOtherAndSurviveTheNextGame) {
   EXPECT_EQ(Store::GetInt(keys::BrojPobedaXMulti), 1);
 }
 
+TEST(IksOksBoard, TheScoreBoardShowsAResetAsSoonAsTheBoardIsBack) {
+  Igra t;
+  Pobedi(t);
+  ASSERT_EQ(t.m().Rezultati[0]->text, "1");
+  t.Tap("Stats");
+  t.g.RunFrames(2);
+  t.Tap("DugmeReset1Play");
+  t.Tap("CloseStats");
+  t.g.RunFrames(2);
+  EXPECT_EQ(t.m().Rezultati[0]->text, "0");
+  EXPECT_EQ(t.m().brojPobedaX, 0);
+  EXPECT_EQ(t.m().brojPobedaXEasy, 0);
+}
+
 TEST(IksOksBoard, ThemesGiveBothBoardsTheirLookAndClose) {
   Igra t;
   t.Tap("Themes");
