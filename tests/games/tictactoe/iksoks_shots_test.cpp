@@ -117,9 +117,23 @@ TEST_P(IksOksShots, MenuGameWinResultTwoPlayersAndStatistics) {
       << "the turn ring around O";
   EXPECT_TRUE(Blizu(Boja(t, "Polje8"), kCrvena));
 
+  // A two-player draw: the banner with its text and no sign.
+  t.m2().Stanje = iksokstest::T("XOXXOOOX.");
+  t.m2().Igrac1 = true;
+  t.m2().brojPoteza = 8;
+  t.m2().PromeniPolja();
+  t.Polje(8);
+  t.g.RunFrames(1);
+  t.g.Screenshot("iksoks_2p_draw_" + jezik);
+  EXPECT_TRUE(t.m2().NereshenoText->activeInHierarchy());
+  EXPECT_FALSE(t.m2().PorukaX->activeInHierarchy());
+  EXPECT_TRUE(Blizu(Boja(t, "OKDugme", 0, 50), kZelena)) << "the two-player banner";
+  t.Tap("OKDugme");
+
   t.Tap("Stats");
   t.g.RunFrames(2);
   t.g.Screenshot("iksoks_stats_" + jezik);
+  EXPECT_EQ(t.g.Find("RedBroj52")->GetComponent<TextRenderer>()->text, "1");
   EXPECT_TRUE(t.Prikazan("StatistikaEkran"));
   EXPECT_GT(Boje(t.g.engine()), 12);
   EXPECT_EQ(t.g.Find("RedBroj00")->GetComponent<TextRenderer>()->text, "1");
