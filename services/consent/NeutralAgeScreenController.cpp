@@ -190,6 +190,8 @@ void NeutralAgeScreenController::ConfirmBtnClicked() {
   if (auto* b = confirmBtn.get(); b && !b->interactable) return;
   int age = endYear - startYear - currentIndex;
   if (currentIndex < initialIndex) age -= 1;
+  // The current year counts as under one: an age is never below 0.
+  age = std::max(0, age);
   Log::Error("User age is " + std::to_string(age));
   if (acceptBtnAction) acceptBtnAction(age);
 }
