@@ -177,6 +177,12 @@ void PauseScript::Update() {
 }
 
 // ---------------------------------------------------------------- GamePlay
+GamePlay::GamePlay() {
+  // The board screen's manager reads the same presses and shows them (one click a press).
+  tap.animate = false;
+  tap.feedback = false;
+}
+
 void GamePlay::Start() {
   if (Manager) Manager->SetActive(true);
 }
