@@ -27,6 +27,7 @@
 #include "shell/GamesTable.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Komunikacija.h"
+#include "shell/Scenes.h"
 #include "shell/ShellScreens.h"
 #include "shell/StartUp.h"
 
@@ -492,8 +493,8 @@ void BuildRoomScreens(Engine& e) {
 
 void RegisterShellScenes(Engine& e) {
   if (!SortingLayers::Has(ui::kLayer)) SortingLayers::Add(ui::kLayer, "Default");
-  e.RegisterScene(0, "Pocetna", BuildStartScene);
-  e.RegisterScene(2, "Soba", BuildRoomScreens);
+  e.RegisterScene(scene::Start, "Pocetna", BuildStartScene);
+  e.RegisterScene(scene::Room, "Soba", BuildRoomScreens);
 }
 
 }  // namespace vurble

@@ -11,6 +11,8 @@
 // A press of an object whose name contains "Dugme" plays its press animation (AnimateButton).
 #include <string>
 
+#include "platform/core/Math.h"
+
 namespace vurble {
 
 class Camera;
@@ -20,6 +22,8 @@ class Tap {
   // Reads this frame's pointer through `cam` with a ray of `length` (no camera: nothing is hit).
   // Returns the pressed name on the release over that same name, otherwise an empty text.
   const std::string& Read(const Camera* cam, float length = 30);
+  // The same with the pointer given (an overlay that reads the input it has captured).
+  const std::string& Read(const Camera* cam, bool down, bool up, Vec2 pointer, float length = 30);
 
   // The name under the last press (empty when the press hit nothing), kept until its release.
   const std::string& pressed() const { return rez; }

@@ -4,8 +4,10 @@
 #include "platform/core/Store.h"
 #include "platform/render/Text.h"
 #include "room/KontrolaMacke.h"
+#include "shell/GamesTable.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Keys.h"
+#include "shell/Scenes.h"
 #include "shell/ShellScenes.h"
 #include "tests/shell/ShellTestUtil.h"
 
@@ -87,6 +89,7 @@ TEST(GamesMenu, APressOfAFifthOfASecondOrADragOpensNothing) {
 TEST(GamesMenu, AGameThatIsNotInTheBuildKeepsTheRoomWithALogLine) {
   HeadlessGame g(shelltest::Args(), [](Engine& e) {
     shelltest::AgeGiven();
+    SetGamesTable({{"6Flappy", scene::Flappy, 51, "Flappy", "games/flappy.svg", nullptr}});
     RegisterShellScenes(e);
   });
   g.Start();
@@ -96,6 +99,43 @@ TEST(GamesMenu, AGameThatIsNotInTheBuildKeepsTheRoomWithALogLine) {
   EXPECT_EQ(g.engine().currentScene(), 2);
   EXPECT_TRUE(Active(g, "DressUpEkran"));
   EXPECT_TRUE(g.LogContains("DressUpKontrola, 6Flappy: scene 3 is not in this build"));
+}
+
+// One more row in the games table is all the list needs: a card of its own, below the others
+// and above the maker's apps, the scroll reaching it, and a tap opening its scene.
+TEST(GamesMenu, ANewRowOfTheGamesTableIsShownAndOpened) {
+  constexpr int kNovaIgra = 12;
+  HeadlessGame g(shelltest::Args(), [](Engine& e) {
+    shelltest::WholeGame(e);
+    std::vector<GameCard> rows = GamesTable();
+    rows.push_back({"7Nova", kNovaIgra, -1, "New game", "games/flappy.svg", [](Engine& e) {
+                      e.RegisterScene(kNovaIgra, "Nova", shelltest::BuildTestGame);
+                    }});
+    SetGamesTable(rows);
+    rows.back().registerScenes(e);
+  });
+  g.Start();
+  OpenList(g);
+  GameObject* card = g.engine().FindIncludingInactive("7Nova");
+  ASSERT_NE(card, nullptr);
+  const float lastGame = g.engine().Find("1Spikes")->localPosition.y;
+  EXPECT_LT(card->localPosition.y, lastGame);
+  for (const GameObject* c : card->parent()->children())
+    if (c->name.rfind("App_", 0) == 0) EXPECT_LT(c->localPosition.y, card->localPosition.y);
+  EXPECT_EQ(g.engine().Find("7NovaIme")->GetComponent<TextRenderer>()->text, "New game");
+  EXPECT_GT(DressUpKontrola::GranicaGore, 6.871237f) << "the list scrolls one card further";
+
+  // Scroll it into view and open it.
+  g.Down(360, 1100);
+  g.RunFrames(1);
+  g.Move(360, 300);
+  g.RunFrames(30);
+  g.Up(360, 300);
+  g.RunFrames(2);
+  g.TapObject("7Nova");
+  g.RunFrames(3);
+  EXPECT_EQ(g.engine().currentScene(), kNovaIgra);
+  EXPECT_TRUE(GlavniEkran::izIgrica);
 }
 
 TEST(GamesMenu, CloseButtonAndBackKeyCloseTheList) {
