@@ -18,7 +18,7 @@ class GlavniEkran : public Behaviour {
   VURBLE_COMPONENT(GlavniEkran)
   GlavniEkran();
 
-  static inline bool izIgrica = false;
+  static bool izIgrica;
   // 0..4: the five special-action buttons; 4..8: the bottom row spread over the screen width.
   std::vector<Ref<GameObject>> DugmiciAnimacije;
   Ref<GameObject> StandardniEkran;
@@ -30,7 +30,7 @@ class GlavniEkran : public Behaviour {
   Ref<GameObject> GameMenu;
   Tap tap;  // its rez is the name under the press
   bool Spusteno = false;
-  static inline bool PrviPut = true;
+  static bool PrviPut;
 
   void SrediDugmice();
   void IzlazIzAplikacije();

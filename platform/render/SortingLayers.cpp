@@ -18,7 +18,7 @@ std::vector<std::string>& Layers() {
 }
 // Layers added while a game ran are dropped: each engine orders them as first met.
 [[maybe_unused]] const bool kReset =
-    StaticReset::Add("SortingLayers", [] { Layers() = BuiltIn(); });
+    StaticReset::Add("SortingLayers", [] { SortingLayers::Reset(); });
 }  // namespace
 
 int SortingLayers::Order(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "services/gamesservice/LocalGamesService.h"
 
@@ -24,6 +25,13 @@ const std::string* IdAt(const std::vector<std::string>& ids, int index, const ch
 
 GPlaySkripta* GPlaySkripta::instance = nullptr;
 bool GPlaySkripta::ReklamaNaEkranu = false;
+
+namespace {
+[[maybe_unused]] const bool kReset = StaticReset::Add("GPlaySkripta", [] {
+  GPlaySkripta::instance = nullptr;
+  GPlaySkripta::ReklamaNaEkranu = false;
+});
+}  // namespace
 
 GPlaySkripta::GPlaySkripta() {
   On("LogujSe", [this] { LogujSe(); });
