@@ -420,6 +420,7 @@ void Engine::DoLoadScene(int index) {
   FlushAwake();
   inFrame_ = wasInFrame;
   for (auto& s : systems_) s->OnSceneLoaded(index);
+  Log::Debug("scene " + std::to_string(index) + " \"" + scenes_[index].name + "\" loaded");
 }
 
 // ---------------------------------------------------------------- the frame
