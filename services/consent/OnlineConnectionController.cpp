@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/render/Text.h"
-#include "services/consent/ServiceUi.h"
+#include "services/common/ServiceUi.h"
 
 namespace vurble {
 

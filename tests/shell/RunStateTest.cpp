@@ -3,10 +3,7 @@
 // the hooks a test replaced) is at its start value for the second.
 #include <gtest/gtest.h>
 
-#include "localization/InfoScreens.h"
 #include "localization/LocalizationManager.h"
-#include "localization/SettingsMenu.h"
-#include "localization/Veze.h"
 #include "localization/XMLParser.h"
 #include "platform/core/Camera.h"
 #include "room/listen/SlushanjeISmaranje.h"
@@ -18,8 +15,11 @@
 #include "services/consent/OnlineConnectionController.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "shell/GlavniEkran.h"
+#include "shell/InfoScreens.h"
 #include "shell/Komunikacija.h"
+#include "shell/SettingsMenu.h"
 #include "shell/StartUp.h"
+#include "shell/Veze.h"
 #include "tests/shell/ShellTestUtil.h"
 
 namespace vurble {

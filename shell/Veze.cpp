@@ -1,10 +1,10 @@
-#include "localization/Veze.h"
+#include "shell/Veze.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/StaticReset.h"
 #include "services/consent/GDPRController.h"
 #include "services/gamesservice/GPlaySkripta.h"
-#include "shell/GlavniEkran.h"  // only its static flag izIgrica
+#include "shell/GlavniEkran.h"
 
 namespace vurble {
 
