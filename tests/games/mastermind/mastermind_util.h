@@ -68,6 +68,7 @@ class Igra {
     g.RunFrames(2);
     if (!o.prvaPoseta) Store::SetString(keys::MasterPrvi, "aa");
     if (o.pre) o.pre();
+    PocetniMastermind::IzMastermind() = false;  // as the games list does before it opens the game
     g.engine().LoadScene(5);
     g.RunFrames(2);
   }
