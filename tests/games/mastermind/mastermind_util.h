@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,8 @@ struct Opcije {
 
 class Igra {
  public:
-  explicit Igra(Opcije o = {}) : g(o.args, Scenes) {
+  explicit Igra(Opcije o = {})
+      : own_(std::make_unique<testkit::HeadlessGame>(o.args, Scenes)), g(*own_) {
     PoslatiSkorovi().clear();
     g.Start();
     g.RunFrames(2);
@@ -73,7 +75,14 @@ class Igra {
     g.RunFrames(2);
   }
 
-  testkit::HeadlessGame g;
+  // A view of a game that runs elsewhere (the whole game, scene 5 already in).
+  explicit Igra(testkit::HeadlessGame& game) : g(game) {}
+
+ private:
+  std::unique_ptr<testkit::HeadlessGame> own_;
+
+ public:
+  testkit::HeadlessGame& g;
 
   GameObject* Obj(const std::string& name) { return g.engine().FindIncludingInactive(name); }
   bool Prikazan(const std::string& name) {
