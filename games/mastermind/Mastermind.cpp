@@ -242,8 +242,8 @@ void Galavana::KrajLinije() {
     const Prefab& t = s < iznakipoz ? CrnaTackica : BelaTackica;
     GameObject* g = E().Instantiate(t, {}, ParentZaTackice.get());
     g->localPosition = {x, y, 0};
-    g->name = (s < iznakipoz ? "Crna" : "Bela") + std::to_string(indekslinija) + "_" +
-              std::to_string(s);
+    g->name =
+        (s < iznakipoz ? "Crna" : "Bela") + std::to_string(indekslinija) + "_" + std::to_string(s);
     tackica = g;
   }
 
@@ -374,8 +374,12 @@ void Tutorial::Pokazi(int strana) {
 
 void Tutorial::Nazad(bool zvuk) {
   switch (Strana()) {
-    case 2: Pokazi(1); break;
-    case 3: Pokazi(2); break;
+    case 2:
+      Pokazi(1);
+      break;
+    case 3:
+      Pokazi(2);
+      break;
     default:
       if (HolderPrviMeni) HolderPrviMeni->SetActive(true);
       gameObject()->SetActive(false);
@@ -385,8 +389,12 @@ void Tutorial::Nazad(bool zvuk) {
 
 void Tutorial::Napred() {
   switch (Strana()) {
-    case 1: Pokazi(2); break;
-    case 2: Pokazi(3); break;
+    case 1:
+      Pokazi(2);
+      break;
+    case 2:
+      Pokazi(3);
+      break;
     default:
       Pokazi(1);
       if (HolderPrviMeni) HolderPrviMeni->SetActive(true);

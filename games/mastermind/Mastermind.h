@@ -30,7 +30,7 @@ inline constexpr int kPozicija = 4;  // balls on a line
 inline constexpr int kLinija = 8;
 inline constexpr int kLeaderboard = 4;
 inline constexpr int kMaxPoeni = 999999;
-inline constexpr int kIskoriscenKod = 100;  // a code entry already matched
+inline constexpr int kIskoriscenKod = 100;      // a code entry already matched
 inline constexpr int kIskoriscenPokusaj = 200;  // a guess entry already matched
 inline constexpr float kCekanjeKraja = 2;       // seconds from the cover opening to the panel
 // Sound numbers of the sound bank.

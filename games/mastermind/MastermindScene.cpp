@@ -37,8 +37,8 @@ const Color kTamno = Color::Hex(0x2B2140);
 // The title of the menu: the base file's entry 47, the game's name in the list.
 constexpr int kUnosNaslov = 47;
 
-GameObject* Slika(GameObject* parent, const std::string& name, const std::string& picture,
-                  Vec2 pos, Vec2 size, int order, const std::string& layer = "Default",
+GameObject* Slika(GameObject* parent, const std::string& name, const std::string& picture, Vec2 pos,
+                  Vec2 size, int order, const std::string& layer = "Default",
                   Vec2 pivot = {0.5f, 0.5f}) {
   GameObject* go = E().CreateObject(name, parent);
   go->localPosition = {pos.x, pos.y, 0};
@@ -103,8 +103,8 @@ TextRenderer* Pilula(GameObject* parent, const std::string& name, const std::str
              {h * 0.72f, h * 0.72f}, order + 1);
   Collider::Box(b, {width * 0.96f, h * 0.86f});
   AddButtonAnimation(b);
-  return Tekst(b, name + "Tekst", text, {h * 0.42f, h * 0.03f}, h * 0.34f,
-               {width - h * 1.75f, h * 0.56f}, order + 10);
+  return Tekst(b, name + "Tekst", text, {h * 0.36f, h * 0.03f}, h * 0.34f,
+               {width - h * 1.45f, h * 0.56f}, order + 10);
 }
 
 GameObject* Zatamnjenje(GameObject* parent, const std::string& name, int order) {
@@ -116,8 +116,8 @@ GameObject* Zatamnjenje(GameObject* parent, const std::string& name, int order) 
 struct Panel {
   GameObject* holder = nullptr;
   YouWon* panel = nullptr;
-  TextRenderer *naslov = nullptr, *skorNaslov = nullptr, *skor = nullptr,
-               *najboljiNaslov = nullptr, *najbolji = nullptr, *dalje = nullptr;
+  TextRenderer *naslov = nullptr, *skorNaslov = nullptr, *skor = nullptr, *najboljiNaslov = nullptr,
+               *najbolji = nullptr, *dalje = nullptr;
 };
 
 // The panel's root lies 8.37 below the score block, which stands at y 0.97 in the view.
@@ -391,8 +391,8 @@ void BuildMastermindScene(Engine& e) {
     for (GameObject* d : hint->Find("ObjashnjenjePrimer")->children())
       if (auto* r = d->GetComponent<SpriteRenderer>()) r->sortingOrder += 70;
   }
-  TextRenderer* hintZatvori = Tekst(hint, "ObjashnjenjeZatvori", "Tap to close",
-                                    {kKameraX, -5.55f}, 0.5f, {5.4f, 0.7f}, 91, kTamno, 0);
+  TextRenderer* hintZatvori = Tekst(hint, "ObjashnjenjeZatvori", "Tap to close", {kKameraX, -5.55f},
+                                    0.5f, {5.4f, 0.7f}, 91, kTamno, 0);
   GameObject* ruka = e.CreateObject("ObjashnjenjeRuka", hint);
   ruka->localPosition = {2.6f, -7.35f, 0};
   ui::Sprite(ruka, "ObjashnjenjeRukaSlika", kArt + "hand.svg", {0, 0}, {1.5f, 1.65f}, 85);
@@ -458,8 +458,8 @@ void BuildMastermindScene(Engine& e) {
   GameObject* tut = e.CreateObject("Tutorijal");
   auto* tutorial = tut->AddComponent<Tutorial>();
   ui::Sprite(tut, "TutorialPloca", "ui/panel_info.svg", {kKameraX, 1.6f}, {11.6f, 12.37f}, 10);
-  TextRenderer* tutNaslov = Tekst(tut, "TutorialNaslov", "Mastermind", {kKameraX, 6.55f}, 1.0f,
-                                  {8.0f, 1.2f}, 30);
+  TextRenderer* tutNaslov =
+      Tekst(tut, "TutorialNaslov", "Mastermind", {kKameraX, 6.55f}, 1.0f, {8.0f, 1.2f}, 30);
   std::array<GameObject*, 3> strane{};
   std::array<TextRenderer*, 3> dalje{};
   std::array<std::pair<TextRenderer*, TextRenderer*>, 3> opisi{};
@@ -468,9 +468,8 @@ void BuildMastermindScene(Engine& e) {
     strane[static_cast<size_t>(i)] = s;
     Tackice(s, i);
     // The label of the shared forward button, one on each page.
-    dalje[static_cast<size_t>(i)] =
-        Tekst(s, "TutorialNextTekst" + std::to_string(i + 1), "Next", {kKameraX + 2.45f, -7.2f},
-              0.8f, {3.2f, 1.0f}, 30);
+    dalje[static_cast<size_t>(i)] = Tekst(s, "TutorialNextTekst" + std::to_string(i + 1), "Next",
+                                          {kKameraX + 2.45f, -7.2f}, 0.8f, {3.2f, 1.0f}, 30);
   }
   // Page 1: the hidden code, the six colours, a line of four and its check.
   {
@@ -518,8 +517,8 @@ void BuildMastermindScene(Engine& e) {
     PrimerLinije(s, "Tutorial3Linija3", c, 4, 0, {kKameraX, 2.75f}, 0.72f);
     ui::Sprite(s, "Tutorial3Ploca", "ui/score_plate.svg", {kKameraX, -1.1f}, {3.6f, 1.0f}, 12);
     ui::Label(s, "Tutorial3Poeni", "+ 600", {kKameraX, -1.1f}, 0.7f, 30, Color::Hex(0xFF9F1C));
-    opisi[2].second = Tekst(s, "Tutorial3Tekst2", "Every win grows your streak.",
-                            {kKameraX, -2.3f}, 0.62f, {9.8f, 1.2f}, 30, kTamno, 0, true);
+    opisi[2].second = Tekst(s, "Tutorial3Tekst2", "Every win grows your streak.", {kKameraX, -2.3f},
+                            0.62f, {9.8f, 1.2f}, 30, kTamno, 0, true);
   }
   GameObject* nazad =
       ui::RoundButton(tut, "TutorialBackDugme", "blue", "back", {kKameraX - 3.7f, -7.2f}, 2.0f, 20);
@@ -549,33 +548,15 @@ void BuildMastermindScene(Engine& e) {
 
   // ---- texts: the base file (XMLMastermind), the mini-games file (XMLMastermind2), the pause
   // screen's (XMLMini), and the title.
-  const TextRenderer* slotovi[] = {dalje[0],
-                                   dalje[1],
-                                   dalje[2],
-                                   igraj,
-                                   hintIgraj,
-                                   kako,
-                                   tabela,
-                                   izlaz,
-                                   opisi[0].first,
-                                   opisi[0].second,
-                                   opisi[1].first,
-                                   opisi[1].second,
-                                   opisi[2].first,
-                                   opisi[2].second,
-                                   won.naslov,
-                                   lost.naslov,
-                                   won.skorNaslov,
-                                   won.najboljiNaslov,
-                                   won.dalje,
-                                   lost.dalje,
-                                   hintZatvori,
-                                   nullptr,
-                                   nullptr,
-                                   tajniKod,
-                                   nullptr,
-                                   nullptr,
-                                   nullptr,
+  const TextRenderer* slotovi[] = {dalje[0],        dalje[1],        dalje[2],
+                                   igraj,           hintIgraj,       kako,
+                                   tabela,          izlaz,           opisi[0].first,
+                                   opisi[0].second, opisi[1].first,  opisi[1].second,
+                                   opisi[2].first,  opisi[2].second, won.naslov,
+                                   lost.naslov,     won.skorNaslov,  won.najboljiNaslov,
+                                   won.dalje,       lost.dalje,      hintZatvori,
+                                   nullptr,         nullptr,         tajniKod,
+                                   nullptr,         nullptr,         nullptr,
                                    nizNaslov};
   for (int i = 0; i < static_cast<int>(std::size(slotovi)); ++i)
     m->SetSlot(i, const_cast<TextRenderer*>(slotovi[i]));

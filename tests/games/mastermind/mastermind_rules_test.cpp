@@ -24,11 +24,9 @@ const Slucaj kSlucajevi[] = {
     {{0, 0, 1, 1}, {1, 1, 0, 0}, 0, 4},  // all colours right, all in the wrong place
     {{0, 1, 2, 3}, {0, 0, 0, 0}, 1, 0},  // the code's one 0 is taken by the exact match
     {{0, 0, 1, 2}, {0, 2, 0, 0}, 1, 2},  // the last 0 of the guess finds no code entry left
-    {{5, 5, 5, 5}, {0, 1, 2, 3}, 0, 0},
-    {{3, 3, 4, 4}, {4, 3, 3, 4}, 2, 2},
+    {{5, 5, 5, 5}, {0, 1, 2, 3}, 0, 0}, {{3, 3, 4, 4}, {4, 3, 3, 4}, 2, 2},
     {{1, 2, 1, 2}, {2, 2, 2, 1}, 1, 2},  // repeats on both sides
-    {{0, 1, 2, 3}, {3, 2, 1, 0}, 0, 4},
-    {{2, 4, 4, 0}, {2, 4, 4, 0}, 4, 0},
+    {{0, 1, 2, 3}, {3, 2, 1, 0}, 0, 4}, {{2, 4, 4, 0}, {2, 4, 4, 0}, 4, 0},
 };
 
 TEST(MastermindRules, PegsOfATableOfCodesAndGuessesAsDrawn) {
@@ -50,8 +48,8 @@ TEST(MastermindRules, PegsOfATableOfCodesAndGuessesAsDrawn) {
       GameObject* prva = t.gal().ParentZaTackice->Find("Crna" + std::to_string(linija) + "_0");
       ASSERT_TRUE(prva);
       EXPECT_FLOAT_EQ(prva->localPosition.x, t.gal().tackica1x);
-      EXPECT_FLOAT_EQ(prva->localPosition.y, t.gal().tackica1y +
-                                                 static_cast<float>(linija - 1) * 1.98f + 0.75f);
+      EXPECT_FLOAT_EQ(prva->localPosition.y,
+                      t.gal().tackica1y + static_cast<float>(linija - 1) * 1.98f + 0.75f);
     }
   }
   EXPECT_FALSE(t.gal().kraj) << "four black pegs start the win";
@@ -94,8 +92,7 @@ struct Pobeda {
 };
 
 TEST(MastermindRules, WinPointsByLineAndTime) {
-  for (Pobeda p : {Pobeda{1, 0, 200}, Pobeda{1, 5, 600}, Pobeda{1, 100, 201},
-                   Pobeda{8, 10, 110}}) {
+  for (Pobeda p : {Pobeda{1, 0, 200}, Pobeda{1, 5, 600}, Pobeda{1, 100, 201}, Pobeda{8, 10, 110}}) {
     SCOPED_TRACE("line " + std::to_string(p.linija) + " at " + std::to_string(p.sekundi) + " s");
     Igra t;
     t.UIgru();

@@ -57,7 +57,7 @@ inline void Scenes(Engine& e) {
 
 struct Opcije {
   std::vector<std::string> args = {"--seed", "7"};
-  bool prvaPoseta = false;          // no "MasterPrvi" yet: the tutorial opens
+  bool prvaPoseta = false;         // no "MasterPrvi" yet: the tutorial opens
   std::function<void()> pre = {};  // store keys before the scene loads
 };
 
