@@ -297,12 +297,14 @@ int Runner::Init() {
     }
   }
   if (registerScenes_) registerScenes_(e);
-  if (!e.HasScene(0)) {
+  // The start scene is build index 0, whatever the game registers.
+  constexpr int kStartScene = 0;
+  if (!e.HasScene(kStartScene)) {
     error_ = "no start scene is registered";
     return 2;
   }
   startTicks_ = SDL_GetPerformanceCounter();
-  e.LoadScene(0);
+  e.LoadScene(kStartScene);
   return 0;
 }
 
