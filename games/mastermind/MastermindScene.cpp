@@ -354,9 +354,9 @@ void BuildMastermindScene(Engine& e) {
   holderOK->localPosition = {0.2f, kLinija0Y + 1.3f, 0};
   GameObject* ok = e.CreateObject("DugmeOK", holderOK);
   ok->localPosition = {-3.06f, -1.3f, 0};
-  Slika(ok, "DugmeOKOsnova", "ui/base_round_green.svg", {0, 0}, {1.3f, 1.3f}, 20, ui::kLayer);
-  Slika(ok, "DugmeOKIkona", kArt + "icon_check.svg", {0, 0.04f}, {1.0f, 1.0f}, 21, ui::kLayer);
-  Collider::Circle(ok, 0.62f);
+  Slika(ok, "DugmeOKOsnova", "ui/base_round_green.svg", {0, 0}, {1.15f, 1.15f}, 20, ui::kLayer);
+  Slika(ok, "DugmeOKIkona", kArt + "icon_check.svg", {0, 0.03f}, {0.88f, 0.88f}, 21, ui::kLayer);
+  Collider::Circle(ok, 0.55f);
   AddButtonAnimation(ok);
   ok->SetActive(false);
 

@@ -79,6 +79,12 @@ TEST(MastermindScreens, MenuButtons) {
     Igra t;
     t.Tap("LeaderboardDugme");
     EXPECT_TRUE(t.g.LogContains("GP Show LeaderBoard id:4"));
+    t.g.RunUntil([&] { return t.Prikazan("LeaderboardEkran"); }, 3);
+    ASSERT_TRUE(t.Prikazan("LeaderboardEkran"));
+    t.g.Key("back");  // closes the leaderboard, not the menu
+    t.g.RunFrames(3);
+    EXPECT_FALSE(t.Prikazan("LeaderboardEkran"));
+    EXPECT_EQ(t.g.engine().currentScene(), 5);
     EXPECT_TRUE(t.Prikazan("HolderPrviMeni"));
   }
   {

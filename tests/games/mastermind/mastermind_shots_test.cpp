@@ -120,9 +120,12 @@ TEST_P(MastermindShots, MenuTutorialGameCoverAndPanels) {
   t.Igraj(a);
   t.Igraj(b);
   t.Igraj(c);
-  t.Tap("BojaDugme4");
+  for (int c : {4, 5, 4, 5}) t.Tap("BojaDugme" + std::to_string(c));
   t.g.RunFrames(20);
   Snimi(t, kratko, "play");
+  ASSERT_TRUE(t.Prikazan("DugmeOK"));
+  const unsigned ok = Piksel(t.g.engine(), Tacka(t, "DugmeOK") + Vec2{-20, 0});
+  EXPECT_GT(G(ok), B(ok)) << "the green OK button beside the fourth line " << std::hex << ok;
   // The colour buttons show their balls; the pegs are drawn in their slots.
   const unsigned crvena = Piksel(t.g.engine(), Tacka(t, "BojaDugme0") + Vec2{18, 4});
   EXPECT_GT(R(crvena), 200) << std::hex << crvena;
@@ -132,7 +135,7 @@ TEST_P(MastermindShots, MenuTutorialGameCoverAndPanels) {
   EXPECT_GE(tackice, 2) << "a line with two balls of the code in swapped places";
   EXPECT_TRUE(t.Prikazan("Tabla"));
 
-  t.Tap("Postavljena0");
+  for (int j = 0; j < 4; ++j) t.Tap("Postavljena" + std::to_string(j));
   t.Igraj(kod);
   t.g.RunSeconds(1.2);
   Snimi(t, kratko, "cover");
