@@ -241,7 +241,7 @@ int Runner::Init() {
   if (ec) Log::Error("data folder " + dataDir + " could not be created: " + ec.message());
 
   if (flags.count("--print-store")) {
-    Store::Open(dataDir + "/settings.db");
+    Store::OpenReadOnly(dataDir + "/settings.db");
     for (auto& e : Store::All()) {
       const char* kind = e.kind == StoreKind::Int     ? "int"
                          : e.kind == StoreKind::Float ? "float"

@@ -1,15 +1,19 @@
 // The settings store: durable writes, a killed process, corrupt files; and the XML reader.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Store.h"
+#include "platform/runner/Runner.h"
 #include "tests/testkit/HeadlessGame.h"
 
 using namespace vurble;
@@ -87,6 +91,170 @@ TEST(Store, ACorruptFileIsMovedAsideAndAFreshStoreUsed) {
   for (auto& l : lines) told |= l.find("moved aside") != std::string::npos;
   EXPECT_TRUE(told);
   Store::Close();
+  std::filesystem::remove_all(dir);
+}
+
+// A disk that has filled up, as SQLite sees it: over the default file system, no new file can be
+// made and nothing can be written (reads go on).
+class FullDisk {
+ public:
+  FullDisk() {
+    base_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *base_;
+    vfs_.zName = "vurble-full-disk";
+    vfs_.szOsFile = static_cast<int>(sizeof(File)) + base_->szOsFile;
+    vfs_.xOpen = &Open;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~FullDisk() {
+    sqlite3_vfs_unregister(&vfs_);
+    sqlite3_vfs_register(base_, 1);
+  }
+
+ private:
+  struct File {
+    sqlite3_file head;
+    sqlite3_file* real;
+  };
+  static inline sqlite3_vfs* base_ = nullptr;
+  static inline sqlite3_vfs vfs_{};
+  static inline sqlite3_io_methods methods_{};
+
+  static sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
+  static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* out) {
+    auto* file = reinterpret_cast<File*>(f);
+    file->head.pMethods = nullptr;
+    if (name && !std::filesystem::exists(name)) return SQLITE_FULL;  // no room for a new file
+    file->real = reinterpret_cast<sqlite3_file*>(file + 1);
+    const int rc = base_->xOpen(base_, name, file->real, flags, out);
+    if (rc != SQLITE_OK || !file->real->pMethods) return rc;
+    methods_ = *file->real->pMethods;
+    methods_.xClose = [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); };
+    methods_.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+      return Real(f)->pMethods->xRead(Real(f), b, n, o);
+    };
+    methods_.xWrite = [](sqlite3_file*, const void*, int, sqlite3_int64) { return SQLITE_FULL; };
+    methods_.xTruncate = [](sqlite3_file*, sqlite3_int64) { return SQLITE_FULL; };
+    methods_.xSync = [](sqlite3_file* f, int fl) { return Real(f)->pMethods->xSync(Real(f), fl); };
+    methods_.xFileSize = [](sqlite3_file* f, sqlite3_int64* s) {
+      return Real(f)->pMethods->xFileSize(Real(f), s);
+    };
+    methods_.xLock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xLock(Real(f), l); };
+    methods_.xUnlock = [](sqlite3_file* f, int l) {
+      return Real(f)->pMethods->xUnlock(Real(f), l);
+    };
+    methods_.xCheckReservedLock = [](sqlite3_file* f, int* r) {
+      return Real(f)->pMethods->xCheckReservedLock(Real(f), r);
+    };
+    methods_.xFileControl = [](sqlite3_file* f, int op, void* a) {
+      return Real(f)->pMethods->xFileControl(Real(f), op, a);
+    };
+    methods_.xSectorSize = [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); };
+    methods_.xDeviceCharacteristics = [](sqlite3_file* f) {
+      return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
+    };
+    methods_.xShmMap = [](sqlite3_file*, int, int, int, void volatile**) { return SQLITE_FULL; };
+    methods_.xShmLock = [](sqlite3_file* f, int o, int n, int fl) {
+      return Real(f)->pMethods->xShmLock(Real(f), o, n, fl);
+    };
+    methods_.xShmBarrier = [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); };
+    methods_.xShmUnmap = [](sqlite3_file* f, int d) {
+      return Real(f)->pMethods->xShmUnmap(Real(f), d);
+    };
+    methods_.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) {
+      return Real(f)->pMethods->xFetch(Real(f), o, n, p);
+    };
+    methods_.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) {
+      return Real(f)->pMethods->xUnfetch(Real(f), o, p);
+    };
+    file->head.pMethods = &methods_;
+    return SQLITE_OK;
+  }
+};
+
+std::map<std::string, std::string> Keys(const std::string& path) {
+  std::map<std::string, std::string> out;
+  Store::OpenReadOnly(path);
+  for (auto& e : Store::All()) out[e.key] = e.value;
+  Store::Close();
+  return out;
+}
+
+// A start on a full disk keeps every setting: the file is left as it is, the run keeps its
+// settings in memory with a log line, and neither a second failing start nor printing the store
+// moves or empties it.
+TEST(Store, AFullDiskLosesNoSetting) {
+  const std::string dir = testkit::MakeTempDir();
+  const std::string path = dir + "/settings.db";
+  ASSERT_TRUE(Store::Open(path));
+  for (int i = 0; i < 5; ++i) Store::SetInt("k" + std::to_string(i), i);
+  Store::Close();
+  const auto before = Keys(path);
+  ASSERT_EQ(before.size(), 5u);
+  {
+    FullDisk full;
+    for (int start = 0; start < 2; ++start) {
+      std::vector<std::string> lines;
+      int sink = Log::AddSink(
+          [&](LogLevel, std::string_view, std::string_view m) { lines.emplace_back(m); });
+      EXPECT_FALSE(Store::Open(path));
+      Log::RemoveSink(sink);
+      bool told = false;
+      for (auto& l : lines) {
+        told |= l.find("left as it is") != std::string::npos;
+        EXPECT_EQ(l.find("moved aside"), std::string::npos) << l;
+      }
+      EXPECT_TRUE(told);
+      Store::SetInt("Sesija", 7);  // the run goes on, in memory
+      EXPECT_EQ(Store::GetInt("Sesija"), 7);
+      Store::Close();
+    }
+    // Printing the store on the full disk reads it and changes nothing.
+    Runner r({"--data-dir", dir, "--print-store"}, nullptr);
+    (void)r.Init();
+  }
+  for (auto& e : std::filesystem::directory_iterator(dir))
+    EXPECT_EQ(e.path().filename().string().find("corrupt"), std::string::npos) << e.path();
+  EXPECT_EQ(Keys(path), before);
+  std::filesystem::remove_all(dir);
+}
+
+// A row without a key (written by something else) is skipped with a log line, not a crash.
+TEST(Store, ARowWithoutAKeyIsSkipped) {
+  const std::string dir = testkit::MakeTempDir();
+  const std::string path = dir + "/settings.db";
+  ASSERT_TRUE(Store::Open(path));
+  Store::SetString("jezik", "Engleski");
+  Store::Close();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs(key,kind,ival) VALUES(NULL,0,3)", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const auto keys = Keys(path);
+  EXPECT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys.at("jezik"), "Engleski");
+  std::filesystem::remove_all(dir);
+}
+
+// Damaged files get names of their own: two in one second keep both copies.
+TEST(Store, DamagedFilesAreSetAsideUnderNewNames) {
+  const std::string dir = testkit::MakeTempDir();
+  const std::string path = dir + "/settings.db";
+  for (int i = 0; i < 2; ++i) {
+    Store::Close();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "not a database " << i;
+    ASSERT_TRUE(Store::Open(path));
+    Store::Close();
+  }
+  int copies = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().filename().string().rfind("settings.db.corrupt-", 0) == 0) {
+      ++copies;
+      EXPECT_GT(std::filesystem::file_size(e.path()), 0u);
+    }
+  EXPECT_EQ(copies, 2);
   std::filesystem::remove_all(dir);
 }
 
