@@ -3,9 +3,10 @@
 // balls and pegs on the board (the taps read through the scene's colliders, the fitted texts).
 // Drawing is left out of the frame (BM_MastermindFrameDrawn adds the software drawing of the
 // headless runs). Goals: a load under 20 ms, a frame under 0.1 ms.
+#include "games/mastermind/Mastermind.h"
+
 #include <benchmark/benchmark.h>
 
-#include "games/mastermind/Mastermind.h"
 #include "games/mastermind/MastermindScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -36,7 +37,10 @@ Galavana* UIgru(Engine& e) {
   auto* g = m->GetComponent<Galavana>();
   if (GameObject* h = e.FindIncludingInactive("Objashnjenje")) h->SetActive(false);
   for (int l = 0; l < 4; ++l) {
-    for (int c = 0; c < 4; ++c) g->PostaviKuglu((l + c) % 6);
+    for (int c = 0; c < 4; ++c) {
+      g->jednom = true;  // as a tap sets it
+      g->PostaviKuglu((l + c) % 6);
+    }
     g->PotvrdiLiniju();
   }
   Frames(e, 2);
