@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 
 namespace vurble {
 namespace {
@@ -104,20 +105,6 @@ int TryOpen(const std::string& path, bool readOnly = false) {
   return rc;
 }
 
-// A name beside the damaged file that no earlier set-aside copy has.
-std::string AsideName(const std::string& path) {
-  const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
-  const std::string base = path + ".corrupt-" + std::to_string(stamp);
-  std::string name = base;
-  std::error_code ec;
-  for (int n = 2; std::filesystem::exists(name, ec) || std::filesystem::exists(name + "-wal", ec);
-       ++n)
-    name = base + "-" + std::to_string(n);
-  return name;
-}
-
 // Looks a key up; returns false when absent.
 bool Lookup(const std::string& key, StoreKind& kind, long long& i, double& r, std::string& s) {
   if (!g.db) Store::Open("");
@@ -160,7 +147,7 @@ bool Store::Open(const std::string& path) {
   if (rc == SQLITE_OK) return true;
   if (!path.empty() && Damaged(rc)) {
     // Only a file SQLite calls damaged is set aside, with its journal, under a new name.
-    const std::string aside = AsideName(path);
+    const std::string aside = Paths::AsideName(path);
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
     if (!ec) {
