@@ -77,7 +77,9 @@ Vec2 Tacka(Igra& t, const std::string& name) {
 
 void Snimi(Igra& t, const std::string& jezik, const std::string& ime) {
   t.g.RunFrames(1);
-  EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("mastermind_" + jezik + "_" + ime))) << ime;
+  const testkit::Picture shot = t.g.Screenshot("mastermind_" + jezik + "_" + ime);
+  EXPECT_TRUE(std::filesystem::exists(shot.path)) << ime;
+  EXPECT_GT(shot.Colours(), 25) << ime;
   EXPECT_GT(Boja(t.g.engine()), 25) << ime;
   TekstoviUKutijama(t.g.engine());
 }
