@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "games/arcade/ArcadeScenes.h"
+#include "games/spikes/SpikesScenes.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderDemo.h"
 #include "room/RoomScenes.h"
@@ -23,7 +24,7 @@ std::vector<GameCard> Games() {
       {"2Jump", scene::Jump, 47, "Jump", "games/jump.svg", nullptr},
       {"0iksOks", scene::TicTacToe, 45, "Tic-tac-toe", "games/tictactoe.svg", nullptr},
       {"4WatchOut", scene::WatchOut, 49, "Watch out", "games/watchout.svg", nullptr},
-      {"1Spikes", scene::Spikes, 46, "Spikes", "games/spikes.svg", nullptr},
+      {"1Spikes", scene::Spikes, 46, "Spikes", "games/spikes.svg", RegisterSpikesScenes},
   };
 }
 
