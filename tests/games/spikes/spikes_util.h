@@ -74,20 +74,11 @@ inline Cilj NajboljaVisina(const std::vector<float>& spicevi, float sada = 0.4f)
   return best;
 }
 
-class Igra {
+// The scripted player, on any game whose current scene is Spikes.
+class Igrac {
  public:
-  // `beforeLoad` runs once the start scene is in, before Spikes loads (store keys, flags).
-  explicit Igra(std::vector<std::string> args = {"--seed", "7"},
-                const std::function<void(Engine&)>& beforeLoad = {})
-      : g(std::move(args), Scenes) {
-    g.Start();
-    g.RunFrames(2);
-    if (beforeLoad) beforeLoad(g.engine());
-    g.engine().LoadScene(scene::Spikes);
-    g.RunFrames(2);
-  }
-
-  testkit::HeadlessGame g;
+  explicit Igrac(testkit::HeadlessGame& g) : g(g) {}
+  testkit::HeadlessGame& g;
 
   KontrolaRibe& k() {
     return *g.engine().FindIncludingInactive("Riba")->GetComponent<KontrolaRibe>();
@@ -95,19 +86,12 @@ class Igra {
   PreprekeLevoDesno& prepreke() {
     return *g.engine().FindIncludingInactive("Prepreke")->GetComponent<PreprekeLevoDesno>();
   }
-  GameObject& riba() { return *k().gameObject(); }
-  Rigidbody& telo() { return *k().Telo(); }
-  Vec2 pos() { return riba().position().xy(); }
-  Vec2 vel() { return telo().velocity(); }
-  bool Prikazan(const std::string& name) {
-    GameObject* o = g.engine().FindIncludingInactive(name);
-    return o && o->activeInHierarchy();
-  }
+  Vec2 pos() { return k().gameObject()->position().xy(); }
+  Vec2 vel() { return k().Telo()->velocity(); }
   void Tap() { g.Tap(kTapX, kTapY); }
 
   std::mt19937 rnd_{12345};
   std::vector<int> plan_;  // frames from now of the planned taps
-
   // The heights of the spikes shown on the wall ahead.
   std::vector<float> SpiceviIspred() {
     PreprekeLevoDesno& p = prepreke();
@@ -192,6 +176,47 @@ class Igra {
       g.RunFrames(1);
       if (eachFrame) eachFrame();
     }
+  }
+};
+
+class Igra {
+ public:
+  // `beforeLoad` runs once the start scene is in, before Spikes loads (store keys, flags).
+  explicit Igra(std::vector<std::string> args = {"--seed", "7"},
+                const std::function<void(Engine&)>& beforeLoad = {})
+      : g(std::move(args), Scenes), igrac(g) {
+    g.Start();
+    g.RunFrames(2);
+    if (beforeLoad) beforeLoad(g.engine());
+    g.engine().LoadScene(scene::Spikes);
+    g.RunFrames(2);
+  }
+
+  testkit::HeadlessGame g;
+  Igrac igrac;
+
+  KontrolaRibe& k() { return igrac.k(); }
+  PreprekeLevoDesno& prepreke() { return igrac.prepreke(); }
+  GameObject& riba() { return *k().gameObject(); }
+  Rigidbody& telo() { return *k().Telo(); }
+  Vec2 pos() { return igrac.pos(); }
+  Vec2 vel() { return igrac.vel(); }
+  GameObject* Nadji(const std::string& name) { return g.engine().FindIncludingInactive(name); }
+  bool Prikazan(const std::string& name) {
+    GameObject* o = Nadji(name);
+    return o && o->activeInHierarchy();
+  }
+  void Tap() { igrac.Tap(); }
+  void Igraj(double seconds, const std::function<void()>& eachFrame = {}, int doSkora = 1 << 30) {
+    igrac.Igraj(seconds, eachFrame, doSkora);
+  }
+  // A contact of the body with the scene object `name`, as the physics reports it.
+  void Dodir(const std::string& name) {
+    GameObject* o = Nadji(name);
+    ASSERT_NE(o, nullptr) << name;
+    Collision c;
+    c.other = o;
+    k().OnCollisionEnter(c);
   }
 };
 
