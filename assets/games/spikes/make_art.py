@@ -48,8 +48,8 @@ def wall():
     body += f'<rect x="-10" y="-10" width="40" height="1060" fill="{SHADE}"/>\n'
     for i in range(9):
         y = 60 + i * 115
-        body += f'<circle cx="56" cy="{y}" r="8" fill="{SHADE}" {stroke(5)}/>\n'
-        body += f'<circle cx="53" cy="{y - 3}" r="3" fill="#FFFFFF"/>\n'
+        body += f'<circle cx="70" cy="{y}" r="7" fill="{SHADE}" {stroke(5)}/>\n'
+        body += f'<circle cx="68" cy="{y - 2}" r="3" fill="#FFFFFF"/>\n'
     body += f'<path d="M78 -10 L78 1050" fill="none" {stroke(8)}/>\n'
     body += '<path d="M66 20 L66 1020" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" opacity="0.7"/>\n'
     svg("wall.svg", 90, 1040, body)
