@@ -29,6 +29,15 @@ TEST(SpikesInTheGame, ScriptedPlayerScoresThirtyFromTheGamesList) {
     }
     g.TapObject("DugmeDressUp");
     g.RunFrames(3);
+    // Spikes is the last card: drag the list up until it shows.
+    g.Down(360, 1100);
+    for (int i = 1; i <= 20; ++i) {
+      g.Move(360, 1100 - 40.f * static_cast<float>(i));
+      g.RunFrames(1);
+    }
+    g.RunFrames(10);
+    g.Up(360, 300);
+    g.RunFrames(3);
     g.TapObject("1Spikes");
     g.RunFrames(3);
     ASSERT_EQ(g.engine().currentScene(), scene::Spikes);
@@ -44,9 +53,16 @@ TEST(SpikesInTheGame, ScriptedPlayerScoresThirtyFromTheGamesList) {
     ASSERT_TRUE(KontrolaRibe::KrajIgre);
     EXPECT_EQ(Store::GetInt(keys::Score), igrac.k().progress);
     EXPECT_GE(igrac.k().progress, skor);
-    auto own = localgames::LocalGamesService::Get().OwnEntry(gamesconfig::kLeaderboards[6].id);
-    ASSERT_TRUE(own.has_value());
-    EXPECT_EQ(own->score, igrac.k().progress);
+    EXPECT_TRUE(
+        g.LogContains("Skor za ScorezaCatSpikes je:  " + std::to_string(igrac.k().progress)));
+    // The list offers the sign-in once an app run: the first game is signed in.
+    if (GPlaySkripta::instance->Logovan) {
+      auto own = localgames::LocalGamesService::Get().OwnEntry(gamesconfig::kLeaderboards[6].id);
+      ASSERT_TRUE(own.has_value());
+      EXPECT_EQ(own->score, igrac.k().progress);
+    } else {
+      EXPECT_NE(std::string(seed), "1");
+    }
 
     g.RunFrames(2);
     g.TapObject("Quit");

@@ -43,6 +43,7 @@ TEST(SpikesRules, TheFirstFlightMeetsTheRightWallAndRaisesOneSpikeOnTheLeft) {
   ig.Tap();
   ig.g.RunFrames(2);
   EXPECT_FALSE(ig.telo().isKinematic());
+  EXPECT_EQ(ig.k().anim->currentState(), "Desno");
   EXPECT_NEAR(ig.vel().x, 3, 1e-3f) << "first kick (3, 1)";
   EXPECT_FALSE(ig.Prikazan("Objashnjenje"));
   EXPECT_TRUE(ig.Prikazan("Progres"));
@@ -54,10 +55,12 @@ TEST(SpikesRules, TheFirstFlightMeetsTheRightWallAndRaisesOneSpikeOnTheLeft) {
   EXPECT_EQ(ig.prepreke().brojPreprekaDesno, 0);
   EXPECT_FLOAT_EQ(ig.k().brzXosa, -3);
   EXPECT_FALSE(ig.k().anim->GetBool("pticaLevo")) << "flying left";
+  EXPECT_TRUE(ig.k().anim->GetBool("Idle")) << "cleared by the taps after the first";
   EXPECT_EQ(ig.k().ProgressTxt->text, "1");
   ig.g.RunFrames(2);
   EXPECT_LT(ig.vel().x, -2.9f) << "turned back by the wall";
   EXPECT_TRUE(Izvuceni(ig, false).empty()) << "the spike waits 0.15 s";
+  EXPECT_EQ(ig.k().anim->currentState(), "Levo") << "turned to the left";
   ig.g.RunFrames(18);
   EXPECT_EQ(Izvuceni(ig, false), Prvih(PreprekeLevoDesno::nizindekasaLevo, 1));
   EXPECT_TRUE(Izvuceni(ig, true).empty());
