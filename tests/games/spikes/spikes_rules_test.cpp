@@ -353,3 +353,41 @@ TEST(SpikesRules, BestScoreStoredOnlyWhenBeaten) {
 
 }  // namespace
 }  // namespace vurble
+
+namespace vurble {
+namespace {
+
+TEST(SpikesRules, PauseButtonAndBackKeyPauseWithoutAKick) {
+  Igra ig;
+  ig.g.TapObject("PauzaDugme");
+  ig.g.RunFrames(2);
+  EXPECT_TRUE(ig.Prikazan("PauzaMeni"));
+  EXPECT_FALSE(ig.Prikazan("HUD"));
+  EXPECT_EQ(ig.g.engine().timeScale, 0);
+  EXPECT_FALSE(ig.k().pocniIgru) << "the press on the pause button is no tap of the game";
+  ig.g.Screenshot("spikes_pause");
+  ig.g.TapObject("Resume");
+  ig.g.RunFrames(2);
+  EXPECT_FALSE(ig.Prikazan("PauzaMeni"));
+  EXPECT_TRUE(ig.Prikazan("HUD"));
+  EXPECT_EQ(ig.g.engine().timeScale, 1);
+  EXPECT_FALSE(ig.k().pocniIgru) << "nor is the press on Resume";
+
+  ig.Tap();
+  ig.g.RunFrames(10);
+  ASSERT_TRUE(ig.k().pocniIgru);
+  ig.g.Key("back");
+  ig.g.RunFrames(2);
+  EXPECT_TRUE(ig.Prikazan("PauzaMeni"));
+  const Vec2 p = ig.pos();
+  ig.g.RunFrames(20);
+  EXPECT_EQ(ig.pos().x, p.x) << "a paused game stands still";
+  ig.g.Key("back");
+  ig.g.RunFrames(2);
+  EXPECT_FALSE(ig.Prikazan("PauzaMeni"));
+  ig.g.RunFrames(5);
+  EXPECT_GT(ig.pos().x, p.x);
+}
+
+}  // namespace
+}  // namespace vurble
