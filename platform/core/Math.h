@@ -2,6 +2,7 @@
 // Small value types shared by the whole engine: vectors, colours, rectangles.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vurble {
 
@@ -63,5 +64,11 @@ inline float Clamp01(float t) {
   return std::clamp(t, 0.f, 1.f);
 }
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
+
+// A stored counter's next value: one more, stopping at the largest int (a count read back from a
+// store may be anything).
+constexpr int NextCount(int v) {
+  return v < std::numeric_limits<int>::max() ? v + 1 : v;
+}
 
 }  // namespace vurble

@@ -103,6 +103,23 @@ TEST(RenderText, UnchangedTextCostsNoNewImageAndColourIsFree) {
   EXPECT_NEAR(one.y, 0.6f, 0.1f);
 }
 
+// A 10 MB text (a damaged resource) is drawn cut, with a log line, and nothing overflows.
+TEST(RenderText, AHugeTextIsDrawnCut) {
+  HeadlessGame g({}, [&](Engine& e) {
+    e.RegisterScene(0, "T", [&](Engine& e) {
+      AddCamera(e, "Cam", 0xFFFFFF);
+      auto* t = e.CreateObject("Tekst")->AddComponent<TextRenderer>(std::string(10'000'000, 'W'));
+      t->size = 0.3f;
+      t->color = Color::Hex(0x000000);
+    });
+  });
+  g.Start();
+  g.RunFrames(2);
+  const std::string path = testkit::MakeTempDir() + "/huge.png";
+  ASSERT_TRUE(g.engine().Screenshot(path, 1));
+  EXPECT_TRUE(g.LogContains("text of 10000000 bytes drawn as its first 4096"));
+}
+
 TEST(RenderText, FontChainsFallBackByCoverage) {
   // Noto Sans Thai has no Latin digits: in a chain with Noto Sans behind it they come from Noto
   // Sans (another width than the missing-glyph boxes of the Thai font alone), while Thai letters
