@@ -364,9 +364,9 @@ void BuildSpikesScene(Engine& e) {
   objasnjenje->localPosition = {0, -1.55f, 0};
   Slika(objasnjenje, "ObjashnjenjePanel", "ui/panel_info.svg", {0, 0, 0}, {3.9f, 1.55f}, 40);
   TextRenderer* uputstvo = ui::Label(objasnjenje, "ObjashnjenjeTekst", "Tap to bounce",
-                                     {0.52f, 0.02f}, 0.44f, 42, ui::kInk, 0);
+                                     {0.46f, 0.02f}, 0.44f, 42, ui::kInk, 0);
   uputstvo->sortingLayer = "Default";
-  Uklopi(uputstvo, {2.4f, 1.0f});
+  Uklopi(uputstvo, {2.3f, 1.0f});
   GameObject* ruka = e.CreateObject("ObjashnjenjeRuka", objasnjenje);
   ruka->localPosition = {-1.25f, -0.05f, 0};
   Slika(ruka, "Ruka", "ui/tap_art.svg", {0, 0, 0}, {1.05f, 0.91f}, 41);
