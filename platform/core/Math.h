@@ -71,4 +71,11 @@ constexpr int NextCount(int v) {
   return v < std::numeric_limits<int>::max() ? v + 1 : v;
 }
 
+// Per-frame steps are given per 60 Hz frame and scaled by the frame's time: a distance d a frame
+// moves d * dt * 60; a step that closes a fraction f of the remaining way each frame closes
+// PerFrame(f, dt) of it, so the motion is the same at any refresh rate.
+inline float PerFrame(float fractionPer60HzFrame, float dt) {
+  return 1.f - std::pow(1.f - fractionPer60HzFrame, dt * 60.f);
+}
+
 }  // namespace vurble
