@@ -70,7 +70,7 @@ TEST(SpikesShots, WaitingPlayBlendAndEnd) {
   const Color spic0 = ig.Nadji("BojePrepreka")->GetComponent<menjanjePozadinePrepreka>()->boja[0];
   ig.g.RunFrames(10);
   {
-    Slika s(ig.g.Screenshot("spikes_waiting"));
+    Slika s(ig.g.Screenshot("spikes_waiting").path);
     ASSERT_GT(s.w, 0);
     EXPECT_TRUE(Slika::Blizu(s.Pozadina(), kamera.boja[0], 2));
     EXPECT_GT(s.Udeo(spic0, 20), 0.04) << "walls and rows in the spikes' colour";
@@ -83,7 +83,7 @@ TEST(SpikesShots, WaitingPlayBlendAndEnd) {
   ig.Igraj(0.4);
   ASSERT_FALSE(KontrolaRibe::KrajIgre);
   {
-    Slika s(ig.g.Screenshot("spikes_play"));
+    Slika s(ig.g.Screenshot("spikes_play").path);
     EXPECT_GT(s.Udeo(Boja(0xFF5E5B), 12), 0.0003) << "the candy";
     // A spike that is out: its middle, a little in from the wall's face, is spike-coloured.
     const bool desno = ig.k().brzXosa > 0;
@@ -106,7 +106,7 @@ TEST(SpikesShots, WaitingPlayBlendAndEnd) {
   ig.igrac.Igraj(0.5);
   ASSERT_FALSE(KontrolaRibe::KrajIgre);
   {
-    Slika s(ig.g.Screenshot("spikes_blend"));
+    Slika s(ig.g.Screenshot("spikes_blend").path);
     const unsigned p = s.Pozadina();
     const int g = static_cast<int>((p >> 8) & 255);
     const int g1 = static_cast<int>(kamera.boja[1].g * 255 + 0.5f);
@@ -120,7 +120,7 @@ TEST(SpikesShots, WaitingPlayBlendAndEnd) {
   ASSERT_TRUE(KontrolaRibe::KrajIgre);
   ig.g.RunSeconds(1);
   {
-    Slika s(ig.g.Screenshot("spikes_end"));
+    Slika s(ig.g.Screenshot("spikes_end").path);
     EXPECT_TRUE(ig.Prikazan("KrajIgrice"));
     EXPECT_GT(s.Udeo(Boja(0xFFF3D6), 6), 0.04) << "the end panel";
   }
