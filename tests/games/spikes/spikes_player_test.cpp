@@ -18,7 +18,7 @@ namespace {
 using shelltest::Active;
 
 TEST(SpikesInTheGame, ScriptedPlayerScoresThirtyFromTheGamesList) {
-  for (const char* seed : {"1", "2", "3"}) {
+  for (const char* seed : {"1", "2", "3", "4", "5"}) {
     SCOPED_TRACE(std::string("seed ") + seed);
     testkit::HeadlessGame g(shelltest::Args({"--seed", seed}), shelltest::WholeGame);
     g.Start();
