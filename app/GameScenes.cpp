@@ -2,6 +2,7 @@
 
 #include "games/arcade/ArcadeScenes.h"
 #include "games/mastermind/MastermindScene.h"
+#include "games/spikes/SpikesScenes.h"
 #include "games/tictactoe/TicTacToeScene.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderDemo.h"
@@ -27,7 +28,7 @@ std::vector<GameCard> Games() {
       {"0iksOks", scene::TicTacToe, 45, "Tic-tac-toe", "games/tictactoe.svg",
        RegisterTicTacToeScenes},
       {"4WatchOut", scene::WatchOut, 49, "Watch out", "games/watchout.svg", nullptr},
-      {"1Spikes", scene::Spikes, 46, "Spikes", "games/spikes.svg", nullptr},
+      {"1Spikes", scene::Spikes, 46, "Spikes", "games/spikes.svg", RegisterSpikesScenes},
   };
 }
 
