@@ -429,7 +429,8 @@ void BuildJumpScene(Engine& e) {
   // ---- the kill zone below the camera
   GameObject* kraj = e.CreateObject("KrajIgre");
   kraj->localPosition = {0, camObj->position().y - 6, 0};
-  Collider::Box(kraj, {30, 1}, {}, true);
+  // Its top lies half a unit below it, so the jumper meets it once it is out of view.
+  Collider::Box(kraj, {30, 2}, {0, -1.5f}, true);
   kraj->AddComponent<PratiKameruEnd>()->Kamera = camObj;
 
   // ---- pick-ups and monsters
