@@ -96,6 +96,10 @@ void DressUpKontrola::Update() {
   }
   const Camera* cam = HudCamera;
   tap.animate = false;  // the cards do not squash; the list scrolls under the finger
+  if (!tap.isButton)
+    tap.isButton = [](const std::string& n) {
+      return FindGameCard(n) != nullptr || n.rfind(kPromoPrefix, 0) == 0;
+    };
   const std::string& b = tap.Read(cam);
   if (tap.wentDown()) {
     Vreme = static_cast<float>(E().realtimeSinceStartup);

@@ -109,6 +109,7 @@ bool Komunikacija::CheckMicPermision() {
 void Komunikacija::Update() {
   // The hub hears every scene's taps; only the continue button is its own to animate.
   tap.animate = false;
+  tap.feedback = false;
   const std::string& b = tap.Read(Camera::main());
   if (tap.wentDown() && tap.pressed() == "ContinueDugme") AnimateButton(E().Find(tap.pressed()), 1);
   if (b != "ContinueDugme") return;

@@ -9,7 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "services/analytics/ServiceWorker.h"
-#include "services/gamesservice/LocalDatabase.h"
+#include "services/common/LocalDatabase.h"
 
 namespace vurble::localanalytics {
 

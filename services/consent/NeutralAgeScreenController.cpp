@@ -5,8 +5,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Text.h"
-#include "services/consent/DeviceClock.h"
-#include "services/consent/ServiceUi.h"
+#include "services/common/DeviceClock.h"
+#include "services/common/ServiceUi.h"
 
 namespace vurble {
 

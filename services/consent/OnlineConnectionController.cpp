@@ -4,7 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Text.h"
-#include "services/consent/ServiceUi.h"
+#include "services/common/ServiceUi.h"
 
 namespace vurble {
 

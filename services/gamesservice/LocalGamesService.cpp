@@ -7,10 +7,10 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/render/Text.h"
-#include "services/consent/DeviceClock.h"
-#include "services/consent/ServiceUi.h"
+#include "services/common/DeviceClock.h"
+#include "services/common/LocalDatabase.h"
+#include "services/common/ServiceUi.h"
 #include "services/gamesservice/GamesServiceConfig.h"
-#include "services/gamesservice/LocalDatabase.h"
 
 namespace vurble::localgames {
 

@@ -3,7 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Store.h"
-#include "services/consent/DeviceClock.h"
+#include "services/common/DeviceClock.h"
 #include "services/notifications/LocalNotifications.h"
 #include "services/notifications/Permissions.h"
 

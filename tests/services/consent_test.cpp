@@ -6,13 +6,13 @@
 #include "platform/core/Store.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "services/common/DeviceClock.h"
+#include "services/common/ServiceUi.h"
 #include "services/consent/ConsentGate.h"
 #include "services/consent/ConsentService.h"
-#include "services/consent/DeviceClock.h"
 #include "services/consent/GDPRController.h"
 #include "services/consent/NeutralAgeScreenController.h"
 #include "services/consent/OnlineConnectionController.h"
-#include "services/consent/ServiceUi.h"
 #include "tests/testkit/HeadlessGame.h"
 
 namespace vurble {

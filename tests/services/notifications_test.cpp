@@ -4,7 +4,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Store.h"
 #include "platform/render/Sprite.h"
-#include "services/consent/DeviceClock.h"
+#include "services/common/DeviceClock.h"
 #include "services/notifications/LocalNotifications.h"
 #include "services/notifications/NotificationController.h"
 #include "services/notifications/NotificationObjects.h"

@@ -1,4 +1,4 @@
-#include "services/consent/ServiceUi.h"
+#include "services/common/ServiceUi.h"
 
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
@@ -31,7 +31,9 @@ void ServiceButton::Update() {
   const bool up = overlay ? in.pointerUp : Input::GetMouseButtonUp(0);
   if (!down && !up) return;
   const Vec2 p = overlay ? in.pointer : Input::mousePosition().xy();
-  tap_.animate = false;  // only this button's own press is animated, below
+  // Only this button's own press is animated, below; every button of the overlay hears the press.
+  tap_.animate = false;
+  tap_.feedback = false;
   const std::string& b = tap_.Read(cam, down, up, p);
   const std::string& me = gameObject()->name;
   if (down && tap_.pressed() == me && interactable) {

@@ -1,9 +1,9 @@
-#include "localization/Veze.h"
+#include "shell/Veze.h"
 
 #include "platform/core/Engine.h"
 #include "services/consent/GDPRController.h"
 #include "services/gamesservice/GPlaySkripta.h"
-#include "shell/GlavniEkran.h"  // only its static flag izIgrica (header-only)
+#include "shell/GlavniEkran.h"
 
 namespace vurble {
 

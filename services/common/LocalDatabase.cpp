@@ -1,4 +1,4 @@
-#include "services/gamesservice/LocalDatabase.h"
+#include "services/common/LocalDatabase.h"
 
 #include <sqlite3.h>
 

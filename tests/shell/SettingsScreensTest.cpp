@@ -5,9 +5,6 @@
 
 #include <cmath>
 
-#include "localization/InfoScreens.h"
-#include "localization/SettingsMenu.h"
-#include "localization/SettingsScreens.h"
 #include "localization/UklopiTekst.h"
 #include "localization/XMLParser.h"
 #include "platform/core/Camera.h"
@@ -17,6 +14,9 @@
 #include "services/analytics/AnalitikaSve.h"
 #include "services/consent/GDPRController.h"
 #include "services/gamesservice/GPlaySkripta.h"
+#include "shell/InfoScreens.h"
+#include "shell/SettingsMenu.h"
+#include "shell/SettingsScreens.h"
 #include "tests/testkit/HeadlessGame.h"
 
 namespace vurble {

@@ -1,4 +1,4 @@
-#include "services/consent/DeviceClock.h"
+#include "services/common/DeviceClock.h"
 
 #include <chrono>
 #include <cstdio>

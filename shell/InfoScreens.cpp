@@ -1,12 +1,12 @@
-#include "localization/InfoScreens.h"
+#include "shell/InfoScreens.h"
 
 #include <algorithm>
 
-#include "localization/Veze.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "shell/Veze.h"
 
 namespace vurble {
 

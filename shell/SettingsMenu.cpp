@@ -1,9 +1,8 @@
-#include "localization/SettingsMenu.h"
+#include "shell/SettingsMenu.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "localization/Veze.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -11,6 +10,7 @@
 #include "platform/core/Store.h"
 #include "platform/render/ArabicFix.h"
 #include "services/analytics/AnalitikaSve.h"
+#include "shell/Veze.h"
 
 namespace vurble {
 
