@@ -59,41 +59,20 @@ inline bool JeVrh(const std::string& n) {
          n == "Odskocna";
 }
 
-class Igra {
+// The scripted player: picks the highest platform top it can still fall onto (below the top of
+// its arc, above the kill zone, with no monster beside it), steers towards it, and drags a fresh
+// tap-moved platform under itself.
+class Igrac {
  public:
-  // `beforeLoad` runs once the start scene is in, before Jump loads (store keys). By default the
-  // first-run instruction has been seen, so the run lays its starting field.
-  explicit Igra(std::vector<std::string> args = {"--seed", "7"},
-                const std::function<void(Engine&)>& beforeLoad = {}, bool prviPut = false)
-      : g(std::move(args), Scenes) {
-    g.Start();
-    g.RunFrames(2);
-    if (!prviPut) Store::SetString(keys::JumpTutorijal, "aaa");
-    if (beforeLoad) beforeLoad(g.engine());
-    g.engine().LoadScene(6);
-    g.RunFrames(2);
-  }
-
-  testkit::HeadlessGame g;
+  explicit Igrac(testkit::HeadlessGame& g) : g(g) {}
+  testkit::HeadlessGame& g;
 
   GameObject& pudlaObj() { return *g.engine().FindIncludingInactive("kobeGlavni"); }
   Pudla& p() { return *pudlaObj().GetComponent<Pudla>(); }
-  KontrolaPlatformi& k() {
-    return *g.engine()
-                .FindIncludingInactive("KontrolaPlatformi")
-                ->GetComponent<KontrolaPlatformi>();
-  }
   Rigidbody& telo() { return *pudlaObj().GetComponent<Rigidbody>(); }
   Camera& kamera() { return *Camera::main(); }
   float y() { return pudlaObj().position().y; }
   float vy() { return telo().velocity().y; }
-  bool Prikazan(const std::string& name) {
-    GameObject* o = g.engine().FindIncludingInactive(name);
-    return o && o->activeInHierarchy();
-  }
-  HubZamena& hub() {
-    return *g.engine().FindIncludingInactive("Komunikacija")->GetComponent<HubZamena>();
-  }
 
   // Script pixels (y down) of a world point.
   Vec2 Ekran(Vec2 w) {
@@ -101,12 +80,9 @@ class Igra {
     return {s.x, static_cast<float>(g.engine().screenHeight) - s.y};
   }
 
-  // The scripted player, one frame: picks the highest platform top it can still fall onto (below
-  // the top of its arc, above the kill zone), steers towards it, and drags a fresh tap-moved
-  // platform under itself.
+  // One frame of play.
   void Igraj() {
-    GameObject& me = pudlaObj();
-    const Vec3 ja = me.position();
+    const Vec3 ja = pudlaObj().position();
     const float v = vy();
     const float vrhLuka = v > 0 ? ja.y + v * v / (2 * jump::kGravitacija) : ja.y;
     const float dno = kamera().gameObject()->position().y - 5.5f;
@@ -117,8 +93,7 @@ class Igra {
       if (!o->activeInHierarchy() || !c->enabled() || !JeVrh(o->name)) continue;
       const Vec3 t = o->position();
       if (t.y > vrhLuka - 0.35f || t.y < dno) continue;
-      // Falling: only what is still below the feet.
-      if (v <= 0 && t.y > ja.y - 0.3f) continue;
+      if (v <= 0 && t.y > ja.y - 0.3f) continue;  // falling: only what is below the feet
       if (ImaMonstera(t)) continue;
       if (t.y > najvisi) {
         najvisi = t.y;
@@ -129,12 +104,10 @@ class Igra {
     float ax = 0;
     if (cilj) {
       const float dx = cilj->position().x - ja.x;
-      ax = std::clamp(dx * 4, -1.f, 1.f);
-      if (std::fabs(dx) < 0.08f) ax = 0;
+      ax = std::fabs(dx) < 0.08f ? 0 : std::clamp(dx * 4, -1.f, 1.f);
     }
     g.engine().input.Tilt(ax);
-    if (povuci_ > 0) {
-      // Drag in three frames: down on the platform, move, up.
+    if (povuci_ > 0) {  // a drag in three frames: down on the platform, move, up
       if (povuci_ == 3) g.Move(cilj_.x, cilj_.y);
       if (povuci_ == 2) g.Up(cilj_.x, cilj_.y);
       --povuci_;
@@ -142,6 +115,16 @@ class Igra {
     g.RunFrames(1);
   }
 
+  // Plays until `done` holds, the run ends or `seconds` of game time have passed.
+  void Igraj(double seconds, const std::function<bool()>& done = {}) {
+    const long frames = static_cast<long>(seconds * 60);
+    for (long f = 0; f < frames && !p().poginuoJeSkroz; ++f) {
+      Igraj();
+      if (done && done()) return;
+    }
+  }
+
+ private:
   bool ImaMonstera(Vec3 t) {
     for (Collider* c : g.engine().colliders) {
       GameObject* o = c->gameObject();
@@ -166,18 +149,48 @@ class Igra {
     }
   }
 
-  // Plays until `done` holds, the run ends or `seconds` of game time have passed.
-  void Igraj(double seconds, const std::function<bool()>& done = {}) {
-    const long frames = static_cast<long>(seconds * 60);
-    for (long f = 0; f < frames && !p().poginuoJeSkroz; ++f) {
-      Igraj();
-      if (done && done()) return;
-    }
-  }
-
- private:
   int povuci_ = 0;
   Vec2 cilj_;
+};
+
+class Igra {
+ public:
+  // `beforeLoad` runs once the start scene is in, before Jump loads (store keys). By default the
+  // first-run instruction has been seen, so the run lays its starting field.
+  explicit Igra(std::vector<std::string> args = {"--seed", "7"},
+                const std::function<void(Engine&)>& beforeLoad = {}, bool prviPut = false)
+      : g(std::move(args), Scenes), igrac(g) {
+    g.Start();
+    g.RunFrames(2);
+    if (!prviPut) Store::SetString(keys::JumpTutorijal, "aaa");
+    if (beforeLoad) beforeLoad(g.engine());
+    g.engine().LoadScene(6);
+    g.RunFrames(2);
+  }
+
+  testkit::HeadlessGame g;
+  Igrac igrac;
+
+  GameObject& pudlaObj() { return igrac.pudlaObj(); }
+  Pudla& p() { return igrac.p(); }
+  KontrolaPlatformi& k() {
+    return *g.engine()
+                .FindIncludingInactive("KontrolaPlatformi")
+                ->GetComponent<KontrolaPlatformi>();
+  }
+  Rigidbody& telo() { return igrac.telo(); }
+  Camera& kamera() { return igrac.kamera(); }
+  float y() { return igrac.y(); }
+  float vy() { return igrac.vy(); }
+  Vec2 Ekran(Vec2 w) { return igrac.Ekran(w); }
+  bool Prikazan(const std::string& name) {
+    GameObject* o = g.engine().FindIncludingInactive(name);
+    return o && o->activeInHierarchy();
+  }
+  HubZamena& hub() {
+    return *g.engine().FindIncludingInactive("Komunikacija")->GetComponent<HubZamena>();
+  }
+  void Igraj(double seconds, const std::function<bool()>& done = {}) { igrac.Igraj(seconds, done); }
 };
 
 }  // namespace vurble::jumptest
