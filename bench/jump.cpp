@@ -154,3 +154,4 @@ void BM_JumpFrame(benchmark::State& state) {
 BENCHMARK(BM_JumpFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace
+BENCHMARK_MAIN();

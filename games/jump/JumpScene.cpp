@@ -1,5 +1,6 @@
 #include "games/jump/JumpScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "games/jump/Okolina.h"
@@ -60,6 +61,26 @@ class TutorijalJump : public Behaviour {
   void OnEnable() override {
     if (Uputstvo) Uputstvo->SetActive(true);
   }
+};
+
+// Keeps a number of the overlay inside its badge: the more digits, the smaller the text (a
+// digit of the bold font is about 0.62 of the text size wide). Measures nothing, so a score that
+// changes every few frames costs nothing.
+class SirinaBroja : public Behaviour {
+ public:
+  VURBLE_COMPONENT(SirinaBroja)
+  float sirina = 1.5f;
+  float osnovna = 0.5f;
+  void LateUpdate() override {
+    auto* t = gameObject()->GetComponent<TextRenderer>();
+    if (!t || t->text.size() == znakova_) return;
+    znakova_ = t->text.size();
+    t->size =
+        std::min(osnovna, sirina / (0.62f * static_cast<float>(std::max<size_t>(1, znakova_))));
+  }
+
+ private:
+  size_t znakova_ = 0;
 };
 
 // Hides its object a while after it was shown (the tap-move hint).
@@ -381,9 +402,9 @@ void BuildJumpScene(Engine& e) {
   Klip(elisa, "elisa_vrti");
   elisa->SetActive(false);
   GameObject* zmaj = e.CreateObject("Zmaj1", oprema);
-  Slika(zmaj, "Raketa", "raketa_ledja.svg", {0.3f, -0.1f}, {0.5f, 0.9f}, "Default", 29);
+  Slika(zmaj, "Raketa", "raketa_ledja.svg", {0.42f, -0.1f}, {0.5f, 0.9f}, "Default", 29);
   GameObject* plamen =
-      Slika(zmaj, "Plamen", "plamen.svg", {0.3f, -0.7f}, {0.34f, 0.6f}, "Default", 28, {0.5f, 1})
+      Slika(zmaj, "Plamen", "plamen.svg", {0.42f, -0.7f}, {0.34f, 0.6f}, "Default", 28, {0.5f, 1})
           ->gameObject();
   Klip(plamen, "plamen");
   zmaj->SetActive(false);
@@ -524,8 +545,11 @@ void BuildJumpScene(Engine& e) {
     p->Kontra = i % 2 == 1;
   }
   auto* lazne = Pool<HolderLaznePlatforme>(platforme, "Lazne");
-  for (int i = 0; i < kLaznih; ++i)
-    Kontroler(Platforma(lazne->gameObject(), i, "PlatformaLazna", "plat_lazna.svg"), "Lazna");
+  for (int i = 0; i < kLaznih; ++i) {
+    GameObject* p = Platforma(lazne->gameObject(), i, "PlatformaLazna", "plat_lazna.svg");
+    Kontroler(p, "Lazna");
+    p->AddComponent<VratiSliku>();
+  }
   auto* levoDesno2 = Pool<HolderLevoDesno2Platforme>(platforme, "LevoDesno2");
   for (int i = 0; i < kLevoDesno2; ++i)
     Platforma(levoDesno2->gameObject(), i, "PlatformaDeteLevo", "plat_levodesno2.svg")
@@ -535,6 +559,7 @@ void BuildJumpScene(Engine& e) {
   for (int i = 0; i < kLazne2; ++i) {
     GameObject* p = Platforma(lazne2->gameObject(), i, "PlatformaLazna", "plat_lazna.svg");
     Kontroler(p, "Lazna");
+    p->AddComponent<VratiSliku>();
     p->AddComponent<Njihanje>()->brzina = i % 2 == 0 ? -1.2f : 1.2f;
   }
   auto* pomeranje = Pool<HolderPomeranjePlatforme>(platforme, "Pomeranje");
@@ -565,6 +590,7 @@ void BuildJumpScene(Engine& e) {
     s->RemoveComponent(s->GetComponent<ObicnaSprite>());
     s->AddComponent<NestajanjeSprite>();
     Kontroler(p, "Nestajuca");
+    p->AddComponent<VratiSliku>();
     p->AddComponent<PlatformaKojaNestaje>();
   }
   auto* kadSkocis = Pool<HolderNestajuKadSkocis>(platforme, "KadSkocis");
@@ -605,17 +631,15 @@ void BuildJumpScene(Engine& e) {
   ui::Sprite(hud, "PoeniPloca", kArt + "badge.svg", {-1.55f, 4.3f}, {2.3f, 0.9f}, 10);
   ui::Sprite(hud, "PoeniIkona", kArt + "icon_star.svg", {-2.38f, 4.32f}, {0.62f, 0.62f}, 11);
   TextRenderer* poeni = ui::Label(hud, "PoeniText", "0", {-1.4f, 4.3f}, 0.55f, 12);
-  auto* up = poeni->gameObject()->AddComponent<UklopiTekst>();
+  auto* up = poeni->gameObject()->AddComponent<SirinaBroja>();
   up->sirina = 1.5f;
-  up->visina = 0.6f;
-  up->osnovnaVelicina = 0.55f;
+  up->osnovna = 0.55f;
   ui::Sprite(hud, "VisinaPloca", kArt + "badge_small.svg", {0.75f, 4.3f}, {1.9f, 0.78f}, 10);
   ui::Sprite(hud, "VisinaIkona", kArt + "icon_up.svg", {0.07f, 4.32f}, {0.46f, 0.52f}, 11);
   TextRenderer* visina = ui::Label(hud, "VisinaText", "0.00", {0.88f, 4.3f}, 0.42f, 12);
-  auto* uv = visina->gameObject()->AddComponent<UklopiTekst>();
+  auto* uv = visina->gameObject()->AddComponent<SirinaBroja>();
   uv->sirina = 1.2f;
-  uv->visina = 0.5f;
-  uv->osnovnaVelicina = 0.42f;
+  uv->osnovna = 0.42f;
   ui::RoundButton(hud, "PauzaDugme", "blue", "pause", {2.25f, 4.3f}, 0.9f, 14);
 
   // ---- the shared pause and end screens; Jump's pause screen resumes through the jumper

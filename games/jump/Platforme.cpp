@@ -371,6 +371,15 @@ void NestajanjeSprite::Nestani() {
   if (auto* a = p ? p->GetComponent<Animator>() : nullptr) a->SetTrigger("UgasiSe");
 }
 
+void VratiSliku::OnEnable() {
+  GameObject* vrh = gameObject()->childCount() > 0 ? gameObject()->GetChild(0) : nullptr;
+  GameObject* slika = vrh ? vrh->Find("Slika") : nullptr;
+  if (!slika) return;
+  slika->localPosition = pozicija;
+  slika->localEuler = {};
+  if (auto* s = slika->GetComponent<SpriteRenderer>()) s->color.a = 1;
+}
+
 PlatformaKojaNestaje::PlatformaKojaNestaje() {
   On("UgasiSeSkocio", [this] {
     if (auto* a = gameObject()->GetComponent<Animator>()) a->SetTrigger("UgasiSe");

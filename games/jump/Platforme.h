@@ -213,6 +213,15 @@ class NestajanjeSprite : public Behaviour {
   bool video_ = false;
 };
 
+// On a platform whose animation moves its picture (fake, vanishing): each time the platform is
+// placed, the picture is back in its resting pose.
+class VratiSliku : public Behaviour {
+ public:
+  VURBLE_COMPONENT(VratiSliku)
+  Vec3 pozicija{0, -0.06f, 0};
+  void OnEnable() override;
+};
+
 class PlatformaKojaNestaje : public Behaviour {
  public:
   VURBLE_COMPONENT(PlatformaKojaNestaje)

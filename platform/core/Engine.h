@@ -180,6 +180,7 @@ class Engine {
   std::vector<Behaviour*> behaviours_;  // creation order; null slots compacted at frame end
   std::vector<RoutineSlot> routines_;
   std::vector<GameObject*> destroyQueue_;
+  std::vector<GameObject*> activeStack_;  // scratch of ActiveChanged
   std::vector<Component*> destroyComponentQueue_;
   std::vector<std::unique_ptr<System>> systems_;
   std::map<int, SceneEntry> scenes_;

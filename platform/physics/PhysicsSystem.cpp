@@ -574,6 +574,7 @@ struct PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     }
   };
 
+  std::vector<uint32_t> ownFound;
   void OwnTests() {
     testList.clear();
     for (Proxy* p : onProxies) {
@@ -587,7 +588,7 @@ struct PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
       }
       p->moved = false;
     }
-    std::vector<uint32_t> found;
+    std::vector<uint32_t>& found = ownFound;  // kept between steps: no allocation a step
     for (Proxy* p : testList) {
       if (p->treeId < 0) continue;
       found.clear();
