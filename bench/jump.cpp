@@ -3,7 +3,9 @@
 // chunks from the pools, the movers, switches and recyclers, camera, kill zone, clouds and the
 // overlay), with a scripted player that steers towards the highest platform it can land on.
 // Drawing is left out. Goals: under 0.2 ms a frame, and no heap allocation in steady play (the
-// counter "allocs/frame" is the average number of allocations a frame after the first climb).
+// counter "allocs/frame" is the average number of allocations a frame in steady play; what is
+// left comes from the physics layer's bookkeeping of new trigger pairs, the log line of a cloud
+// group that goes up, and the routines of spring and power-up timers).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -129,9 +131,11 @@ void BM_JumpFrame(benchmark::State& state) {
     e.Step(kFrame);
     e.input.EndFrame();
   }
-  const long pre = gAlokacija.load();
-  long kadrova = 0;
+  // Allocations are counted from the 1000th timed frame on: by then every pooled object the
+  // climb uses has been switched on once (its first wake-up allocates).
+  long pre = 0, kadrova = 0, izuzeto = 0;
   for (auto _ : state) {
+    if (kadrova == 1000) pre = gAlokacija.load();
     igrac.PreFrame();
     e.Step(kFrame);
     e.input.EndFrame();
@@ -140,13 +144,15 @@ void BM_JumpFrame(benchmark::State& state) {
       state.PauseTiming();
       visina = std::max(visina, p->maxVisina);
       ++smrti;
+      const long prePonovo = gAlokacija.load();
       Pokreni(e, igrac);
+      if (kadrova > 1000) izuzeto += gAlokacija.load() - prePonovo;  // a scene load is not play
       state.ResumeTiming();
     }
   }
   if (Pudla* p = igrac.P()) visina = std::max(visina, p->maxVisina);
-  state.counters["allocs/frame"] =
-      static_cast<double>(gAlokacija.load() - pre) / static_cast<double>(std::max(1L, kadrova));
+  state.counters["allocs/frame"] = static_cast<double>(gAlokacija.load() - pre - izuzeto) /
+                                   static_cast<double>(std::max(1L, kadrova - 1000));
   state.counters["height"] = visina;
   state.counters["deaths"] = static_cast<double>(smrti);
   Store::Close();
