@@ -607,7 +607,7 @@ void BuildJumpScene(Engine& e) {
     p->SetActive(true);
   }
   GameObject* uputstvo = e.CreateObject("UputstvoNagib", camObj);
-  uputstvo->localPosition = {0, 1.3f, 0};
+  uputstvo->localPosition = {0, 2.1f, 0};
   ui::Sprite(uputstvo, "UputstvoPloca", kArt + "hint_panel.svg", {0, 0}, {4.2f, 2.6f}, 20,
              "Default");
   GameObject* nagib = ui::Sprite(uputstvo, "UputstvoTelefon", kArt + "tilt.svg", {0, 0.35f},

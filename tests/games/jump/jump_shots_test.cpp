@@ -155,6 +155,22 @@ TEST(JumpShots, StartClimbPowerUpsPauseAndEnd) {
   EXPECT_GT(Boja(igra.g.engine()), 40u);
 }
 
+TEST(JumpShots, TheFirstRunsInstruction) {
+  Igra igra({"--seed", "5"}, {}, /*prviPut=*/true);
+  igra.g.RunFrames(30);
+  igra.g.Screenshot("jump_first_run");
+  ASSERT_TRUE(Aktivan(igra, "UputstvoNagib"));
+  auto* tekst = E().Find("UputstvoTekst")->GetComponent<TextRenderer>();
+  EXPECT_EQ(tekst->text, "Tap to start") << "the loader's slot 4";
+  EXPECT_TRUE(Vidi(igra, E().Find("UputstvoTelefon")));
+  EXPECT_LE(tekst->WorldSize().x * tekst->gameObject()->lossyScale().x, 3.75f);
+  // A tap puts the hint away; the instruction's platforms stay.
+  igra.g.Tap(360, 1000);
+  igra.g.RunFrames(2);
+  EXPECT_FALSE(Aktivan(igra, "UputstvoNagib"));
+  EXPECT_TRUE(Aktivan(igra, "Tutorijal"));
+}
+
 TEST(JumpShots, EightSynthesisedSoundsThatNeverClip) {
   RegisterJumpSounds();
   const std::string dir = Paths::Root() + "/out/test-sounds";
