@@ -73,6 +73,35 @@ TEST(JumpFirstRun, TheInstructionWithItsOwnFieldAndNoStartingField) {
   EXPECT_GT(igra.p().PozicijaPrethodnaPlatforma, -10);
 }
 
+TEST_F(NivoTest, AFullPoolLogsOnceAndSkipsWithoutTouchingAPlatformInUse) {
+  struct Slucaj {
+    HolderPlatformi* h;
+    const char* poruka;
+  } slucajevi[] = {{k().Obicne, "no free platform"},
+                   {k().GoreDole, "no free platform"},
+                   {k().Prekidaci, "no free platform"}};
+  for (auto s : slucajevi) {
+    Ocisti();
+    igra.g.ClearLogs();
+    GameObject* pool = s.h->gameObject();
+    for (int i = 0; i < pool->childCount(); ++i)
+      ASSERT_NE(s.h->NamestiNaPoziciji({0, 5 + 0.1f * static_cast<float>(i), 0}, -1), nullptr);
+    std::vector<Vec3> gde;
+    for (GameObject* d : pool->children()) gde.push_back(d->position());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s.h->NamestiNaPoziciji({2, 50, 0}, -1), nullptr);
+    EXPECT_EQ(igra.g.LogCount(s.poruka), 1) << pool->name;
+    for (int i = 0; i < pool->childCount(); ++i)
+      EXPECT_EQ(pool->GetChild(i)->position(), gde[static_cast<size_t>(i)]) << pool->name;
+  }
+  Ocisti();
+  auto* federi = E().FindIncludingInactive("FederiSve")->GetComponent<HolderPomoci>();
+  for (int i = 0; i < federi->gameObject()->childCount(); ++i) federi->NamestiNaPoziciji({0, 5, 0});
+  igra.g.ClearLogs();
+  EXPECT_EQ(federi->NamestiNaPoziciji({0, 6, 0}), nullptr);
+  EXPECT_EQ(federi->NamestiNaPoziciji({0, 6, 0}), nullptr);
+  EXPECT_EQ(igra.g.LogCount("no free pick-up"), 1);
+}
+
 TEST_F(NivoTest, BelowSeventyFiveEveryStepIsTheDenseOrdinaryPattern) {
   for (float h : {0.f, 5.f, 22.5f, 47.f, 74.9f}) {
     EXPECT_EQ(Korak(h), std::vector<std::string>{"GenerishiGusteObicne"}) << h;
