@@ -67,10 +67,13 @@ class PauseScript : public Behaviour {
   void Update() override;
 };
 
-// The tic-tac-toe menu screen: switches its game manager on and handles "Stats", "Themes".
+// The tic-tac-toe menu screen: switches its game manager on and handles "Stats", "Themes"
+// ("More" and "Share" only show their press). The game's board behaviours, which read the same
+// presses, show them.
 class GamePlay : public Behaviour {
  public:
   VURBLE_COMPONENT(GamePlay)
+  GamePlay();
   Tap tap;  // its rez is the name under the press
   Ref<GameObject> Manager;
   void Start() override;
