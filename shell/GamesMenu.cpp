@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "platform/render/ButtonAnimation.h"
 #include "shell/Config.h"
@@ -20,6 +21,19 @@
 
 namespace vurble {
 
+bool DressUpKontrola::PrviPut = true;
+float DressUpKontrola::GranicaGore = 6.871237f;
+int KrajIgrice::BrojSmrti = 1;
+
+namespace {
+[[maybe_unused]] const bool kReset = StaticReset::Add("GamesMenu", [] {
+  DressUpKontrola::PrviPut = true;
+  DressUpKontrola::GranicaGore = 6.871237f;
+  KrajIgrice::BrojSmrti = 1;
+  PocetniMastermindIzMastermind() = false;
+});
+}  // namespace
+
 namespace {
 std::string Ray(const Camera* cam) {
   return cam ? RaycastFunct(cam, Input::mousePosition().xy(), 30) : "";
@@ -27,9 +41,12 @@ std::string Ray(const Camera* cam) {
 const char* kPromoPrefix = "App_";
 }  // namespace
 
+namespace {
+bool g_izMastermind = false;
+}  // namespace
+
 bool& PocetniMastermindIzMastermind() {
-  static bool izMastermind = false;
-  return izMastermind;
+  return g_izMastermind;
 }
 
 void NazadUSobu() {

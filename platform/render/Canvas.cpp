@@ -16,6 +16,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "platform/render/Sprite.h"
 
 namespace vurble {
@@ -27,6 +28,8 @@ std::set<std::string>& FailedFiles() {
   static std::set<std::string> s;
   return s;
 }
+// A picture that failed is tried again (and reported again) by the next engine.
+[[maybe_unused]] const bool kReset = StaticReset::Add("Canvas", [] { FailedFiles().clear(); });
 
 const std::string* FileBytes(const std::string& file) {
   static std::unordered_map<std::string, std::string> bytes;
