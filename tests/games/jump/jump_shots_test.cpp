@@ -1,7 +1,6 @@
 // Pictures of Jump for people to look at (out/test-shots/jump_*.png): the start, a climb among
 // several platform kinds and pick-ups, power-ups in action, pause and the end screen, each
 // checked for what a broken picture would lack; and the eight synthesised sounds.
-#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,60 +20,6 @@ namespace {
 
 using jumptest::Igra;
 
-unsigned Piksel(Engine& e, int x, int y) {
-  auto* rs = e.GetSystem<RenderSystem>();
-  SDL_Surface* f = rs ? rs->frame() : nullptr;
-  if (!f || x < 0 || y < 0 || x >= f->w || y >= f->h) return 0xFFFFFFFFu;
-  auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(f->pixels) + y * f->pitch);
-  return row[x] & 0xFFFFFF;
-}
-
-// Distinct colours on a coarse grid of the frame: a blank or one-colour frame has few.
-size_t Boja(Engine& e) {
-  std::set<unsigned> boje;
-  for (int y = 0; y < e.screenHeight; y += 9)
-    for (int x = 0; x < e.screenWidth; x += 9) boje.insert(Piksel(e, x, y) & 0xF8F8F8);
-  return boje.size();
-}
-
-// The frame differs from the sky around a world point (something is drawn there).
-bool NacrtanoNa(Igra& igra, Vec2 w) {
-  const Vec2 s = igra.Ekran(w);
-  const unsigned c = Piksel(igra.g.engine(), static_cast<int>(s.x), static_cast<int>(s.y));
-  const int r = static_cast<int>(c >> 16) & 255, g = static_cast<int>(c >> 8) & 255,
-            b = static_cast<int>(c) & 255;
-  return !(b > 200 && b > r + 30 && b > g);  // not the blue sky
-}
-
-// Switching the object off changes the frame at its picture: it is drawn (and on top there).
-bool Vidi(Igra& igra, GameObject* o) {
-  Engine& e = igra.g.engine();
-  const float ts = e.timeScale;
-  e.timeScale = 0;
-  igra.g.RunFrames(1);
-  auto* s = o->GetComponentInChildren<SpriteRenderer>();
-  if (!s) return false;
-  const Rect b = s->Bounds();
-  auto uzorak = [&] {  // a 5 x 3 grid over the picture's bounds
-    std::vector<unsigned> v;
-    for (int i = 0; i < 5; ++i)
-      for (int j = 0; j < 3; ++j) {
-        const Vec2 p = igra.Ekran({b.x + b.w * (0.1f + 0.2f * static_cast<float>(i)),
-                                   b.y + b.h * (0.25f + 0.25f * static_cast<float>(j))});
-        v.push_back(Piksel(e, static_cast<int>(p.x), static_cast<int>(p.y)));
-      }
-    return v;
-  };
-  const auto sa = uzorak();
-  o->SetActive(false);
-  igra.g.RunFrames(1);
-  const auto bez = uzorak();
-  o->SetActive(true);
-  igra.g.RunFrames(1);
-  e.timeScale = ts;
-  return sa != bez;
-}
-
 bool Aktivan(Igra& igra, const std::string& ime) {
   return igra.Prikazan(ime);
 }
@@ -82,9 +27,9 @@ bool Aktivan(Igra& igra, const std::string& ime) {
 TEST(JumpShots, StartClimbPowerUpsPauseAndEnd) {
   Igra igra({"--seed", "5"});
   igra.g.RunFrames(20);
-  EXPECT_TRUE(std::filesystem::exists(igra.g.Screenshot("jump_start")));
-  EXPECT_GT(Boja(igra.g.engine()), 40u);
-  EXPECT_TRUE(NacrtanoNa(igra, igra.pudlaObj().position().xy())) << "the pet is drawn";
+  const auto start = igra.g.Screenshot("jump_start");
+  EXPECT_GT(start.Colours(), 40);
+  igra.g.ExpectDrawn(start, {"kobeGlavni", "PoeniText", "VisinaText", "Obicne0"});
   EXPECT_TRUE(Aktivan(igra, "HUD"));
   EXPECT_TRUE(Aktivan(igra, "PauzaDugme"));
 
@@ -111,12 +56,11 @@ TEST(JumpShots, StartClimbPowerUpsPauseAndEnd) {
   placer->StitoviHolder1->NamestiNaPoziciji({-2.3f, c + 2.6f, 0});
   placer->EliseHolder1->NamestiNaPoziciji({0.5f, c - 3.5f, 0});
   igra.g.RunFrames(2);
-  igra.g.Screenshot("jump_climb");
-  EXPECT_GT(Boja(igra.g.engine()), 60u);
-  for (GameObject* p : pokazani) {
-    EXPECT_TRUE(p->activeInHierarchy());
-    EXPECT_TRUE(Vidi(igra, p)) << p->name << " is drawn";
-  }
+  const auto penjanje = igra.g.Screenshot("jump_climb");
+  EXPECT_GT(penjanje.Colours(), 60);
+  std::vector<std::string> imena;
+  for (GameObject* p : pokazani) imena.push_back(p->name);
+  igra.g.ExpectDrawn(penjanje, imena);
 
   // Power-ups in action: a rocket, the shield and double points at once.
   for (const char* ime : {"Raketa", "Stit", "DupliPoeni"}) {
@@ -127,18 +71,18 @@ TEST(JumpShots, StartClimbPowerUpsPauseAndEnd) {
     igra.p().OnTriggerEnter(*col);
   }
   igra.g.RunFrames(40);
-  igra.g.Screenshot("jump_powerups");
+  const auto moci = igra.g.Screenshot("jump_powerups");
   EXPECT_TRUE(Aktivan(igra, "Zmaj1"));
   EXPECT_TRUE(Aktivan(igra, "Stit"));
   EXPECT_TRUE(Aktivan(igra, "DupliEff"));
   EXPECT_GT(igra.vy(), 20) << "the rocket carries the jumper up";
-  for (const char* ime : {"Stit", "DupliEff", "Zmaj1"})
-    EXPECT_TRUE(Vidi(igra, E().Find(ime))) << ime << " is drawn";
+  igra.g.ExpectDrawn(moci, {"Zmaj1", "DupliEff", "Stit", "kobeGlavni"});
+  EXPECT_GT(moci.Colours(), 40);
 
   igra.g.TapObject("PauzaDugme");
   igra.g.RunFrames(3);
   ASSERT_TRUE(Aktivan(igra, "PauzaMeni"));
-  igra.g.Screenshot("jump_pause");
+  igra.g.ExpectDrawn(igra.g.Screenshot("jump_pause"), {"PauzaMeni", "Resume", "Restart", "Quit"});
   EXPECT_FALSE(Aktivan(igra, "HUD"));
   for (const char* b : {"Resume", "Restart", "Quit"}) EXPECT_TRUE(Aktivan(igra, b)) << b;
   igra.g.TapObject("Resume");
@@ -148,21 +92,22 @@ TEST(JumpShots, StartClimbPowerUpsPauseAndEnd) {
   const int skor = static_cast<int>(Pudla::PoeniBroj);
   igra.p().PoginuoSiSkroz();
   igra.g.RunFrames(30);
-  igra.g.Screenshot("jump_end");
+  const auto kraj = igra.g.Screenshot("jump_end");
+  igra.g.ExpectDrawn(kraj, {"KrajIgrice", "Restart", "Quit", "LeaderBoardSve"});
   ASSERT_TRUE(Aktivan(igra, "KrajIgrice"));
   EXPECT_EQ(igra.p().ScoreText->text, std::to_string(skor));
   EXPECT_EQ(igra.p().HighScoreText->text, std::to_string(skor));
-  EXPECT_GT(Boja(igra.g.engine()), 40u);
+  EXPECT_GT(kraj.Colours(), 40);
 }
 
 TEST(JumpShots, TheFirstRunsInstruction) {
   Igra igra({"--seed", "5"}, {}, /*prviPut=*/true);
   igra.g.RunFrames(30);
-  igra.g.Screenshot("jump_first_run");
+  const auto prvi = igra.g.Screenshot("jump_first_run");
   ASSERT_TRUE(Aktivan(igra, "UputstvoNagib"));
   auto* tekst = E().Find("UputstvoTekst")->GetComponent<TextRenderer>();
   EXPECT_EQ(tekst->text, "Tap to start") << "the loader's slot 4";
-  EXPECT_TRUE(Vidi(igra, E().Find("UputstvoTelefon")));
+  igra.g.ExpectDrawn(prvi, {"UputstvoTelefon", "UputstvoTekst", "UputstvoPloca", "kobeGlavni"});
   EXPECT_LE(tekst->WorldSize().x * tekst->gameObject()->lossyScale().x, 3.75f);
   // A tap puts the hint away; the instruction's platforms stay.
   igra.g.Tap(360, 1000);
