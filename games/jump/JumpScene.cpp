@@ -402,9 +402,9 @@ void BuildJumpScene(Engine& e) {
   Klip(elisa, "elisa_vrti");
   elisa->SetActive(false);
   GameObject* zmaj = e.CreateObject("Zmaj1", oprema);
-  Slika(zmaj, "Raketa", "raketa_ledja.svg", {0.42f, -0.1f}, {0.5f, 0.9f}, "Default", 29);
+  Slika(zmaj, "Raketa", "raketa_ledja.svg", {0.52f, -0.05f}, {0.52f, 0.94f}, "Default", 29);
   GameObject* plamen =
-      Slika(zmaj, "Plamen", "plamen.svg", {0.42f, -0.7f}, {0.34f, 0.6f}, "Default", 28, {0.5f, 1})
+      Slika(zmaj, "Plamen", "plamen.svg", {0.52f, -0.68f}, {0.34f, 0.6f}, "Default", 28, {0.5f, 1})
           ->gameObject();
   Klip(plamen, "plamen");
   zmaj->SetActive(false);
