@@ -2,6 +2,7 @@
 
 #include "games/arcade/ArcadeScenes.h"
 #include "games/jump/JumpScene.h"
+#include "games/mastermind/MastermindScene.h"
 #include "games/tictactoe/TicTacToeScene.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderDemo.h"
@@ -21,7 +22,8 @@ std::vector<GameCard> Games() {
   return {
       {"6Flappy", scene::Flappy, 51, "Flappy", "games/flappy.svg", RegisterFlappyScenes},
       {"3Food", scene::FoodDrop, 48, "Food drop", "games/fooddrop.svg", nullptr},
-      {"5Mastermind", scene::Mastermind, 50, "Mastermind", "games/mastermind.svg", nullptr},
+      {"5Mastermind", scene::Mastermind, 50, "Mastermind", "games/mastermind.svg",
+       RegisterMastermindScenes},
       {"2Jump", scene::Jump, 47, "Jump", "games/jump.svg", RegisterJumpScenes},
       {"0iksOks", scene::TicTacToe, 45, "Tic-tac-toe", "games/tictactoe.svg",
        RegisterTicTacToeScenes},
