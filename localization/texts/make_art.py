@@ -2,20 +2,19 @@
 """Writes the pictures of the settings, contact, how-to and rating screens (assets/settings/).
 Flat shapes, a bold dark outline and a dark drop shadow, bright colours."""
 import os
+import sys
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "settings")
-INK = "#2B2140"
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+sys.path.insert(0, ASSETS)
+from artkit import INK, star_points, stroke, svg_writer  # noqa: E402
+
+OUT = os.path.join(ASSETS, "settings")
 SW = 9  # outline width
-
-
-def svg(name, w, h, body):
-    with open(os.path.join(OUT, name + ".svg"), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-                f'viewBox="0 0 {w} {h}">\n{body}</svg>\n')
+svg = svg_writer(OUT, ".svg")
 
 
 def O(extra=""):
-    return f'stroke="{INK}" stroke-width="{SW}" stroke-linejoin="round" stroke-linecap="round"{extra}'
+    return stroke(SW) + extra
 
 
 def pill(name, fill, light, w=440, h=150):
@@ -178,13 +177,7 @@ def vbands(colors, weights=None):
 
 
 def star(cx, cy, r, fill):
-    import math
-    pts = []
-    for i in range(10):
-        a = -math.pi / 2 + i * math.pi / 5
-        rr = r if i % 2 == 0 else r * 0.42
-        pts.append(f"{cx + rr*math.cos(a):.1f},{cy + rr*math.sin(a):.1f}")
-    return f'<polygon points="{" ".join(pts)}" fill="{fill}"/>'
+    return f'<polygon points="{star_points(cx, cy, r, r * 0.42)}" fill="{fill}"/>'
 
 
 def flags():

@@ -4,26 +4,14 @@
 Platforms are 208 x 68 (shown 1.04 x 0.34 units), pick-ups about 100 px a unit, in the flat
 outlined style of assets/STYLE.md.
 """
-import math
 import os
+import sys
 
-INK = "#2B2140"
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+from artkit import INK, star_points as star, stroke as st, svg_writer  # noqa: E402
 
-
-def svg(name, w, h, body, defs=""):
-    with open(os.path.join(HERE, name), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-                f'viewBox="0 0 {w} {h}">\n')
-        if defs:
-            f.write(f"<defs>{defs}</defs>\n")
-        f.write(body)
-        f.write("</svg>\n")
-
-
-def st(width=8):
-    return (f'stroke="{INK}" stroke-width="{width}" stroke-linejoin="round" '
-            f'stroke-linecap="round"')
+svg = svg_writer(HERE)
 
 
 def hl(d, width=7, opacity=0.6):
@@ -126,15 +114,6 @@ svg("far_balloon.svg", 70, 105,
     f'<path d="M35 64 L31 72 L39 72 Z" fill="#FF7EB0" {st(4)}/>'
     f'<path d="M35 72 Q28 84 36 92 Q42 98 35 102" fill="none" {st(4)}/>'
     + hl("M20 26 Q24 14 34 12", 6, 0.7) + '</g>\n')
-
-
-def star(cx, cy, r1, r2, n=5):
-    pts = []
-    for i in range(2 * n):
-        a = -math.pi / 2 + i * math.pi / n
-        r = r1 if i % 2 == 0 else r2
-        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
-    return " ".join(pts)
 
 
 svg("far_star.svg", 60, 60,

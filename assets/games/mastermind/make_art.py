@@ -7,9 +7,13 @@ y = -6.6 + 1.98 i (+0.75 for the upper row). The board picture spans x -4.1..4.4
 """
 import math
 import os
+import sys
 
-INK = "#2B2140"
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+from artkit import INK, star_points, stroke, svg_writer  # noqa: E402
+
+svg = svg_writer(HERE)
 
 # Ball colours with a symbol each, so the colours can also be told apart by shape.
 BALLS = [
@@ -24,21 +28,6 @@ BALLS = [
 BX0, BY1 = -4.1, 8.6  # board picture: left edge and top edge in world units
 
 
-def svg(name, w, h, body, defs=""):
-    with open(os.path.join(HERE, name), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-                f'viewBox="0 0 {w} {h}">\n')
-        if defs:
-            f.write(f"<defs>{defs}</defs>\n")
-        f.write(body)
-        f.write("</svg>\n")
-
-
-def stroke(width=8):
-    return (f'stroke="{INK}" stroke-width="{width}" stroke-linejoin="round" '
-            f'stroke-linecap="round"')
-
-
 def symbol(kind, cx, cy, r, width=6):
     """A white symbol of radius r, outlined in ink."""
     st = stroke(width)
@@ -48,12 +37,7 @@ def symbol(kind, cx, cy, r, width=6):
                 f'<circle cx="{cx}" cy="{cy}" r="{r * 0.62:.1f}" fill="none" stroke="#FFFFFF" '
                 f'stroke-width="{r * 0.5:.1f}"/>')
     if kind == "star":
-        pts = []
-        for i in range(10):
-            a = -math.pi / 2 + i * math.pi / 5
-            rr = r if i % 2 == 0 else r * 0.45
-            pts.append(f"{cx + rr * math.cos(a):.1f},{cy + rr * math.sin(a):.1f}")
-        return f'<polygon points="{" ".join(pts)}" fill="#FFFFFF" {st}/>'
+        return f'<polygon points="{star_points(cx, cy, r, r * 0.45)}" fill="#FFFFFF" {st}/>'
     if kind == "triangle":
         pts = []
         for i in range(3):

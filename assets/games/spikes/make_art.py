@@ -7,25 +7,14 @@ tints them with the spikes' palette, so the ink stays dark and the shades keep t
 import math
 import os
 import random
+import sys
 
-INK = "#2B2140"
 SHADE = "#C9CCD6"
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+from artkit import INK, stroke, svg_writer  # noqa: E402
 
-
-def svg(name, w, h, body, defs=""):
-    with open(os.path.join(HERE, name), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-                f'viewBox="0 0 {w} {h}">\n')
-        if defs:
-            f.write(f"<defs>{defs}</defs>\n")
-        f.write(body)
-        f.write("</svg>\n")
-
-
-def stroke(width=8):
-    return (f'stroke="{INK}" stroke-width="{width}" stroke-linejoin="round" '
-            f'stroke-linecap="round"')
+svg = svg_writer(HERE)
 
 
 def spike_path(x0, y0, x1, y1, tipx, tipy):

@@ -1,26 +1,16 @@
 #!/usr/bin/env python3
 """Writes the Tic-tac-toe scene's pictures (run from anywhere; files land next to this script)."""
 import os
+import sys
 
-INK = "#2B2140"
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+from artkit import INK, stroke as st, svg_writer  # noqa: E402
+
 RED, RED_D = "#FF5E5B", "#D1312E"
 BLUE, BLUE_D = "#4DA3FF", "#2E7FD6"
 
-
-def svg(name, w, h, body, defs=""):
-    with open(os.path.join(HERE, name), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-                f'viewBox="0 0 {w} {h}">\n')
-        if defs:
-            f.write(f"<defs>{defs}</defs>\n")
-        f.write(body)
-        f.write("</svg>\n")
-
-
-def st(width=8):
-    return (f'stroke="{INK}" stroke-width="{width}" stroke-linejoin="round" '
-            f'stroke-linecap="round"')
+svg = svg_writer(HERE)
 
 
 def panel(x, y, w, h, r, fill="#FFF3D6", inner="#FFFFFF", shadow=10, width=8):

@@ -5,24 +5,13 @@ Tiles that scroll (far.svg, ground.svg, ceiling.svg) repeat every 600 px: every 
 shape is drawn for whole periods and outlines never run along a tile's side edges.
 """
 import os
+import sys
 
-INK = "#2B2140"
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", ".."))
+from artkit import INK, stroke, svg_writer  # noqa: E402
 
-
-def svg(name, w, h, body, defs=""):
-    with open(os.path.join(HERE, name), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-                f'viewBox="0 0 {w} {h}">\n')
-        if defs:
-            f.write(f"<defs>{defs}</defs>\n")
-        f.write(body)
-        f.write("</svg>\n")
-
-
-def stroke(width=8):
-    return (f'stroke="{INK}" stroke-width="{width}" stroke-linejoin="round" '
-            f'stroke-linecap="round"')
+svg = svg_writer(HERE)
 
 
 def cloud(x, y, s, opacity=1.0, width=6):
