@@ -17,6 +17,16 @@ bool Oblikovan(const std::string& s) {
 }
 }  // namespace
 
+TextRenderer* Uklopi(TextRenderer* t, float w, float h, bool dveLinije) {
+  if (!t) return t;
+  auto* f = t->gameObject()->AddComponent<UklopiTekst>();
+  f->sirina = w;
+  f->visina = h;
+  f->osnovnaVelicina = t->size;
+  f->dveLinije = dveLinije;
+  return t;
+}
+
 std::string UDveLinije(const std::string& text) {
   if (Oblikovan(text) || text.find('\n') != std::string::npos) return text;
   const size_t mid = text.size() / 2;

@@ -26,6 +26,11 @@ class UklopiTekst : public Behaviour {
   Vec3 skala_{-1, -1, -1};
 };
 
+// Keeps t inside a box of w x h world units from now on (a UklopiTekst on its object, from its
+// present size), so every language fits where English does; `dveLinije` lets a long text break
+// onto two lines. Returns t; a null t is left alone.
+TextRenderer* Uklopi(TextRenderer* t, float w, float h, bool dveLinije = false);
+
 // Splits a text at the space nearest its middle (texts already shaped right to left, and texts
 // without spaces, come back unchanged).
 std::string UDveLinije(const std::string& text);

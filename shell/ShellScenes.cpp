@@ -85,16 +85,6 @@ class PrepisTeksta : public Behaviour {
   std::string prepisan_;
 };
 
-// Keeps a text inside a box of w x h world units, so every language fits where English does.
-TextRenderer* Uklopi(TextRenderer* t, float w, float h, bool dveLinije = false) {
-  auto* f = t->gameObject()->AddComponent<UklopiTekst>();
-  f->sirina = w;
-  f->visina = h;
-  f->osnovnaVelicina = t->size;
-  f->dveLinije = dveLinije;
-  return t;
-}
-
 // The shell's room picture steps aside when the pet room brings its own ("SobaMacke").
 class SobaPozadina : public Behaviour {
  public:

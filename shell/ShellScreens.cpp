@@ -6,6 +6,8 @@
 #include "localization/TextFile.h"
 #include "localization/UklopiTekst.h"
 #include "localization/XMLParser.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
 #include "platform/render/ArabicFix.h"
@@ -20,13 +22,25 @@ namespace ui {
 
 GameObject* Sprite(GameObject* parent, const std::string& name, const std::string& picture,
                    Vec2 pos, Vec2 size, int order, const std::string& layer) {
+  return Picture(parent, name, picture, {pos.x, pos.y, 0}, size, layer, order)->gameObject();
+}
+
+SpriteRenderer* Picture(GameObject* parent, const std::string& name, const std::string& picture,
+                        Vec3 pos, Vec2 size, const std::string& layer, int order, Vec2 pivot) {
   GameObject* g = Engine::Get().CreateObject(name, parent);
-  g->localPosition = {pos.x, pos.y, 0};
+  g->localPosition = pos;
   auto* s = g->AddComponent<SpriteRenderer>(picture);
   s->size = size;
+  s->pivot = pivot;
   s->sortingLayer = layer;
   s->sortingOrder = order;
-  return g;
+  return s;
+}
+
+AudioSource* Sound(GameObject* parent, const std::string& name, const std::string& sound,
+                   float volume) {
+  GameObject* g = Engine::Get().CreateObject(name, parent);
+  return g->AddComponent<AudioSource>(SoundBank::Get(sound), false, volume);
 }
 
 GameObject* RoundButton(GameObject* parent, const std::string& name, const std::string& base,
@@ -81,14 +95,6 @@ GameObject* Root(Engine& e, const std::string& name, const ScreenOptions& o) {
   return root;
 }
 
-// Keeps a label inside its box (local units of the screen) in every language.
-void Uklopi(TextRenderer* t, Vec2 box, float scale) {
-  auto* u = t->gameObject()->AddComponent<UklopiTekst>();
-  u->sirina = box.x * scale;
-  u->visina = box.y * scale;
-  u->osnovnaVelicina = t->size;
-}
-
 // The end screen's title and labels in the current language, from the interface file's
 // entries 62-64 (the English labels stay when the file or an entry is missing; the file logs it).
 void UcitajTekstoveKraja(const EndScreen& s) {
@@ -129,9 +135,10 @@ EndScreen BuildEndScreen(Engine& e, const ScreenOptions& o) {
   s.najbolji =
       ui::Label(s.root, "KrajNajbolji", "0", {0, -0.55f}, 0.66f, 110, Color::Hex(0x2EC4B6));
   const float k = std::fabs(s.root->lossyScale().x);
-  Uklopi(s.naslov, {3.3f, 0.75f}, k);  // on the banner
-  Uklopi(s.skorNaslov, {3.9f, 0.55f}, k);
-  Uklopi(s.najboljiNaslov, {3.9f, 0.55f}, k);
+  // The boxes are in the screen's local units.
+  Uklopi(s.naslov, 3.3f * k, 0.75f * k);  // on the banner
+  Uklopi(s.skorNaslov, 3.9f * k, 0.55f * k);
+  Uklopi(s.najboljiNaslov, 3.9f * k, 0.55f * k);
   UcitajTekstoveKraja(s);
   ui::RoundButton(s.root, "Restart", "green", "restart", {-1.45f, -1.85f}, 1.2f, 103);
   ui::RoundButton(s.root, "LeaderBoardSve", "yellow", "leaderboard", {0, -1.85f}, 1.2f, 103);

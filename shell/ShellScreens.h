@@ -1,5 +1,6 @@
 #pragma once
-// Building blocks of the shell's screens, and the shared end and pause screens for mini-games.
+// Building blocks of the shell's and the mini-games' screens (ui::), and the shared end and
+// pause screens for mini-games.
 //
 // A mini-game scene builder adds them like this:
 //
@@ -25,7 +26,9 @@
 
 namespace vurble {
 
+class AudioSource;
 class Engine;
+class SpriteRenderer;
 class TextRenderer;
 class KrajIgrice;
 class PauseScript;
@@ -38,6 +41,15 @@ inline const Color kInk = Color::Hex(0x2B2140);
 // A picture under assets/ of the given world size (before the object's scale).
 GameObject* Sprite(GameObject* parent, const std::string& name, const std::string& picture,
                    Vec2 pos, Vec2 size, int order, const std::string& layer = kLayer);
+// The same on any layer, with the picture's point `pivot` (0,0 bottom left, 1,1 top right) at
+// the object's place; the renderer comes back, for its colour or size.
+SpriteRenderer* Picture(GameObject* parent, const std::string& name, const std::string& picture,
+                        Vec3 pos, Vec2 size, const std::string& layer, int order,
+                        Vec2 pivot = {0.5f, 0.5f});
+// An object with a source of the sound registered as `sound` in the SoundBank, not looped;
+// it plays when the game calls Play.
+AudioSource* Sound(GameObject* parent, const std::string& name, const std::string& sound,
+                   float volume);
 // A round button: a coloured base ("yellow", "teal", "pink", "blue", "green", "orange",
 // "purple", "red", "cream") with an icon (assets/ui/icon_<icon>.svg), a circle collider and
 // the press animation.

@@ -98,15 +98,9 @@ class SkloniPosle : public Behaviour {
 SpriteRenderer* Slika(GameObject* parent, const std::string& name, const std::string& picture,
                       Vec2 pos, Vec2 size, const std::string& layer = "Default", int order = 0,
                       Vec2 pivot = {0.5f, 0.5f}) {
-  GameObject* go = E().CreateObject(name, parent);
-  go->localPosition = {pos.x, pos.y, 0};
-  auto* s = go->AddComponent<SpriteRenderer>(picture.find('/') == std::string::npos ? kArt + picture
-                                                                                    : picture);
-  s->size = size;
-  s->pivot = pivot;
-  s->sortingLayer = layer;
-  s->sortingOrder = order;
-  return s;
+  return ui::Picture(parent, name,
+                     picture.find('/') == std::string::npos ? kArt + picture : picture,
+                     {pos.x, pos.y, 0}, size, layer, order, pivot);
 }
 
 Animator* Kontroler(GameObject* go, const std::string& name) {
@@ -151,12 +145,6 @@ GameObject* Pomoc(GameObject* pool, const std::string& ime, const std::string& s
   s->gameObject()->AddComponent<UgasiCaleta>();
   p->SetActive(false);
   return p;
-}
-
-AudioSource* Zvuk(GameObject* parent, const std::string& name, const std::string& sound,
-                  float volume) {
-  GameObject* go = E().CreateObject(name, parent);
-  return go->AddComponent<AudioSource>(SoundBank::Get(sound), false, volume);
 }
 
 // The pet, from its rig, standing with its feet at the origin (facing left as it starts).
@@ -437,7 +425,7 @@ void BuildJumpScene(Engine& e) {
   GameObject* zvuciObj = e.CreateObject("ZvuciPudle", pudlaObj);
   for (int i = 0; i < kBrojZvukova; ++i)
     pudla->Zvuci[static_cast<size_t>(i)] =
-        Zvuk(zvuciObj, "Zvuk" + std::to_string(i), zvuci[i], jacina[i]);
+        ui::Sound(zvuciObj, "Zvuk" + std::to_string(i), zvuci[i], jacina[i]);
   pudla->HoverManja = hover;
   pudla->ManjaPudla = manja;
   pudla->Stit = stit;
@@ -616,10 +604,7 @@ void BuildJumpScene(Engine& e) {
   TextRenderer* uputstvoTekst =
       ui::Label(uputstvo, "UputstvoTekst", "Tap to start", {0, -0.75f}, 0.45f, 22);
   uputstvoTekst->sortingLayer = "Default";
-  auto* u = uputstvoTekst->gameObject()->AddComponent<UklopiTekst>();
-  u->sirina = 3.7f;
-  u->visina = 0.62f;
-  u->osnovnaVelicina = 0.45f;
+  Uklopi(uputstvoTekst, 3.7f, 0.62f);
   uputstvo->AddComponent<SkloniUputstvo>()->Pudlica = pudlaObj;
   uputstvo->SetActive(false);
   tutorijal->AddComponent<TutorijalJump>()->Uputstvo = uputstvo;

@@ -40,27 +40,16 @@ constexpr int kUnosNaslov = 47;
 GameObject* Slika(GameObject* parent, const std::string& name, const std::string& picture, Vec2 pos,
                   Vec2 size, int order, const std::string& layer = "Default",
                   Vec2 pivot = {0.5f, 0.5f}) {
-  GameObject* go = E().CreateObject(name, parent);
-  go->localPosition = {pos.x, pos.y, 0};
-  auto* s = go->AddComponent<SpriteRenderer>(picture);
-  s->size = size;
-  s->pivot = pivot;
-  s->sortingLayer = layer;
-  s->sortingOrder = order;
-  return go;
+  return ui::Picture(parent, name, picture, {pos.x, pos.y, 0}, size, layer, order, pivot)
+      ->gameObject();
 }
 
 // A label that keeps inside its box in every language.
 TextRenderer* Tekst(GameObject* parent, const std::string& name, const std::string& text, Vec2 pos,
                     float size, Vec2 box, int order, Color color = Color::Hex(0xFFFFFF),
                     float outline = 6, bool dveLinije = false) {
-  TextRenderer* t = ui::Label(parent, name, text, pos, size, order, color, outline);
-  auto* u = t->gameObject()->AddComponent<UklopiTekst>();
-  u->sirina = box.x;
-  u->visina = box.y;
-  u->osnovnaVelicina = size;
-  u->dveLinije = dveLinije;
-  return t;
+  return Uklopi(ui::Label(parent, name, text, pos, size, order, color, outline), box.x, box.y,
+                dveLinije);
 }
 
 // The ball of colour c: its picture (the ball's centre is 68 of the picture's 146 px from the
@@ -83,12 +72,6 @@ Prefab Tackica(bool crna) {
             Slika(&g, "TackicaSlika", kArt + (crna ? "peg_black.svg" : "peg_white.svg"), {0, 0},
                   {0.52f, 0.52f}, 3, "Default", {0.5f, 0.52f});
           }};
-}
-
-AudioSource* Zvuk(GameObject* parent, const std::string& name, const std::string& sound,
-                  float volume) {
-  GameObject* go = E().CreateObject(name, parent);
-  return go->AddComponent<AudioSource>(SoundBank::Get(sound), false, volume);
 }
 
 // A pill button: the icon at its left, the label in the rest.
@@ -325,11 +308,11 @@ void BuildMastermindScene(Engine& e) {
   // ---- the sound bank
   GameObject* zvuci = e.CreateObject("ZvuciMaster");
   auto* banka = zvuci->AddComponent<ZvuciMaster>();
-  banka->Zvuci[1] = Zvuk(zvuci, "ZvukDugme", "mastermind/dugme", 0.8f);
-  banka->Zvuci[2] = Zvuk(zvuci, "ZvukKugla", "mastermind/kugla", 0.8f);
-  banka->Zvuci[3] = Zvuk(zvuci, "ZvukLinija", "mastermind/linija", 0.8f);
-  banka->Zvuci[4] = Zvuk(zvuci, "ZvukPobeda", "mastermind/pobeda", 0.9f);
-  banka->Zvuci[5] = Zvuk(zvuci, "ZvukPoraz", "mastermind/poraz", 0.9f);
+  banka->Zvuci[1] = ui::Sound(zvuci, "ZvukDugme", "mastermind/dugme", 0.8f);
+  banka->Zvuci[2] = ui::Sound(zvuci, "ZvukKugla", "mastermind/kugla", 0.8f);
+  banka->Zvuci[3] = ui::Sound(zvuci, "ZvukLinija", "mastermind/linija", 0.8f);
+  banka->Zvuci[4] = ui::Sound(zvuci, "ZvukPobeda", "mastermind/pobeda", 0.9f);
+  banka->Zvuci[5] = ui::Sound(zvuci, "ZvukPoraz", "mastermind/poraz", 0.9f);
 
   // ---- the game
   GameObject* master = e.CreateObject("Master");

@@ -55,29 +55,9 @@ constexpr float kVisinaReda = 1.3f;  // the rows' pictures: a band and its spike
 
 SpriteRenderer* Slika(GameObject* parent, const std::string& name, const std::string& picture,
                       Vec3 pos, Vec2 size, int order, Vec2 pivot = {0.5f, 0.5f}) {
-  GameObject* go = E().CreateObject(name, parent);
-  go->localPosition = pos;
-  auto* s = go->AddComponent<SpriteRenderer>(picture.find('/') == std::string::npos ? kArt + picture
-                                                                                    : picture);
-  s->size = size;
-  s->pivot = pivot;
-  s->sortingOrder = order;
-  return s;
-}
-
-void Uklopi(TextRenderer* t, Vec2 box) {
-  if (!t) return;
-  auto* u = t->gameObject()->AddComponent<UklopiTekst>();
-  u->sirina = box.x;
-  u->visina = box.y;
-  u->osnovnaVelicina = t->size;
-  u->dveLinije = true;
-}
-
-AudioSource* Zvuk(GameObject* parent, const std::string& name, const std::string& sound,
-                  float volume) {
-  GameObject* go = E().CreateObject(name, parent);
-  return go->AddComponent<AudioSource>(SoundBank::Get(sound), false, volume);
+  return ui::Picture(parent, name,
+                     picture.find('/') == std::string::npos ? kArt + picture : picture, pos, size,
+                     "Default", order, pivot);
 }
 
 // A side wall: solid, named "levo" or "desno", drawn over its spikes that are in.
@@ -353,7 +333,7 @@ void BuildSpikesScene(Engine& e) {
   TextRenderer* skorNaslov =
       ui::Label(progres, "ProgresNaslov", "Score", {0, 1.85f}, 0.42f, 3, Color::Hex(0xFFFFFF), 5);
   skorNaslov->sortingLayer = "Default";
-  Uklopi(skorNaslov, {3.6f, 0.5f});
+  Uklopi(skorNaslov, 3.6f, 0.5f, true);
   progres->SetActive(false);
 
   // ---- the character
@@ -366,7 +346,7 @@ void BuildSpikesScene(Engine& e) {
   TextRenderer* uputstvo = ui::Label(objasnjenje, "ObjashnjenjeTekst", "Tap to bounce",
                                      {0.46f, 0.02f}, 0.44f, 42, ui::kInk, 0);
   uputstvo->sortingLayer = "Default";
-  Uklopi(uputstvo, {2.3f, 1.0f});
+  Uklopi(uputstvo, 2.3f, 1.0f, true);
   GameObject* ruka = e.CreateObject("ObjashnjenjeRuka", objasnjenje);
   ruka->localPosition = {-1.25f, -0.05f, 0};
   Slika(ruka, "Ruka", "ui/tap_art.svg", {0, 0, 0}, {1.05f, 0.91f}, 41);
@@ -382,8 +362,8 @@ void BuildSpikesScene(Engine& e) {
   // ---- the shared screens (the pause screen before the character: see KontrolaRibe)
   PauseScreen pauza = BuildPauseScreen(e, {.parent = camObj, .hud = hud});
   for (TextRenderer* t : {pauza.nastavi, pauza.ponovo, pauza.izlaz})
-    Uklopi(t, {t == pauza.nastavi ? 2.6f : 1.9f, 0.5f});
-  Uklopi(pauza.naslov, {3.6f, 0.75f});
+    Uklopi(t, t == pauza.nastavi ? 2.6f : 1.9f, 0.5f, true);
+  Uklopi(pauza.naslov, 3.6f, 0.75f, true);
   EndScreen kraj = BuildEndScreen(e, {.kojaIgrica = kLeaderboard, .parent = camObj});
 
   GameObject* tekstovi = e.CreateObject("XMLSpikes");
@@ -406,10 +386,10 @@ void BuildSpikesScene(Engine& e) {
   // ---- the character's control
   auto* k = riba->AddComponent<KontrolaRibe>();
   GameObject* zvuci = e.CreateObject("Zvuci");
-  k->ZidZvuk = Zvuk(zvuci, "ZidZvuk", "spikes/zid", 0.7f);
-  k->TapZvuk = Zvuk(zvuci, "TapZvuk", "spikes/tap", 0.6f);
-  k->BombonicaZvuk = Zvuk(zvuci, "BombonicaZvuk", "spikes/bombonica", 0.7f);
-  k->GameOverZvuk = Zvuk(zvuci, "GameOverZvuk", "spikes/kraj", 0.9f);
+  k->ZidZvuk = ui::Sound(zvuci, "ZidZvuk", "spikes/zid", 0.7f);
+  k->TapZvuk = ui::Sound(zvuci, "TapZvuk", "spikes/tap", 0.6f);
+  k->BombonicaZvuk = ui::Sound(zvuci, "BombonicaZvuk", "spikes/bombonica", 0.7f);
+  k->GameOverZvuk = ui::Sound(zvuci, "GameOverZvuk", "spikes/kraj", 0.9f);
   k->Prepreke = prepreke;
   k->progres = progres;
   for (int i = 0; i < 3; ++i) k->mehurici.push_back(Mehur(i));

@@ -51,11 +51,7 @@ TextRenderer* Natpis(GameObject* parent, const std::string& name, const std::str
                      const std::string& layer = ui::kTextLayer) {
   TextRenderer* t = ui::Label(parent, name, text, pos, size, order, color, outline);
   t->sortingLayer = layer;
-  auto* u = t->gameObject()->AddComponent<UklopiTekst>();
-  u->sirina = box.x;
-  u->visina = box.y;
-  u->osnovnaVelicina = size;
-  return t;
+  return Uklopi(t, box.x, box.y);
 }
 
 TextRenderer* Broj(GameObject* parent, const std::string& name, Vec2 pos, float size, int order,
@@ -73,12 +69,6 @@ GameObject* Dugme(GameObject* parent, const std::string& name, const std::string
     if (auto* osnova = b->Find(name + "Osnova"))
       osnova->GetComponent<SpriteRenderer>()->sortingLayer = layer;
   return b;
-}
-
-AudioSource* Zvuk(GameObject* parent, const std::string& name, const std::string& sound,
-                  float volume) {
-  GameObject* go = E().CreateObject(name, parent);
-  return go->AddComponent<AudioSource>(SoundBank::Get(sound), false, volume);
 }
 
 struct Zvuci {
@@ -391,13 +381,13 @@ void BuildTicTacToeScene(Engine& e) {
   BuildAchCounter(e);
 
   GameObject* zvuci = e.CreateObject("ZvuciIksOks");
-  const Zvuci z{Zvuk(zvuci, "ZvukPotez", "iksoks/potez", 0.8f),
-                Zvuk(zvuci, "ZvukPobeda", "iksoks/pobeda", 0.8f),
-                Zvuk(zvuci, "ZvukPoraz", "iksoks/poraz", 0.8f),
-                Zvuk(zvuci, "DugmeZvuk", "iksoks/dugme", 0.7f),
-                Zvuk(zvuci, "ZvukEasy", "iksoks/easy", 0.7f),
-                Zvuk(zvuci, "ZvukMedium", "iksoks/medium", 0.7f),
-                Zvuk(zvuci, "ZvukHard", "iksoks/hard", 0.7f)};
+  const Zvuci z{ui::Sound(zvuci, "ZvukPotez", "iksoks/potez", 0.8f),
+                ui::Sound(zvuci, "ZvukPobeda", "iksoks/pobeda", 0.8f),
+                ui::Sound(zvuci, "ZvukPoraz", "iksoks/poraz", 0.8f),
+                ui::Sound(zvuci, "DugmeZvuk", "iksoks/dugme", 0.7f),
+                ui::Sound(zvuci, "ZvukEasy", "iksoks/easy", 0.7f),
+                ui::Sound(zvuci, "ZvukMedium", "iksoks/medium", 0.7f),
+                ui::Sound(zvuci, "ZvukHard", "iksoks/hard", 0.7f)};
 
   // ---- the board screen
   GameObject* igra = e.CreateObject("IgraEkran");

@@ -44,14 +44,7 @@ constexpr float kPreklop = 0.02f;  // tiles overlap a little, so no seam shows b
 SpriteRenderer* Slika(GameObject* parent, const std::string& name, const std::string& picture,
                       Vec3 pos, Vec2 size, const std::string& layer, int order,
                       Vec2 pivot = {0.5f, 0.5f}) {
-  GameObject* go = E().CreateObject(name, parent);
-  go->localPosition = pos;
-  auto* s = go->AddComponent<SpriteRenderer>(kArt + picture);
-  s->size = size;
-  s->pivot = pivot;
-  s->sortingLayer = layer;
-  s->sortingOrder = order;
-  return s;
+  return ui::Picture(parent, name, kArt + picture, pos, size, layer, order, pivot);
 }
 
 Animator* Skrol(GameObject* layer, const std::string& controller) {
@@ -133,12 +126,6 @@ GameObject* Ptica(Engine& e) {
   deo("OkoR", "pet/eye_happy.svg", {0.45f, -0.01f}, {0.56f, 0.68f}, {0.5f, 0.5f}, 23);
   deo("Usta", "pet/mouth_laugh.svg", {0, -0.77f}, {0.84f, 0.64f}, {0.5f, 0.531f}, 23);
   return p;
-}
-
-AudioSource* Zvuk(GameObject* parent, const std::string& name, const std::string& sound,
-                  float volume) {
-  GameObject* go = E().CreateObject(name, parent);
-  return go->AddComponent<AudioSource>(SoundBank::Get(sound), false, volume);
 }
 
 }  // namespace
@@ -286,9 +273,9 @@ void BuildFlappyScene(Engine& e) {
   // ---- the game's control
   GameObject* k = e.CreateObject("Kontrola");
   auto* kontrola = k->AddComponent<Kontrola>();
-  kontrola->KlikZvuk = Zvuk(k, "KlikZvuk", "flappy/klik", 0.8f);
-  kontrola->GameOverZvuk = Zvuk(k, "GameOverZvuk", "flappy/kraj", 0.9f);
-  kontrola->BonusZvuk = Zvuk(k, "BonusZvuk", "flappy/bonus", 0.7f);
+  kontrola->KlikZvuk = ui::Sound(k, "KlikZvuk", "flappy/klik", 0.8f);
+  kontrola->GameOverZvuk = ui::Sound(k, "GameOverZvuk", "flappy/kraj", 0.9f);
+  kontrola->BonusZvuk = ui::Sound(k, "BonusZvuk", "flappy/bonus", 0.7f);
   kontrola->Pozadina = daleko->GetComponent<Animator>();
   kontrola->Pozadina2 = blizu->GetComponent<Animator>();
   kontrola->KubinSlika = ptica->Find("KubinSlika");
