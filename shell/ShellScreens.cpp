@@ -10,6 +10,7 @@
 #include "platform/audio/SoundBank.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Animation.h"
 #include "platform/render/ArabicFix.h"
 #include "platform/render/ButtonAnimation.h"
 #include "platform/render/Sprite.h"
@@ -35,6 +36,14 @@ SpriteRenderer* Picture(GameObject* parent, const std::string& name, const std::
   s->sortingLayer = layer;
   s->sortingOrder = order;
   return s;
+}
+
+Animation* PlayClip(GameObject* go, const std::string& clips, const std::string& clip) {
+  auto* a = go->AddComponent<Animation>();
+  a->AddClipsFrom(clips);
+  a->clip = clip;
+  a->playAutomatically = true;
+  return a;
 }
 
 AudioSource* Sound(GameObject* parent, const std::string& name, const std::string& sound,

@@ -26,6 +26,7 @@
 
 namespace vurble {
 
+class Animation;
 class AudioSource;
 class Engine;
 class SpriteRenderer;
@@ -46,6 +47,9 @@ GameObject* Sprite(GameObject* parent, const std::string& name, const std::strin
 SpriteRenderer* Picture(GameObject* parent, const std::string& name, const std::string& picture,
                         Vec3 pos, Vec2 size, const std::string& layer, int order,
                         Vec2 pivot = {0.5f, 0.5f});
+// An Animation on go with the clips of the file `clips` (under assets/) that plays `clip`
+// whenever go becomes active (a clip the file lacks is logged by the Animation).
+Animation* PlayClip(GameObject* go, const std::string& clips, const std::string& clip);
 // An object with a source of the sound registered as `sound` in the SoundBank, not looped;
 // it plays when the game calls Play.
 AudioSource* Sound(GameObject* parent, const std::string& name, const std::string& sound,

@@ -109,14 +109,6 @@ Animator* Kontroler(GameObject* go, const std::string& name) {
   return a;
 }
 
-Animation* Klip(GameObject* go, const std::string& clip) {
-  auto* a = go->AddComponent<Animation>();
-  a->AddClipsFrom(kAnim);
-  a->clip = clip;
-  a->playAutomatically = true;
-  return a;
-}
-
 // A pooled platform: the object P, its top (the trigger the jumper knows by `vrh`) and the
 // picture with the recycler.
 GameObject* Platforma(GameObject* pool, int i, const std::string& vrh, const std::string& slika,
@@ -387,14 +379,14 @@ void BuildJumpScene(Engine& e) {
   GameObject* elisa =
       Slika(oprema, "ElisaGame", "elisa.svg", {0, 0.55f}, {0.9f, 0.55f}, "Default", 50)
           ->gameObject();
-  Klip(elisa, "elisa_vrti");
+  ui::PlayClip(elisa, kAnim, "elisa_vrti");
   elisa->SetActive(false);
   GameObject* zmaj = e.CreateObject("Zmaj1", oprema);
   Slika(zmaj, "Raketa", "raketa_ledja.svg", {0.52f, -0.05f}, {0.52f, 0.94f}, "Default", 29);
   GameObject* plamen =
       Slika(zmaj, "Plamen", "plamen.svg", {0.52f, -0.68f}, {0.34f, 0.6f}, "Default", 28, {0.5f, 1})
           ->gameObject();
-  Klip(plamen, "plamen");
+  ui::PlayClip(plamen, kAnim, "plamen");
   zmaj->SetActive(false);
   GameObject* stit =
       Slika(pudlaObj, "Stit", "stit_mehur.svg", {0, -0.05f}, {1.5f, 1.5f}, "Default", 52)
@@ -411,7 +403,7 @@ void BuildJumpScene(Engine& e) {
   GameObject* dupliEff =
       Slika(pudlaObj, "DupliEff", "dupli_eff.svg", {0.45f, 0.6f}, {0.6f, 0.42f}, "Default", 53)
           ->gameObject();
-  Klip(dupliEff, "puls");
+  ui::PlayClip(dupliEff, kAnim, "puls");
   dupliEff->SetActive(false);
   GameObject* hover =
       Slika(pudlaObj, "HoverManja", "hover.svg", {0, -0.7f}, {1.2f, 0.5f}, "Default", 26)
@@ -484,7 +476,7 @@ void BuildJumpScene(Engine& e) {
     GameObject* s =
         Slika(m, "Slika", "monster.svg", {0, 0}, {1.0f, 0.86f}, "Default", 15)->gameObject();
     s->AddComponent<UgasiCaleta>();
-    Klip(s, "lebdi");
+    ui::PlayClip(s, kAnim, "lebdi");
     m->SetActive(false);
   }
   GameObject* koskeObj = e.CreateObject("SveKoske", pomoci);
@@ -556,12 +548,12 @@ void BuildJumpScene(Engine& e) {
         Platforma(pomeranje->gameObject(), i, "PlatformaDetePomeranje", "plat_pomeranje.svg");
     GameObject* strelice =
         Slika(p, "Strelice", "strelice.svg", {0, 0.02f}, {1.7f, 0.42f}, "Default", 9)->gameObject();
-    Klip(strelice, "puls");
+    ui::PlayClip(strelice, kAnim, "puls");
     p->AddComponent<PomeranjePlatforma>()->Strelice = strelice;
   }
   GameObject* tapMove = e.CreateObject("TapMove");
   Slika(tapMove, "Ruka", "ui/tap_art.svg", {0.4f, -0.5f}, {1.2f, 1.04f}, "ispred", 5);
-  Klip(tapMove, "puls");
+  ui::PlayClip(tapMove, kAnim, "puls");
   tapMove->AddComponent<SkloniPosle>();
   tapMove->SetActive(false);
   pomeranje->TapMove = tapMove;
@@ -600,7 +592,7 @@ void BuildJumpScene(Engine& e) {
              "Default");
   GameObject* nagib = ui::Sprite(uputstvo, "UputstvoTelefon", kArt + "tilt.svg", {0, 0.35f},
                                  {1.9f, 1.3f}, 21, "Default");
-  Klip(nagib, "nagib");
+  ui::PlayClip(nagib, kAnim, "nagib");
   TextRenderer* uputstvoTekst =
       ui::Label(uputstvo, "UputstvoTekst", "Tap to start", {0, -0.75f}, 0.45f, 22);
   uputstvoTekst->sortingLayer = "Default";

@@ -379,10 +379,7 @@ void BuildMastermindScene(Engine& e) {
   GameObject* ruka = e.CreateObject("ObjashnjenjeRuka", hint);
   ruka->localPosition = {2.6f, -7.35f, 0};
   ui::Sprite(ruka, "ObjashnjenjeRukaSlika", kArt + "hand.svg", {0, 0}, {1.5f, 1.65f}, 85);
-  auto* puls = ruka->AddComponent<Animation>();
-  puls->AddClipsFrom(kAnim);
-  puls->clip = "uputstvo";
-  puls->playAutomatically = true;
+  ui::PlayClip(ruka, kAnim, "uputstvo");
 
   Panel won = KrajPanel(e, "KrajHolder", "YouWon", true);
   Panel lost = KrajPanel(e, "KrajHolder2", "YouLost", false);

@@ -176,10 +176,7 @@ Prefab Bombonica() {
             auto* s = slika->AddComponent<SpriteRenderer>(kArt + "candy.svg");
             s->size = {0.72f, 0.5f};
             s->sortingOrder = 8;
-            auto* a = go.AddComponent<Animation>();
-            a->AddClipsFrom(kAnim);
-            a->clip = "novcicLebdi";
-            a->playAutomatically = true;
+            ui::PlayClip(&go, kAnim, "novcicLebdi");
           }};
 }
 
@@ -188,10 +185,7 @@ Prefab Tekst() {
   return {"Tekst", [](GameObject& go) {
             ui::Label(&go, "Broj", "+1", {0, 0}, 0.55f, 30, Color::Hex(0xFFD23F), 6)->sortingLayer =
                 "Default";
-            auto* a = go.AddComponent<Animation>();
-            a->AddClipsFrom(kAnim);
-            a->clip = "tekstGore";
-            a->playAutomatically = true;
+            ui::PlayClip(&go, kAnim, "tekstGore");
           }};
 }
 
@@ -350,10 +344,7 @@ void BuildSpikesScene(Engine& e) {
   GameObject* ruka = e.CreateObject("ObjashnjenjeRuka", objasnjenje);
   ruka->localPosition = {-1.25f, -0.05f, 0};
   Slika(ruka, "Ruka", "ui/tap_art.svg", {0, 0, 0}, {1.05f, 0.91f}, 41);
-  auto* puls = ruka->AddComponent<Animation>();
-  puls->AddClipsFrom(kAnim);
-  puls->clip = "uputstvo";
-  puls->playAutomatically = true;
+  ui::PlayClip(ruka, kAnim, "uputstvo");
 
   // ---- overlay: the pause button
   GameObject* hud = e.CreateObject("HUD", camObj);

@@ -101,10 +101,7 @@ GameObject* Ptica(Engine& e) {
   GameObject* slika = e.CreateObject("KubinSlika", p);
   slika->localScale = {0.3f, 0.3f, 1};
   slika->AddComponent<KriviSe>();
-  auto* mahanje = slika->AddComponent<Animation>();
-  mahanje->AddClipsFrom(kAnim);
-  mahanje->clip = "mahanje";
-  mahanje->playAutomatically = true;
+  ui::PlayClip(slika, kAnim, "mahanje");
   // Parts of the pet (assets/pet, sizes and joints of its rig), around the head's centre.
   auto deo = [&](const std::string& name, const std::string& picture, Vec2 pos, Vec2 size,
                  Vec2 pivot, int order, bool flip = false) {
@@ -252,10 +249,7 @@ void BuildFlappyScene(Engine& e) {
   GameObject* uputstvo = e.CreateObject("UputstvoTap", hud);
   uputstvo->localPosition = {0.55f, -0.9f, 0};
   ui::Sprite(uputstvo, "UputstvoRuka", "ui/tap_art.svg", {0, 0}, {1.6f, 1.39f}, 11);
-  auto* puls = uputstvo->AddComponent<Animation>();
-  puls->AddClipsFrom(kAnim);
-  puls->clip = "uputstvo";
-  puls->playAutomatically = true;
+  ui::PlayClip(uputstvo, kAnim, "uputstvo");
 
   // ---- the shared screens (the pause screen before Kontrola: see Kontrola::LateUpdate)
   PauseScreen pauza = BuildPauseScreen(e, {.parent = camObj, .hud = hud});
