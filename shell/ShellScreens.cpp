@@ -8,6 +8,7 @@
 #include "localization/XMLParser.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Animation.h"
@@ -36,6 +37,16 @@ SpriteRenderer* Picture(GameObject* parent, const std::string& name, const std::
   s->sortingLayer = layer;
   s->sortingOrder = order;
   return s;
+}
+
+Camera* MainCamera(Engine& e, Vec3 pos, float size, Color background) {
+  GameObject* g = e.CreateObject("Main Camera");
+  g->tag = "MainCamera";
+  g->localPosition = pos;
+  auto* cam = g->AddComponent<Camera>();
+  cam->orthographicSize = size;
+  cam->backgroundColor = background;
+  return cam;
 }
 
 Animation* PlayClip(GameObject* go, const std::string& clips, const std::string& clip) {

@@ -28,6 +28,7 @@ namespace vurble {
 
 class Animation;
 class AudioSource;
+class Camera;
 class Engine;
 class SpriteRenderer;
 class TextRenderer;
@@ -47,6 +48,9 @@ GameObject* Sprite(GameObject* parent, const std::string& name, const std::strin
 SpriteRenderer* Picture(GameObject* parent, const std::string& name, const std::string& picture,
                         Vec3 pos, Vec2 size, const std::string& layer, int order,
                         Vec2 pivot = {0.5f, 0.5f});
+// A game scene's "Main Camera" (tag MainCamera) at pos, orthographic size `size` (5: the
+// 10-unit-tall view), clearing to `background`.
+Camera* MainCamera(Engine& e, Vec3 pos, float size, Color background);
 // An Animation on go with the clips of the file `clips` (under assets/) that plays `clip`
 // whenever go becomes active (a clip the file lacks is logged by the Animation).
 Animation* PlayClip(GameObject* go, const std::string& clips, const std::string& clip);

@@ -322,12 +322,8 @@ void BuildJumpScene(Engine& e) {
   for (int l = 0; l < 32; ++l) Physics::IgnoreLayerCollision(kSlojMagneta, l, l != kSlojKoski);
 
   // ---- camera, sky, far layer
-  GameObject* camObj = e.CreateObject("Main Camera");
-  camObj->tag = "MainCamera";
-  camObj->localPosition = {0, kPocetakY + 0.5f, kZKamere};
-  auto* cam = camObj->AddComponent<Camera>();
-  cam->orthographicSize = 5;
-  cam->backgroundColor = Color::Hex(0x8FD0FF);
+  GameObject* camObj =
+      ui::MainCamera(e, {0, kPocetakY + 0.5f, kZKamere}, 5, Color::Hex(0x8FD0FF))->gameObject();
   auto* prati = camObj->AddComponent<Prati>();
 
   Slika(camObj, "Nebo", "sky.svg", {0, 0}, {6, 10.4f}, "IzaSvega", 0)

@@ -293,12 +293,9 @@ void BuildMastermindScene(Engine& e) {
   if (!SortingLayers::Has(ui::kLayer)) SortingLayers::Add(ui::kLayer, "Default");
   const double ucitano = e.time;
 
-  GameObject* camObj = e.CreateObject("Main Camera");
-  camObj->tag = "MainCamera";
-  camObj->localPosition = {kKameraX, kKameraY, -10};
-  auto* cam = camObj->AddComponent<Camera>();
-  cam->orthographicSize = kKameraVelicina;
-  cam->backgroundColor = Color::Hex(0xBFE9FF);
+  GameObject* camObj =
+      ui::MainCamera(e, {kKameraX, kKameraY, -10}, kKameraVelicina, Color::Hex(0xBFE9FF))
+          ->gameObject();
   Slika(nullptr, "Pozadina", kArt + "bg.svg", {kKameraX, kKameraY}, {13, 23}, 0, "IzaSvega");
 
   auto* m = e.CreateObject("XMLMastermind")->AddComponent<XMLMastermind>();

@@ -290,12 +290,8 @@ void BuildSpikesScene(Engine& e) {
   const std::vector<Color> spicevi = Paleta(kSpicevi);
 
   // ---- camera and backdrop
-  GameObject* camObj = e.CreateObject("Main Camera");
-  camObj->tag = "MainCamera";
-  camObj->localPosition = {0, kKameraY, kZKamere};
-  auto* cam = camObj->AddComponent<Camera>();
-  cam->orthographicSize = 5;
-  cam->backgroundColor = pozadina[0];
+  Camera* cam = ui::MainCamera(e, {0, kKameraY, kZKamere}, 5, pozadina[0]);
+  GameObject* camObj = cam->gameObject();
   auto* boje = camObj->AddComponent<menjanjePozadineKamere>();
   boje->boja = pozadina;
   boje->kamera = cam;

@@ -368,12 +368,7 @@ void RegisterTicTacToeSounds() {
 void BuildTicTacToeScene(Engine& e) {
   if (!SortingLayers::Has(ui::kLayer)) SortingLayers::Add(ui::kLayer, "Default");
 
-  GameObject* camObj = e.CreateObject("Main Camera");
-  camObj->tag = "MainCamera";
-  camObj->localPosition = {0, 0, -10};
-  auto* cam = camObj->AddComponent<Camera>();
-  cam->orthographicSize = 5;
-  cam->backgroundColor = Color::Hex(0xBFE9FF);
+  GameObject* camObj = ui::MainCamera(e, {0, 0, -10}, 5, Color::Hex(0xBFE9FF))->gameObject();
   camObj->AddComponent<FixIphoneXCamera>();
   Slika(nullptr, "Pozadina", "bg.svg", {0, 0}, {6, 10.4f}, 0, "IzaSvega");
 

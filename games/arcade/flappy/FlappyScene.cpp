@@ -209,12 +209,8 @@ void BuildFlappyScene(Engine& e) {
   if (!SortingLayers::Has(ui::kLayer)) SortingLayers::Add(ui::kLayer, "Default");
 
   // ---- camera, sky and the two scrolling layers
-  GameObject* camObj = e.CreateObject("Main Camera");
-  camObj->tag = "MainCamera";
-  camObj->localPosition = {1.2f, kKameraY, kZKamere};
-  auto* cam = camObj->AddComponent<Camera>();
-  cam->orthographicSize = 5;
-  cam->backgroundColor = Color::Hex(0x7CC8FF);
+  GameObject* camObj =
+      ui::MainCamera(e, {1.2f, kKameraY, kZKamere}, 5, Color::Hex(0x7CC8FF))->gameObject();
   auto* prati = camObj->AddComponent<PratiKameru>();
   prati->Pomak = 1.2f;
 
