@@ -18,7 +18,7 @@ namespace {
 std::vector<GameCard> Games() {
   return {
       {"6Flappy", scene::Flappy, 51, "Flappy", "games/flappy.svg", RegisterFlappyScenes},
-      {"3Food", scene::FoodDrop, 48, "Food drop", "games/fooddrop.svg", nullptr},
+      {"3Food", scene::FoodDrop, 48, "Food drop", "games/fooddrop.svg", RegisterFoodDropScenes},
       {"5Mastermind", scene::Mastermind, 50, "Mastermind", "games/mastermind.svg", nullptr},
       {"2Jump", scene::Jump, 47, "Jump", "games/jump.svg", nullptr},
       {"0iksOks", scene::TicTacToe, 45, "Tic-tac-toe", "games/tictactoe.svg", nullptr},

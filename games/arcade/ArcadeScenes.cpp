@@ -1,6 +1,7 @@
 #include "games/arcade/ArcadeScenes.h"
 
 #include "games/arcade/flappy/FlappyScene.h"
+#include "games/arcade/fooddrop/FoodDropScene.h"
 #include "platform/core/Engine.h"
 #include "shell/Scenes.h"
 
@@ -9,6 +10,11 @@ namespace vurble {
 void RegisterFlappyScenes(Engine& e) {
   RegisterFlappySounds();
   e.RegisterScene(scene::Flappy, "Flappy", BuildFlappyScene);
+}
+
+void RegisterFoodDropScenes(Engine& e) {
+  RegisterFoodDropSounds();
+  e.RegisterScene(scene::FoodDrop, "FoodDrop", BuildFoodDropScene);
 }
 
 }  // namespace vurble
