@@ -22,7 +22,7 @@ std::vector<GameCard> Games() {
       {"5Mastermind", scene::Mastermind, 50, "Mastermind", "games/mastermind.svg", nullptr},
       {"2Jump", scene::Jump, 47, "Jump", "games/jump.svg", nullptr},
       {"0iksOks", scene::TicTacToe, 45, "Tic-tac-toe", "games/tictactoe.svg", nullptr},
-      {"4WatchOut", scene::WatchOut, 49, "Watch out", "games/watchout.svg", nullptr},
+      {"4WatchOut", scene::WatchOut, 49, "Watch out", "games/watchout.svg", RegisterWatchOutScenes},
       {"1Spikes", scene::Spikes, 46, "Spikes", "games/spikes.svg", nullptr},
   };
 }

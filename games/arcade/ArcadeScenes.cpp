@@ -2,6 +2,7 @@
 
 #include "games/arcade/flappy/FlappyScene.h"
 #include "games/arcade/fooddrop/FoodDropScene.h"
+#include "games/arcade/watchout/WatchOutScene.h"
 #include "platform/core/Engine.h"
 #include "shell/Scenes.h"
 
@@ -15,6 +16,11 @@ void RegisterFlappyScenes(Engine& e) {
 void RegisterFoodDropScenes(Engine& e) {
   RegisterFoodDropSounds();
   e.RegisterScene(scene::FoodDrop, "FoodDrop", BuildFoodDropScene);
+}
+
+void RegisterWatchOutScenes(Engine& e) {
+  RegisterWatchOutSounds();
+  e.RegisterScene(scene::WatchOut, "WatchOut", BuildWatchOutScene);
 }
 
 }  // namespace vurble

@@ -96,6 +96,42 @@ Glava GlavaLjubimca(GameObject* parent, const std::string& name, Vec3 pos, float
   return g;
 }
 
+Glava Ljubimac(GameObject* parent, const std::string& name, Vec3 pos, float scale, int order,
+               const std::vector<std::string>& usta, const std::string& oci) {
+  GameObject* k = E().CreateObject(name, parent);
+  k->localPosition = pos;
+  k->localScale = {scale, scale, 1};
+  auto deo = [&](const std::string& n, const std::string& picture, Vec2 p, Vec2 size, Vec2 pivot,
+                 int o) {
+    Slika(k, n, "pet/" + picture + ".svg", {p.x, p.y, 0}, size, "Default", order + o, pivot);
+  };
+  Slika(k, "Senka", "pet/shadow.svg", {0, 0.05f, 0}, {2.6f, 0.5f}, "Default", order);
+  deo("Rep", "tail", {0.92f, 0.66f}, {1.8f, 2.2f}, {0.144f, 0.109f}, 0);
+  deo("NogaL", "foot_l", {-0.52f, 0.16f}, {1.04f, 0.6f}, {0.519f, 0.5f}, 1);
+  deo("NogaR", "foot_r", {0.52f, 0.16f}, {1.04f, 0.6f}, {0.481f, 0.5f}, 1);
+  deo("Telo", "body", {0, 0.14f}, {2.52f, 2.32f}, {0.5f, 0.043f}, 2);
+  deo("RukaL", "arm_l", {-0.92f, 1.7f}, {0.8f, 1.16f}, {0.825f, 0.776f}, 3);
+  deo("RukaR", "arm_r", {0.92f, 1.7f}, {0.8f, 1.16f}, {0.175f, 0.776f}, 3);
+  Glava g = GlavaLjubimca(k, "Glava", {0, 2.93f, 0}, 1, order + 4, usta, oci);
+  g.root = k;
+  return g;
+}
+
+void NaSloj(GameObject* root, const std::string& layer) {
+  if (!root) return;
+  if (auto* s = root->GetComponent<SpriteRenderer>()) s->sortingLayer = layer;
+  for (GameObject* c : root->children()) NaSloj(c, layer);
+}
+
+void Uklopi(TextRenderer* t, Vec2 box, bool dveLinije) {
+  if (!t) return;
+  auto* u = t->gameObject()->AddComponent<UklopiTekst>();
+  u->sirina = box.x;
+  u->visina = box.y;
+  u->osnovnaVelicina = t->size;
+  u->dveLinije = dveLinije;
+}
+
 Ekrani PauzaIKraj(Engine& e, int leaderboard, GameObject* camera, GameObject* hud, bool xmlMini) {
   if (!SortingLayers::Has(ui::kLayer)) SortingLayers::Add(ui::kLayer, "Default");
   Ekrani s;
@@ -120,11 +156,7 @@ void Lokalizuj(TextRenderer* t, const std::string& porodica, const std::string& 
   fontovi.Apply(t, jezik == "Tajlandski");
   const TextFile file(porodica + jezik + nastavak);
   if (auto tekst = file.Entry(unos)) t->text = jezik == "Arapski" ? ArabicFix(*tekst) : *tekst;
-  auto* u = t->gameObject()->AddComponent<UklopiTekst>();
-  u->sirina = box.x;
-  u->visina = box.y;
-  u->osnovnaVelicina = t->size;
-  u->dveLinije = dveLinije;
+  Uklopi(t, box, dveLinije);
 }
 
 }  // namespace vurble::arcade

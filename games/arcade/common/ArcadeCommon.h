@@ -50,6 +50,19 @@ Glava GlavaLjubimca(GameObject* parent, const std::string& name, Vec3 pos, float
                     const std::vector<std::string>& usta = {"mouth_laugh"},
                     const std::string& oci = "eye_happy");
 
+// The whole pet standing with its feet at its object's origin (the rig of assets/pet): tail,
+// feet, body, arms and the head as `GlavaLjubimca`. Size 1 is the pet 4.6 units tall; its
+// sorting orders run from `order` to `order` + 6.
+Glava Ljubimac(GameObject* parent, const std::string& name, Vec3 pos, float scale, int order,
+               const std::vector<std::string>& usta = {"mouth_laugh"},
+               const std::string& oci = "eye_happy");
+
+// Moves every picture of the object and its children to a sorting layer.
+void NaSloj(GameObject* root, const std::string& layer);
+
+// Keeps a text inside its box in every language (world units at the text's scale 1).
+void Uklopi(TextRenderer* t, Vec2 box, bool dveLinije = true);
+
 // The shared pause and end screens of a mini-game, built under the game's camera: the pause
 // screen first (see Flappy's Kontrola::LateUpdate), its texts from `XMLMini` unless the scene
 // has a loader of its own, and the play counters "AchCounter".

@@ -50,29 +50,6 @@ GameObject* Vocka(GameObject* bazen, const std::string& name, const std::string&
   return v;
 }
 
-// The pet standing at the bottom: the rig's body parts under the head with two mouths.
-GameObject* Kubin(Engine& e, GameObject** otvorena, GameObject** zatvorena) {
-  GameObject* k = e.CreateObject("Kubin");
-  k->localPosition = {0, kKubinY, 0};
-  k->localScale = {kVelicinaKubina, kVelicinaKubina, 1};
-  auto deo = [&](const std::string& name, const std::string& picture, Vec2 pos, Vec2 size,
-                 Vec2 pivot, int order) {
-    Slika(k, name, "pet/" + picture + ".svg", {pos.x, pos.y, 0}, size, "Default", order, pivot);
-  };
-  Slika(k, "Senka", "pet/shadow.svg", {0, 0.05f, 0}, {2.6f, 0.5f}, "Default", 28);
-  deo("Rep", "tail", {0.92f, 0.66f}, {1.8f, 2.2f}, {0.144f, 0.109f}, 30);
-  deo("NogaL", "foot_l", {-0.52f, 0.16f}, {1.04f, 0.6f}, {0.519f, 0.5f}, 31);
-  deo("NogaR", "foot_r", {0.52f, 0.16f}, {1.04f, 0.6f}, {0.481f, 0.5f}, 31);
-  deo("Telo", "body", {0, 0.14f}, {2.52f, 2.32f}, {0.5f, 0.043f}, 32);
-  deo("RukaL", "arm_l", {-0.92f, 1.7f}, {0.8f, 1.16f}, {0.825f, 0.776f}, 33);
-  deo("RukaR", "arm_r", {0.92f, 1.7f}, {0.8f, 1.16f}, {0.175f, 0.776f}, 33);
-  arcade::Glava g = arcade::GlavaLjubimca(k, "Glava", {0, 2.93f, 0}, 1, 34,
-                                          {"mouth_closed", "mouth_open"}, "eye_open");
-  *zatvorena = g.usta[0];
-  *otvorena = g.usta[1];
-  return k;
-}
-
 }  // namespace
 
 void RegisterFoodDropSounds() {
@@ -170,9 +147,11 @@ void BuildFoodDropScene(Engine& e) {
           (i * 7 + 3) % kSkupovaPutanja);
 
   // ---- the pet with its mouth trigger, and the ground trigger
-  GameObject* otvorena = nullptr;
-  GameObject* zatvorena = nullptr;
-  GameObject* kubin = Kubin(e, &otvorena, &zatvorena);
+  arcade::Glava pet = arcade::Ljubimac(nullptr, "Kubin", {0, kKubinY, 0}, kVelicinaKubina, 28,
+                                       {"mouth_closed", "mouth_open"}, "eye_open");
+  GameObject* kubin = pet.root;
+  GameObject* zatvorena = pet.usta[0];
+  GameObject* otvorena = pet.usta[1];
   GameObject* usta = e.CreateObject("Usta", kubin);
   usta->localPosition = {0, 3.1f, 0};
   Collider::Box(usta, {2.1f, 2.4f}, {}, true);
@@ -185,6 +164,7 @@ void BuildFoodDropScene(Engine& e) {
   ui::Sprite(hud, "PromashajiPloca", kArt + "miss_badge.svg", {-1.55f, 4.25f}, {2.1f, 0.89f}, 10);
   TextRenderer* promasaji =
       ui::Label(hud, "PromashajiText", "0/8", {-1.2f, 4.28f}, 0.5f, 12, ui::kInk, 0);
+  promasaji->sortingLayer = ui::kLayer;  // under the dimming of the panel and the screens
   ui::RoundButton(hud, "PauzaDugme", "blue", "pause", {2.15f, 4.25f}, 0.95f, 14);
 
   arcade::Ekrani ekrani = arcade::PauzaIKraj(e, kLeaderboard, camObj, hud);
