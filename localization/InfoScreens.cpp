@@ -27,11 +27,8 @@ void Ekran(const char* i) {
 }
 }  // namespace
 
-std::string DugmeEkran::Procitaj(Camera* cam, std::string& rez) {
-  cam = Kamera(cam);
-  if (Input::GetMouseButtonDown(0)) rez = RaycastFunct(cam, Mis(), 30);
-  if (Input::GetMouseButtonUp(0) && !rez.empty() && RaycastFunct(cam, Mis(), 30) == rez) return rez;
-  return "";
+const std::string& DugmeEkran::Procitaj(Camera* cam) {
+  return tap.Read(Kamera(cam));
 }
 
 bool DugmeEkran::Nazad() {
@@ -58,7 +55,7 @@ void Rate1Ekran::Update() {
     gameObject()->SetActive(false);
     return;
   }
-  const std::string b = Procitaj(HUDCamera.get(), rez);
+  const std::string& b = Procitaj(HUDCamera.get());
   if (b == "DugmeSad" || b == "DugmeNormal") {
     Ekran("0");
     gameObject()->SetActive(false);
@@ -74,7 +71,7 @@ void Rate2Ekran::Update() {
     gameObject()->SetActive(false);
     return;
   }
-  const std::string b = Procitaj(HUDCamera.get(), rez);
+  const std::string& b = Procitaj(HUDCamera.get());
   if (b == "YesDugme") {
     Rate = true;
     E().SendMessage("Komunikacija", "Rate", "1");
@@ -91,7 +88,7 @@ void ContactEkran::Update() {
     Ekran("1");
     return;
   }
-  const std::string b = Procitaj(HudCamera.get(), rez);
+  const std::string& b = Procitaj(HudCamera.get());
   if (b == "xDugme")
     Ekran("1");
   else if (!b.empty())
@@ -114,9 +111,9 @@ void HowToEkran::Update() {
   Camera* cam = Kamera(HudCamera.get());
   const Vec2 m = Mis();
   auto misY = [&] { return cam ? cam->ScreenToWorld(m).y : 0.f; };
-  if (Input::GetMouseButtonDown(0)) {
-    rez = RaycastFunct(cam, m, 30);
-    if (rez == "CeoDialog" && HolderSlider) {
+  const std::string& b = tap.Read(cam);
+  if (tap.wentDown()) {
+    if (tap.pressed() == "CeoDialog" && HolderSlider) {
       PocetnaSlider = HolderSlider->localPosition.y;
       PocetnaMis = misY();
       PoceoScroll = true;
@@ -129,19 +126,17 @@ void HowToEkran::Update() {
       const float d = target - y;
       y = std::abs(d) <= 0.4f ? target : y + (d > 0 ? 0.4f : -0.4f);
     }
-  } else if (Input::GetMouseButtonUp(0)) {
+  } else if (tap.wentUp()) {
     PoceoScroll = false;
-    const std::string now = RaycastFunct(cam, m, 30);
-    Log::Info(now);
-    if (rez.empty() || now != rez) return;
-    if (rez == "xDugme") {
+    if (b.empty()) return;
+    if (b == "xDugme") {
       Ekran("1");
-    } else if (rez == "DugmePlay") {
+    } else if (b == "DugmePlay") {
       Log::Info("kliknuo");
       Veze::otvoriListuIgara();
       Ekran("0");
     } else {
-      DrustvenoDugme(rez);
+      DrustvenoDugme(b);
     }
   }
 }

@@ -7,21 +7,24 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Camera.h"
+#include "platform/render/Tap.h"
 
 namespace vurble {
 
 // Shared press-and-release reading through a camera.
 class DugmeEkran : public Behaviour {
+ public:
+  Tap tap;  // its rez is the name under the press
+
  protected:
   // Returns the button released this frame over the object it went down on, or "".
-  std::string Procitaj(Camera* cam, std::string& rez);
+  const std::string& Procitaj(Camera* cam);
   static bool Nazad();  // back key released with no full-screen advert over the game
 };
 
 class Rate1Ekran : public DugmeEkran {
  public:
   VURBLE_COMPONENT(Rate1Ekran)
-  std::string rez;
   Ref<GameObject> EkranRate2;
   Ref<Camera> HUDCamera;
   void Update() override;
@@ -30,7 +33,6 @@ class Rate1Ekran : public DugmeEkran {
 class Rate2Ekran : public DugmeEkran {
  public:
   VURBLE_COMPONENT(Rate2Ekran)
-  std::string rez;
   static bool Rate;
   Ref<Camera> HUDCamera;
   void Update() override;
@@ -40,7 +42,6 @@ class ContactEkran : public DugmeEkran {
  public:
   VURBLE_COMPONENT(ContactEkran)
   Ref<Camera> HudCamera;
-  std::string rez;
   static std::string Odakle;
   void Update() override;
 };
@@ -49,7 +50,6 @@ class HowToEkran : public DugmeEkran {
  public:
   VURBLE_COMPONENT(HowToEkran)
   Ref<Camera> HudCamera;
-  std::string rez;
   bool PoceoScroll = false;
   Ref<GameObject> HolderSlider;
   float PocetnaMis = 0, PocetnaSlider = 0;

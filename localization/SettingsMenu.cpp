@@ -115,10 +115,6 @@ bool SettingsMenu::VratiTrenutni() const {
   return false;
 }
 
-std::string SettingsMenu::RaycastFunct(Vec2 point) const {
-  return vurble::RaycastFunct(HudCamera.get() ? HudCamera.get() : Camera::main(), point, 30);
-}
-
 float SettingsMenu::MisX() const {
   const Camera* cam = HudCamera.get() ? HudCamera.get() : Camera::main();
   if (!cam) return 0;
@@ -131,9 +127,9 @@ void SettingsMenu::Update() {
     SacuvajPodesavanja();
     E().SendMessage("KontrolaSve", "UkljuciEkran", "0");
   }
-  const Vec3 m = Input::mousePosition();
-  if (Input::GetMouseButtonDown(0)) {
-    rez = RaycastFunct({m.x, m.y});
+  const std::string& b = tap.Read(HudCamera.get() ? HudCamera.get() : Camera::main());
+  if (tap.wentDown()) {
+    const std::string& rez = tap.pressed();
     if (rez == "ChildSliderHolder" || rez == "ViolenceSliderHolder") {
       const bool child = rez == "ChildSliderHolder";
       SliderPravi = child ? SliderChild.get() : SliderViolence.get();
@@ -148,8 +144,8 @@ void SettingsMenu::Update() {
       const float target = std::clamp(PocetnaSliderChild - (PocetnaMisX - MisX()), -kOn, kOn);
       Pomeri(SliderPravi.get(), target, 0.2f);
     }
-  } else if (Input::GetMouseButtonUp(0)) {
-    if (!rez.empty() && RaycastFunct({m.x, m.y}) == rez) Dugme(rez);
+  } else if (tap.wentUp()) {
+    if (!b.empty()) Dugme(b);
     if (static_cast<float>(E().realtimeSinceStartup) - vremezaklik < 0.3f) {
       if (PoceoChild) {
         ToggleChildMode();

@@ -10,6 +10,7 @@
 #include "localization/XMLParser.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Camera.h"
+#include "platform/render/Tap.h"
 
 namespace vurble {
 
@@ -25,7 +26,7 @@ class SettingsMenu : public Behaviour {
   Ref<TextRenderer> ImeJezika;
   Ref<XMLParser> JezikSkripta;
   int BrojJezik = 0;
-  std::string rez;
+  Tap tap;  // its rez is the name under the press
   int Sta = 0;
   bool kliknuto = false;
   bool pushteno = false;
@@ -54,7 +55,6 @@ class SettingsMenu : public Behaviour {
   void PostaviChild(bool Ukljuci);
   void PostaviViolence(bool Ukljuci);
   bool VratiTrenutni() const;
-  std::string RaycastFunct(Vec2 point) const;
 
  private:
   void Dugme(const std::string& ime);

@@ -18,6 +18,7 @@
 #include "room/RoomSounds.h"
 #include "room/TutorijalScript.h"
 #include "room/listen/Slushanje.h"
+#include "shell/Scenes.h"
 
 namespace vurble {
 
@@ -289,8 +290,8 @@ void BuildTutorial(Engine& e) {
 }  // namespace
 
 void RegisterRoomScenes(Engine& e) {
-  e.RegisterScene(1, "Tutorijal", BuildTutorial);
-  e.RegisterScene(2, "Soba", BuildRoom);
+  e.RegisterScene(scene::Tutorial, "Tutorijal", BuildTutorial);
+  e.RegisterScene(scene::Room, "Soba", BuildRoom);
 }
 
 }  // namespace vurble

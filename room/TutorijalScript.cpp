@@ -13,6 +13,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/Text.h"
 #include "services/gamesservice/GPlaySkripta.h"
+#include "shell/Scenes.h"
 
 namespace vurble {
 
@@ -80,7 +81,7 @@ void TutorijalScript::Skala(int i) {
 
 void TutorijalScript::Update() {
   if (Input::GetKeyUp(Key::Back) && !GPlaySkripta::ReklamaNaEkranu) {
-    E().LoadScene(2);
+    E().LoadScene(scene::Room);
     return;
   }
   if (Input::GetMouseButtonDown(0)) {
@@ -108,7 +109,7 @@ void TutorijalScript::Update() {
         StartRoutine("Ispunio5", Ispunio5());
       } else if (u == "SkipDugme") {
         if (E().Find("Komunikacija")) E().SendMessage("Komunikacija", "Reklame", "skip");
-        E().LoadScene(2);
+        E().LoadScene(scene::Room);
       }
     } else if (rez == "Stomak") {
       Swipe(mis);
@@ -193,7 +194,7 @@ Routine TutorijalScript::Ispunio5() {
   PustiAnimaciju(4);
   PustiAnimacijuRuka(9);
   co_await Wait(2);
-  E().LoadScene(2);
+  E().LoadScene(scene::Room);
 }
 
 Routine TutorijalScript::CeoTutorijal() {
@@ -213,7 +214,7 @@ Routine TutorijalScript::CeoTutorijal() {
     if (p.macka >= 0) PustiAnimaciju(p.macka);
     co_await Wait(1.5);
   }
-  E().LoadScene(2);
+  E().LoadScene(scene::Room);
 }
 
 }  // namespace vurble

@@ -51,10 +51,6 @@ void DressUpKontrola::OtvoriIgru(const std::string& igra) {
   SystemBridge::OpenURL(config::kStoreAppPage + igra);
 }
 
-void DressUpKontrola::RaycastFunct(std::string& tach) const {
-  tach = Ray(HudCamera);
-}
-
 void DressUpKontrola::OnEnable() {
   if (GamesDugme) GamesDugme->localScale = {1, 1, 1};
 }
@@ -99,8 +95,13 @@ void DressUpKontrola::Update() {
     return;
   }
   const Camera* cam = HudCamera;
-  if (Input::GetMouseButtonDown(0)) {
-    RaycastFunct(rez);
+  tap.animate = false;  // the cards do not squash; the list scrolls under the finger
+  if (!tap.isButton)
+    tap.isButton = [](const std::string& n) {
+      return FindGameCard(n) != nullptr || n.rfind(kPromoPrefix, 0) == 0;
+    };
+  const std::string& b = tap.Read(cam);
+  if (tap.wentDown()) {
     Vreme = static_cast<float>(E().realtimeSinceStartup);
     PocetnaSlider = HolderSlider ? HolderSlider->localPosition.y : 0;
     PocetnaMis = cam ? cam->ScreenToWorld(Input::mousePosition().xy()).y : 0;
@@ -115,23 +116,14 @@ void DressUpKontrola::Update() {
       p.y = cilj;
     else
       p.y += razlika > 0 ? 0.4f : -0.4f;
-  } else if (Input::GetMouseButtonUp(0)) {
+  } else if (tap.wentUp()) {
     PoceoScroll = false;
-    if (rez.empty()) return;
-    std::string tach;
-    RaycastFunct(tach);
-    const std::string pressed = rez;
-    rez.clear();
     const float trajanje = static_cast<float>(E().realtimeSinceStartup) - Vreme;
-    if (tach == pressed && trajanje < 0.15f) Pokreni(pressed);
+    if (!b.empty() && trajanje < 0.15f) Pokreni(b);
   }
 }
 
 // ---------------------------------------------------------------- KrajIgrice
-void KrajIgrice::RaycastFunct(std::string& tach) const {
-  tach = Ray(Camera::main());
-}
-
 Routine KrajIgrice::PustiReklame() {
   E().SendMessage("Komunikacija", "Reklame", "KrajMiniIgrice");
   co_await Wait(1);
@@ -142,15 +134,8 @@ void KrajIgrice::Update() {
     E().LoadScene(scene::Room);
     return;
   }
-  if (Input::GetMouseButtonDown(0)) {
-    RaycastFunct(rez);
-    if (!rez.empty()) AnimateButton(E().Find(rez), 1);
-  } else if (Input::GetMouseButtonUp(0) && !rez.empty()) {
-    std::string tach;
-    RaycastFunct(tach);
-    const std::string pressed = rez;
-    rez.clear();
-    if (tach != pressed) return;
+  const std::string& pressed = tap.Read(Camera::main());
+  {
     if (pressed == "LeaderBoardSve") {
       Log::Info("KrajIgrice, leaderboard " + std::to_string(KojaIgrica));
       links::ShowLeaderBoard(KojaIgrica);
@@ -165,10 +150,6 @@ void KrajIgrice::Update() {
 }
 
 // ---------------------------------------------------------------- PauseScript
-void PauseScript::RaycastFunct(std::string& tach) const {
-  tach = Ray(Camera::main());
-}
-
 void PauseScript::Resume() {
   E().timeScale = 1;
   if (HUD) HUD->SetActive(true);
@@ -180,15 +161,8 @@ void PauseScript::Update() {
     Resume();
     return;
   }
-  if (Input::GetMouseButtonDown(0)) {
-    RaycastFunct(rez);
-    if (!rez.empty()) AnimateButton(E().Find(rez), 1);
-  } else if (Input::GetMouseButtonUp(0) && !rez.empty()) {
-    std::string tach;
-    RaycastFunct(tach);
-    const std::string pressed = rez;
-    rez.clear();
-    if (tach != pressed) return;
+  const std::string& pressed = tap.Read(Camera::main());
+  {
     if (pressed == "Restart") {
       E().timeScale = 1;
       E().LoadScene(E().currentScene());
@@ -202,10 +176,6 @@ void PauseScript::Update() {
 }
 
 // ---------------------------------------------------------------- GamePlay
-void GamePlay::RaycastFunct(std::string& tach) const {
-  tach = Ray(Camera::main());
-}
-
 void GamePlay::Start() {
   if (Manager) Manager->SetActive(true);
 }
@@ -215,14 +185,8 @@ void GamePlay::Update() {
     NazadUSobu();
     return;
   }
-  if (Input::GetMouseButtonDown(0)) {
-    RaycastFunct(rez);
-  } else if (Input::GetMouseButtonUp(0) && !rez.empty()) {
-    std::string tach;
-    RaycastFunct(tach);
-    const std::string pressed = rez;
-    rez.clear();
-    if (tach != pressed) return;
+  const std::string& pressed = tap.Read(Camera::main());
+  {
     if (pressed == "Stats") E().SendMessage("GLAVNI", "UkljuciEkran", "0");
     if (pressed == "Themes") E().SendMessage("GLAVNI", "UkljuciEkran", "2");
   }

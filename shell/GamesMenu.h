@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/render/Tap.h"
 
 namespace vurble {
 
@@ -18,7 +19,7 @@ class DressUpKontrola : public Behaviour {
 
   Ref<GameObject> GamesDugme;
   Ref<GameObject> StandardniEkran;
-  std::string rez;
+  Tap tap;  // its rez is the name under the press
   Ref<Camera> HudCamera;
   static inline bool PrviPut = true;
   float Vreme = 0;
@@ -32,7 +33,6 @@ class DressUpKontrola : public Behaviour {
   // Scene of a list entry, or -1 (not a game entry).
   static int SceneOf(const std::string& entry);
   void OtvoriIgru(const std::string& igra);
-  void RaycastFunct(std::string& tach) const;
   void AnimateButton() {}
 
   void OnEnable() override;
@@ -48,10 +48,9 @@ class DressUpKontrola : public Behaviour {
 class KrajIgrice : public Behaviour {
  public:
   VURBLE_COMPONENT(KrajIgrice)
-  std::string rez;
+  Tap tap;             // its rez is the name under the press
   int KojaIgrica = 0;  // the leaderboard of this game
   static inline int BrojSmrti = 1;
-  void RaycastFunct(std::string& tach) const;
   void Update() override;
 
  private:
@@ -62,9 +61,8 @@ class KrajIgrice : public Behaviour {
 class PauseScript : public Behaviour {
  public:
   VURBLE_COMPONENT(PauseScript)
-  std::string rez;
+  Tap tap;  // its rez is the name under the press
   Ref<GameObject> HUD;
-  void RaycastFunct(std::string& tach) const;
   void Resume();
   void Update() override;
 };
@@ -73,9 +71,8 @@ class PauseScript : public Behaviour {
 class GamePlay : public Behaviour {
  public:
   VURBLE_COMPONENT(GamePlay)
-  std::string rez;
+  Tap tap;  // its rez is the name under the press
   Ref<GameObject> Manager;
-  void RaycastFunct(std::string& tach) const;
   void Start() override;
   void Update() override;
 };

@@ -36,10 +36,6 @@ void GlavniEkran::Awake() {
   }
 }
 
-void GlavniEkran::RaycastFunct(std::string& tach) const {
-  tach = HudCamera ? vurble::RaycastFunct(HudCamera, Input::mousePosition().xy(), 30) : "";
-}
-
 void GlavniEkran::SrediDugmice() {
   if (!HudCamera || DugmiciAnimacije.size() < 9) return;
   const float l = HudCamera->ScreenToWorld({0, 0}).x;
@@ -92,17 +88,7 @@ void GlavniEkran::Update() {
     return;
   }
   if (listaOtvorena) return;
-  if (Input::GetMouseButtonDown(0)) {
-    RaycastFunct(rez);
-    if (!rez.empty()) AnimateButton(E().Find(rez), 1);
-  } else if (Input::GetMouseButtonUp(0) && !rez.empty()) {
-    AnimateButton(E().Find(rez), 2);
-    std::string tach;
-    RaycastFunct(tach);
-    const std::string pressed = rez;
-    rez.clear();
-    if (tach == pressed) Dugme(pressed);
-  }
+  if (const std::string& b = tap.Read(HudCamera); !b.empty()) Dugme(b);
 }
 
 void GlavniEkran::PremiumAnimacije(int a) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/render/Tap.h"
 
 namespace vurble {
 
@@ -27,12 +28,11 @@ class GlavniEkran : public Behaviour {
   Ref<GameObject> Drop1;
   Ref<GameObject> DropMenu;
   Ref<GameObject> GameMenu;
-  std::string rez;
+  Tap tap;  // its rez is the name under the press
   bool Spusteno = false;
   static inline bool PrviPut = true;
 
   void SrediDugmice();
-  void RaycastFunct(std::string& tach) const;
   void IzlazIzAplikacije();
   void Awake() override;
   void OnEnable() override;

@@ -12,6 +12,7 @@
 #include "services/ads/AdsManager.h"
 #include "shell/Config.h"
 #include "shell/Keys.h"
+#include "shell/Scenes.h"
 #include "shell/ServiceLinks.h"
 #include "shell/SystemBridge.h"
 
@@ -106,22 +107,21 @@ bool Komunikacija::CheckMicPermision() {
 }
 
 void Komunikacija::Update() {
-  Camera* cam = Camera::main();
-  if (Input::GetMouseButtonDown(0)) {
-    rez = cam ? RaycastFunct(cam, Input::mousePosition().xy(), 30) : "";
-    if (rez == "ContinueDugme") AnimateButton(E().Find(rez), 1);
-  } else if (Input::GetMouseButtonUp(0) && !rez.empty()) {
-    const std::string hit = cam ? RaycastFunct(cam, Input::mousePosition().xy(), 30) : "";
-    const bool continuePressed = hit == rez && hit == "ContinueDugme";
-    rez.clear();
-    if (!continuePressed) return;
+  // The hub hears every scene's taps; only the continue button is its own to animate.
+  tap.animate = false;
+  tap.feedback = false;
+  const std::string& b = tap.Read(Camera::main());
+  if (tap.wentDown() && tap.pressed() == "ContinueDugme") AnimateButton(E().Find(tap.pressed()), 1);
+  if (b != "ContinueDugme") return;
+  {
     Reklame("pocetak");
     if (Store::HasKey(keys::Tutorijal)) {
-      E().LoadScene(2);
+      E().LoadScene(scene::Room);
     } else {
       Store::SetString(keys::Tutorijal, "aaaa");
-      E().LoadScene(E().HasScene(1) ? 1 : 2);
-      if (!E().HasScene(1)) Log::Warning("the tutorial scene is not in this build; to the room");
+      E().LoadScene(E().HasScene(scene::Tutorial) ? scene::Tutorial : scene::Room);
+      if (!E().HasScene(scene::Tutorial))
+        Log::Warning("the tutorial scene is not in this build; to the room");
     }
   }
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/render/Tap.h"
 #include "services/ads/GameAdInfo.h"
 
 namespace vurble {
@@ -28,7 +29,7 @@ class Komunikacija : public Behaviour {
   std::string aset;  // the notification text file last loaded
   static inline Komunikacija* instance = nullptr;
   bool micWorksInEditor = true;
-  std::string rez;
+  Tap tap;  // its rez is the name under the press (any scene's)
   Ref<GameObject> continueDugme;
   Ref<GameObject> loader;
   bool prvaPauza = true;

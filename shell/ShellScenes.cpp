@@ -8,6 +8,9 @@
 #include "localization/SettingsScreens.h"
 #include "localization/UklopiTekst.h"
 #include "localization/XMLParser.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/audio/Synth.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
@@ -17,6 +20,7 @@
 #include "platform/render/Animation.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/Tap.h"
 #include "platform/render/Text.h"
 #include "services/ads/AdServices.h"
 #include "services/consent/ConsentGate.h"
@@ -27,6 +31,7 @@
 #include "shell/GamesTable.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Komunikacija.h"
+#include "shell/Scenes.h"
 #include "shell/ShellScreens.h"
 #include "shell/StartUp.h"
 
@@ -492,8 +497,25 @@ void BuildRoomScreens(Engine& e) {
 
 void RegisterShellScenes(Engine& e) {
   if (!SortingLayers::Has(ui::kLayer)) SortingLayers::Add(ui::kLayer, "Default");
-  e.RegisterScene(0, "Pocetna", BuildStartScene);
-  e.RegisterScene(2, "Soba", BuildRoomScreens);
+  // The soft click of every button: a short, rounded tick well under the game's other sounds.
+  SoundBank::Register("ui/klik", [] {
+    Synth s(0.06f);
+    s.Add({.wave = Wave::Sine,
+           .length = 0.05f,
+           .freq = 1400,
+           .freqEnd = 900,
+           .amp = 0.35f,
+           .env = {.attack = 0.001f, .decay = 0.04f}});
+    s.Add({.wave = Wave::Noise,
+           .length = 0.02f,
+           .amp = 0.12f,
+           .env = {.attack = 0.001f, .decay = 0.015f},
+           .filter = {.type = FilterType::BandPass, .cutoff = 3000, .q = 1.5f}});
+    return s.ToClip("ui/klik");
+  });
+  Tap::pressSound = [] { AudioSource::PlayClipAtPoint(SoundBank::Get("ui/klik"), 0.5f); };
+  e.RegisterScene(scene::Start, "Pocetna", BuildStartScene);
+  e.RegisterScene(scene::Room, "Soba", BuildRoomScreens);
 }
 
 }  // namespace vurble

@@ -148,15 +148,10 @@ void Prva::Start() {
 }
 
 void Prva::Update() {
-  Camera* cam = Camera::main();
-  if (Input::GetMouseButtonDown(0)) {
-    rez = cam ? RaycastFunct(cam, Input::mousePosition().xy(), 30) : "";
-  } else if (Input::GetMouseButtonUp(0)) {
-    const std::string hit = cam ? RaycastFunct(cam, Input::mousePosition().xy(), 30) : "";
-    if (!rez.empty() && hit == rez && rez.size() == 5 && rez.rfind("Quad", 0) == 0) {
-      const int n = rez[4] - '0';
-      if (n >= 1 && n <= 5) E().LoadScene(n);
-    }
+  const std::string& b = tap.Read(Camera::main());
+  if (b.size() == 5 && b.rfind("Quad", 0) == 0) {
+    const int n = b[4] - '0';
+    if (n >= 1 && n <= 5) E().LoadScene(n);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/render/Tap.h"
 
 namespace vurble {
 
@@ -80,7 +81,7 @@ class LoadPortrait : public Behaviour {
 class Prva : public Behaviour {
  public:
   VURBLE_COMPONENT(Prva)
-  std::string rez;
+  Tap tap;  // its rez is the name under the press
   void Start() override;
   void Update() override;
 };

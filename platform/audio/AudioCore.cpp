@@ -166,10 +166,18 @@ void Core::MixBlock(float* out, int n, int outChannels) {
     g.gain = target;
   }
   float mstep = (masterVolume - masterGain) / float(n);
+  // A peak limiter: a sample that would pass the ceiling lowers the gain at once to meet it, and
+  // the gain comes back up smoothly; sounds below the ceiling pass untouched.
+  const float release = 1.f - std::exp(-1.f / (kLimiterRelease * float(rate > 0 ? rate : 44100)));
   for (int i = 0; i < n; ++i) {
     masterGain += mstep;
-    float l = std::clamp(sum_[size_t(2 * i)] * masterGain, -1.f, 1.f);
-    float r = std::clamp(sum_[size_t(2 * i + 1)] * masterGain, -1.f, 1.f);
+    float l = sum_[size_t(2 * i)] * masterGain;
+    float r = sum_[size_t(2 * i + 1)] * masterGain;
+    const float peak = std::max(std::fabs(l), std::fabs(r));
+    limiterGain += (1.f - limiterGain) * release;
+    if (peak * limiterGain > kOutputCeiling) limiterGain = kOutputCeiling / peak;
+    l = std::clamp(l * limiterGain, -kOutputCeiling, kOutputCeiling);
+    r = std::clamp(r * limiterGain, -kOutputCeiling, kOutputCeiling);
     master[size_t(2 * masterPos)] = l;
     master[size_t(2 * masterPos + 1)] = r;
     masterPos = (masterPos + 1) % kMasterRing;
@@ -273,6 +281,16 @@ void Core::Reset() {
     masterPos = 0;
     master.fill(0.f);
     masterVolume = masterGain = 1;
+    limiterGain = 1;
+    // A pitch group keeps what its effect still holds of the last engine's sounds: drop it, so
+    // none of it plays into the next.
+    for (auto& g : groups) {
+      if (g->st) g->st->clear();
+      g->idle = true;
+      g->restart = true;
+      g->quietFrames = 0;
+      g->buf.fill(0.f);
+    }
   }
   feed = {};
   noMic = false;

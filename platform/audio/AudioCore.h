@@ -89,6 +89,9 @@ class Core {
   // ---- under the lock
   int rate = kDefaultRate;
   float masterVolume = 1, masterGain = 1;
+  // The output limiter: the gain it applies now (1: none), so the sum of overlapping sounds
+  // never reaches full scale.
+  float limiterGain = 1;
   std::vector<Voice*> voices;
   std::vector<std::shared_ptr<GroupState>> groups;
   std::array<float, 2 * kMasterRing> master{};
@@ -119,6 +122,11 @@ class Core {
   void Prime(GroupState& g);
   std::array<float, 2 * kMaxBlock> tmp_{}, sum_{};
 };
+
+// The output never goes above this peak (about -1 dB below full scale): the mixer's headroom.
+inline constexpr float kOutputCeiling = 0.89f;
+// How fast the limiter lets the level back up after a peak (seconds to close most of the gap).
+inline constexpr float kLimiterRelease = 0.08f;
 
 // Current engine time in seconds of real time (the virtual clock when headless), 0 without one.
 double Now();

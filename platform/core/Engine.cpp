@@ -418,6 +418,7 @@ void Engine::DoLoadScene(int index) {
   FlushAwake();
   inFrame_ = wasInFrame;
   for (auto& s : systems_) s->OnSceneLoaded(index);
+  Log::Debug("scene " + std::to_string(index) + " \"" + scenes_[index].name + "\" loaded");
 }
 
 // ---------------------------------------------------------------- the frame
@@ -563,6 +564,5 @@ std::vector<std::string> Engine::DumpLines() const {
 void Engine::Dump() const {
   for (auto& l : DumpLines()) Log::Info(l);
 }
-
 
 }  // namespace vurble

@@ -99,9 +99,8 @@ Vec2 SpriteRenderer::BaseSize() const {
 }
 
 Color SpriteRenderer::EffectiveColor() const {
-  if (!material) return color;
-  const Color& m = material->color;
-  return {color.r * m.r, color.g * m.g, color.b * m.b, color.a * m.a};
+  const Color m = material ? material->color : Color{};
+  return {color.r * m.r * shade, color.g * m.g * shade, color.b * m.b * shade, color.a * m.a};
 }
 
 Rect SpriteRenderer::Bounds() const {

@@ -52,6 +52,7 @@ class SpriteRenderer : public Renderer {
   Vec2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100;
   bool flipX = false, flipY = false;
+  float shade = 1;  // darkens the colours (a held button's pressed look); 1: as drawn
 
   // The picture actually drawn: the material's main texture if set, else `sprite`.
   const std::string& picture() const;

@@ -9,26 +9,69 @@ namespace vurble {
 
 namespace {
 const std::string kNothing;
+
+void CollectSprites(GameObject* go, std::vector<Ref<SpriteRenderer>>& out) {
+  for (SpriteRenderer* s : go->GetComponents<SpriteRenderer>()) out.push_back(s);
+  for (GameObject* c : go->children())
+    if (c->activeSelf()) CollectSprites(c, out);
+}
+}  // namespace
+
+Tap::~Tap() {
+  ClearPressed();
+}
+
+bool Tap::IsButton(const std::string& name) const {
+  if (name.empty()) return false;
+  return name.find("Dugme") != std::string::npos || (isButton && isButton(name));
 }
 
 const std::string& Tap::Read(const Camera* cam, float length) {
+  return Read(cam, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0),
+              Input::mousePosition().xy(), length);
+}
+
+const std::string& Tap::Read(const Camera* cam, bool down, bool up, Vec2 pointer, float length) {
   acted_.clear();
-  wentDown_ = Input::GetMouseButtonDown(0);
-  wentUp_ = Input::GetMouseButtonUp(0);
+  wentDown_ = down;
+  wentUp_ = up;
   if (wentDown_) {
-    rez = cam ? RaycastFunct(cam, Input::mousePosition().xy(), length) : kNothing;
-    if (animate && !rez.empty()) AnimateButton(E().Find(rez), 1);
-  } else if (wentUp_ && !rez.empty()) {
-    const std::string tach = cam ? RaycastFunct(cam, Input::mousePosition().xy(), length) : "";
-    if (tach == rez) acted_ = rez;
-    rez.clear();
+    ClearPressed();
+    rez = cam ? RaycastFunct(cam, pointer, length) : kNothing;
+    if (!rez.empty()) {
+      GameObject* go = E().Find(rez);
+      if (animate) AnimateButton(go, 1);
+      if (feedback && IsButton(rez)) {
+        if (go) ShowPressed(go);
+        if (pressSound) pressSound();
+      }
+    }
+  } else if (wentUp_) {
+    ClearPressed();
+    if (!rez.empty()) {
+      const std::string tach = cam ? RaycastFunct(cam, pointer, length) : kNothing;
+      if (tach == rez) acted_ = rez;
+      rez.clear();
+    }
   }
   return acted_;
 }
 
 void Tap::Cancel() {
+  ClearPressed();
   rez.clear();
   acted_.clear();
+}
+
+void Tap::ShowPressed(GameObject* button) {
+  CollectSprites(button, shaded_);
+  for (auto& s : shaded_) s->shade = kPressedShade;
+}
+
+void Tap::ClearPressed() {
+  for (auto& s : shaded_)
+    if (SpriteRenderer* r = s.get()) r->shade = 1;
+  shaded_.clear();
 }
 
 }  // namespace vurble

@@ -127,6 +127,21 @@ void RegisterBuiltinScriptCommands() {
   auto one = [](const std::vector<std::string>& a) -> std::string {
     return a.size() == 1 ? "" : "expects one argument";
   };
+  // "where @Name": logs "where Name X Y", the screen pixel (x right, y down) a tap on the object
+  // would use; a window test turns it into a click at the drawn position.
+  ScriptCommands::Register(
+      "where",
+      [](const std::vector<std::string>& a) -> std::string {
+        return a.size() == 1 && a[0].size() > 1 && a[0][0] == '@' ? "" : "expects @Name";
+      },
+      [](Runner& r, const ScriptLine& l) {
+        const std::string name = l.args[0].substr(1);
+        Vec2 p;
+        if (r.ObjectScreenPoint(name, p))
+          Log::Info("where " + name + " " + std::to_string(p.x) + " " + std::to_string(p.y));
+        else
+          Log::Error("where " + name + ": no such active object");
+      });
   ScriptCommands::Register("shake", none,
                            [](Runner& r, const ScriptLine&) { r.engine().input.Shake(); });
   ScriptCommands::Register("background", none,
@@ -359,10 +374,22 @@ void Runner::PumpWindowEvents() {
   Engine& e = *engine_;
   int ww = 1, wh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
-  // Letterboxed: the game keeps its aspect in the middle of the window.
+  // Letterboxed: the game keeps its aspect in the middle of the window. With a logical size on
+  // the window's renderer SDL has already mapped mouse events into the game's pixels, and touch
+  // events into fractions of the game's screen; without one, map them here.
+  int lw = 0, lh = 0;
+  if (SDL_Renderer* r = SDL_GetRenderer(window_)) SDL_RenderGetLogicalSize(r, &lw, &lh);
+  const bool logical = lw > 0 && lh > 0;
   float scale = std::min(ww / float(e.screenWidth), wh / float(e.screenHeight));
   float ox = (ww - e.screenWidth * scale) / 2, oy = (wh - e.screenHeight * scale) / 2;
-  auto toGame = [&](float x, float y) { return Vec2{(x - ox) / scale, (y - oy) / scale}; };
+  auto toGame = [&](float x, float y) {
+    return logical ? Vec2{x, y} : Vec2{(x - ox) / scale, (y - oy) / scale};
+  };
+  const float fw = logical ? float(e.screenWidth) : float(ww);
+  const float fh = logical ? float(e.screenHeight) : float(wh);
+  auto fingerToGame = [&](float fx, float fy) {
+    return logical ? Vec2{fx * fw, fy * fh} : toGame(fx * fw, fy * fh);
+  };
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     switch (ev.type) {
@@ -382,13 +409,13 @@ void Runner::PumpWindowEvents() {
           PointerMove(toGame(float(ev.motion.x), float(ev.motion.y)));
         break;
       case SDL_FINGERDOWN:
-        PointerDown(toGame(ev.tfinger.x * ww, ev.tfinger.y * wh));
+        PointerDown(fingerToGame(ev.tfinger.x, ev.tfinger.y));
         break;
       case SDL_FINGERMOTION:
-        PointerMove(toGame(ev.tfinger.x * ww, ev.tfinger.y * wh));
+        PointerMove(fingerToGame(ev.tfinger.x, ev.tfinger.y));
         break;
       case SDL_FINGERUP:
-        WindowPointerUp(toGame(ev.tfinger.x * ww, ev.tfinger.y * wh));
+        WindowPointerUp(fingerToGame(ev.tfinger.x, ev.tfinger.y));
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
@@ -425,10 +452,13 @@ void Runner::PumpWindowEvents() {
         } else {
           e.input.KeyUp(code);
         }
-        // Arrows tilt the device while held.
-        float tilt = (e.input.held[size_t(Key::Right)] ? 0.4f : 0.f) -
-                     (e.input.held[size_t(Key::Left)] ? 0.4f : 0.f);
-        e.input.Tilt(tilt);
+        // Arrows tilt the device while held; other keys leave the acceleration alone (Space's
+        // shake among them).
+        if (code == int(Key::Left) || code == int(Key::Right)) {
+          float tilt = (e.input.held[size_t(Key::Right)] ? 0.4f : 0.f) -
+                       (e.input.held[size_t(Key::Left)] ? 0.4f : 0.f);
+          e.input.Tilt(tilt);
+        }
         break;
       }
       case SDL_WINDOWEVENT:

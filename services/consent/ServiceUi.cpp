@@ -31,8 +31,12 @@ void ServiceButton::Update() {
   const bool up = overlay ? in.pointerUp : Input::GetMouseButtonUp(0);
   if (!down && !up) return;
   const Vec2 p = overlay ? in.pointer : Input::mousePosition().xy();
-  const bool hit = RaycastFunct(cam, p, 30) == gameObject()->name;
-  if (down && hit && interactable) {
+  // Only this button's own press is animated, below; every button of the overlay hears the press.
+  tap_.animate = false;
+  tap_.feedback = false;
+  const std::string& b = tap_.Read(cam, down, up, p);
+  const std::string& me = gameObject()->name;
+  if (down && tap_.pressed() == me && interactable) {
     pressed_ = true;
     AnimateButton(gameObject(), 1);
     if (onPress) onPress();
@@ -41,7 +45,7 @@ void ServiceButton::Update() {
     pressed_ = false;
     AnimateButton(gameObject(), 2);
     if (onRelease) onRelease();
-    if (hit && interactable && onClick) onClick();
+    if (b == me && interactable && onClick) onClick();
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Camera.h"
+#include "platform/render/Tap.h"
 
 namespace vurble {
 
@@ -39,6 +40,7 @@ class ServiceButton : public Behaviour {
 
  private:
   bool pressed_ = false;
+  Tap tap_;
 };
 
 // The overlay camera (created on first use, survives scene changes).

@@ -179,3 +179,25 @@ TEST(AudioSpectrum, SilenceAndBadSizes) {
   EXPECT_EQ(MaxAbs(odd), 0.f);
   EXPECT_TRUE(g.LogContains("spectrum: 1000 bins asked"));
 }
+
+// Overlapping sounds never clip: the output limiter holds their sum under the ceiling and lets a
+// single sound below it through untouched, before and after the loud part.
+TEST(AudioMixer, OverlapsNeverReachFullScale) {
+  HeadlessGame g({}, OneSource());
+  g.Start();
+  auto dc = [](float v, int n) {
+    return AudioClip::FromSamples("dc", std::vector<float>(size_t(n), v), 1, 44100);
+  };
+  ASSERT_EQ(MaxAbs(Record(g, 0.1)), 0.f) << "nothing plays before the test's sounds";
+  AudioSource::PlayClipAtPoint(dc(0.5f, 2205), 1.f);
+  std::vector<float> quiet = Record(g, 0.04);
+  EXPECT_NEAR(MaxAbs(quiet), 0.5f, 1e-4f) << "a sound under the ceiling passes unchanged";
+  for (int i = 0; i < 3; ++i) AudioSource::PlayClipAtPoint(dc(0.6f, 8820), 1.f);
+  std::vector<float> loud = Record(g, 0.15);
+  EXPECT_LE(MaxAbs(loud), 0.89f + 1e-6f);
+  EXPECT_GT(MaxAbs(loud), 0.85f) << "the limiter lowers the peaks, not the whole mix";
+  g.RunSeconds(0.5);
+  AudioSource::PlayClipAtPoint(dc(0.5f, 2205), 1.f);
+  std::vector<float> after = Record(g, 0.04);
+  EXPECT_NEAR(MaxAbs(after), 0.5f, 1e-3f) << "the gain recovers after the peak";
+}

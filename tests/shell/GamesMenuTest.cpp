@@ -1,11 +1,16 @@
 // The games list, the shared end and pause screens, the close button and the room's buttons.
 #include <gtest/gtest.h>
 
+#include "platform/audio/SoundBank.h"
 #include "platform/core/Store.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Tap.h"
 #include "platform/render/Text.h"
 #include "room/KontrolaMacke.h"
+#include "shell/GamesTable.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Keys.h"
+#include "shell/Scenes.h"
 #include "shell/ShellScenes.h"
 #include "tests/shell/ShellTestUtil.h"
 
@@ -87,6 +92,7 @@ TEST(GamesMenu, APressOfAFifthOfASecondOrADragOpensNothing) {
 TEST(GamesMenu, AGameThatIsNotInTheBuildKeepsTheRoomWithALogLine) {
   HeadlessGame g(shelltest::Args(), [](Engine& e) {
     shelltest::AgeGiven();
+    SetGamesTable({{"6Flappy", scene::Flappy, 51, "Flappy", "games/flappy.svg", nullptr}});
     RegisterShellScenes(e);
   });
   g.Start();
@@ -96,6 +102,89 @@ TEST(GamesMenu, AGameThatIsNotInTheBuildKeepsTheRoomWithALogLine) {
   EXPECT_EQ(g.engine().currentScene(), 2);
   EXPECT_TRUE(Active(g, "DressUpEkran"));
   EXPECT_TRUE(g.LogContains("DressUpKontrola, 6Flappy: scene 3 is not in this build"));
+}
+
+// One more row in the games table is all the list needs: a card of its own, below the others
+// and above the maker's apps, the scroll reaching it, and a tap opening its scene.
+TEST(GamesMenu, ANewRowOfTheGamesTableIsShownAndOpened) {
+  constexpr int kNovaIgra = 12;
+  HeadlessGame g(shelltest::Args(), [](Engine& e) {
+    shelltest::WholeGame(e);
+    std::vector<GameCard> rows = GamesTable();
+    rows.push_back({"7Nova", kNovaIgra, -1, "New game", "games/flappy.svg", [](Engine& e) {
+                      e.RegisterScene(kNovaIgra, "Nova", shelltest::BuildTestGame);
+                    }});
+    SetGamesTable(rows);
+    rows.back().registerScenes(e);
+  });
+  g.Start();
+  OpenList(g);
+  GameObject* card = g.engine().FindIncludingInactive("7Nova");
+  ASSERT_NE(card, nullptr);
+  const float lastGame = g.engine().Find("1Spikes")->localPosition.y;
+  EXPECT_LT(card->localPosition.y, lastGame);
+  for (const GameObject* c : card->parent()->children())
+    if (c->name.rfind("App_", 0) == 0) {
+      EXPECT_LT(c->localPosition.y, card->localPosition.y);
+    }
+  EXPECT_EQ(g.engine().Find("7NovaIme")->GetComponent<TextRenderer>()->text, "New game");
+  EXPECT_GT(DressUpKontrola::GranicaGore, 6.871237f) << "the list scrolls one card further";
+
+  // Scroll it into view and open it.
+  g.Down(360, 1100);
+  g.RunFrames(1);
+  g.Move(360, 300);
+  g.RunFrames(30);
+  g.Up(360, 300);
+  g.RunFrames(2);
+  g.TapObject("7Nova");
+  g.RunFrames(3);
+  EXPECT_EQ(g.engine().currentScene(), kNovaIgra);
+  EXPECT_TRUE(GlavniEkran::izIgrica);
+}
+
+// A held room button and a held games-list card are drawn darker until the finger comes up, and
+// the press clicks; a press on the room's wall shades nothing.
+TEST(GamesMenu, HeldButtonsShowThatTheyArePressed) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  shelltest::ToRoom(g);
+  if (Active(g, "ObjashnjenjeEkran")) {
+    g.Tap(100, 100);
+    g.RunFrames(2);
+  }
+  auto shade = [&](const std::string& name) {
+    const GameObject* go = g.engine().FindIncludingInactive(name);
+    for (const GameObject* c : go->children())
+      if (auto* s = c->GetComponent<SpriteRenderer>()) return s->EffectiveColor().r;
+    return -1.f;
+  };
+  const float normal = shade("DugmeDressUp");
+  ASSERT_GT(normal, 0.f);
+  Vec2 p;
+  ASSERT_TRUE(g.runner().ObjectScreenPoint("DugmeDressUp", p));
+  g.Down(p.x, p.y);
+  g.RunFrames(2);
+  EXPECT_NEAR(shade("DugmeDressUp"), normal * Tap::kPressedShade, 1e-5);
+  g.Up(p.x, p.y);
+  g.RunFrames(3);
+  EXPECT_TRUE(Active(g, "DressUpEkran"));
+  EXPECT_EQ(shade("DugmeDressUp"), normal);
+
+  ASSERT_TRUE(g.runner().ObjectScreenPoint("6Flappy", p));
+  const float card =
+      g.engine().Find("6FlappyKartica")->GetComponent<SpriteRenderer>()->EffectiveColor().g;
+  g.Down(p.x, p.y);
+  g.RunFrames(2);
+  EXPECT_NEAR(g.engine().Find("6FlappyKartica")->GetComponent<SpriteRenderer>()->EffectiveColor().g,
+              card * Tap::kPressedShade, 1e-5);
+  g.Move(p.x, p.y - 300);  // a drag: the list scrolls, and nothing opens on the release
+  g.RunFrames(10);
+  g.Up(p.x, p.y - 300);
+  g.RunFrames(2);
+  EXPECT_EQ(g.engine().Find("6FlappyKartica")->GetComponent<SpriteRenderer>()->EffectiveColor().g,
+            card);
+  EXPECT_EQ(g.engine().currentScene(), 2);
 }
 
 TEST(GamesMenu, CloseButtonAndBackKeyCloseTheList) {

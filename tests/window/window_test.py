@@ -1,0 +1,253 @@
+#!/usr/bin/env python3
+"""Plays the real game in a window under Xvfb with real X input, as a player would.
+
+    window_test.py GAME SIZE      SIZE: 489x870, 720x1280, 1280x720 or full
+
+The game runs a script that only logs where objects are drawn ("where Name X Y") and dumps the
+scene; this driver clicks, drags and presses keys with xdotool at those places in the window,
+then checks the log and the store for what should have happened. Exit 0 on success, 1 on a
+failed check (each printed), 77 when Xvfb, xdotool or openbox is missing.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+GAME_W, GAME_H = 720, 1280
+
+# The game's own script: each "where" comes just before the driver acts on that object.
+SCRIPT = """
+1.0 where @AgeDownDugme
+2.5 where @AgeConfirmDugme
+5.0 where @ContinueDugme
+7.5 where @AdCloseDugme
+9.5 where @SkipDugme
+12.0 where @ObjashnjenjeEkran
+13.5 where @DugmeMleko
+14.5 dump
+16.0 where @DugmeDressUp
+17.5 where @3Food
+19.0 where @3Food
+20.5 where @6Flappy
+23.0 dump
+24.5 quit
+"""
+
+
+class Failed(Exception):
+    pass
+
+
+def run(*args, check=True):
+    return subprocess.run(args, check=check, capture_output=True, text=True).stdout.strip()
+
+
+class Driver:
+    def __init__(self, game, size, work):
+        self.game, self.size, self.work = game, size, work
+        self.log_path = os.path.join(work, "game.log")
+        self.errors = []
+
+    # ---- the log
+    def log(self):
+        try:
+            with open(self.log_path, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def wait_for(self, pattern, timeout=20, after=0):
+        """Waits for a log line matching pattern, starting at character `after`; returns the match."""
+        end = time.time() + timeout
+        rx = re.compile(pattern, re.M)
+        while time.time() < end:
+            m = rx.search(self.log(), after)
+            if m:
+                return m
+            if self.proc.poll() is not None:
+                break
+            time.sleep(0.05)
+        raise Failed(f"never logged: {pattern}")
+
+    def where(self, name, after=0):
+        m = self.wait_for(rf"^\s*[\d.]+ INFO where {re.escape(name)} ([\d.-]+) ([\d.-]+)$", after=after)
+        return float(m.group(1)), float(m.group(2)), m.end()
+
+    def check(self, ok, what):
+        print(("ok   " if ok else "FAIL ") + what, flush=True)
+        if not ok:
+            self.errors.append(what)
+
+    # ---- the window
+    def geometry(self):
+        out = run("xdotool", "getwindowgeometry", self.wid)
+        w, h = map(int, re.search(r"Geometry: (\d+)x(\d+)", out).groups())
+        return w, h
+
+    def to_window(self, gx, gy):
+        w, h = self.geometry()
+        scale = min(w / GAME_W, h / GAME_H)
+        ox, oy = (w - GAME_W * scale) / 2, (h - GAME_H * scale) / 2
+        return int(round(ox + gx * scale)), int(round(oy + gy * scale))
+
+    def move(self, gx, gy):
+        x, y = self.to_window(gx, gy)
+        run("xdotool", "mousemove", "--window", self.wid, str(x), str(y))
+
+    def click(self, gx, gy):
+        self.move(gx, gy)
+        time.sleep(0.03)
+        run("xdotool", "mousedown", "1")
+        time.sleep(0.05)
+        run("xdotool", "mouseup", "1")
+        time.sleep(0.05)
+
+    def drag(self, from_y, to_y):
+        self.move(GAME_W / 2, from_y)
+        run("xdotool", "mousedown", "1")
+        step = 40 if to_y > from_y else -40
+        for gy in range(from_y, to_y, step):
+            time.sleep(0.02)
+            self.move(GAME_W / 2, gy)
+        self.move(GAME_W / 2, to_y)
+        time.sleep(0.3)
+        run("xdotool", "mouseup", "1")
+        time.sleep(0.1)
+
+    def key(self, name, hold=0.0):
+        run("xdotool", "windowactivate", "--sync", self.wid, check=False)
+        run("xdotool", "keydown", name)
+        time.sleep(max(hold, 0.05))
+        run("xdotool", "keyup", name)
+
+    # ---- the play
+    def start(self):
+        script = os.path.join(self.work, "where.script")
+        with open(script, "w") as f:
+            f.write(SCRIPT)
+        env = dict(os.environ)
+        self.proc = subprocess.Popen(
+            [self.game, "--data-dir", os.path.join(self.work, "data"), "--script", script,
+             "--log", self.log_path, "--seed", "1", "--date", "2026-06-01",
+             "--device-language", "en"],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.wid = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Vurble$").split()[0]
+        if self.size == "full":
+            time.sleep(0.3)
+            self.key("F11")
+            for _ in range(40):
+                if self.geometry()[0] > 1000:
+                    break
+                time.sleep(0.05)
+        else:
+            w, h = map(int, self.size.split("x"))
+            run("xdotool", "windowsize", "--sync", self.wid, str(w), str(h), check=False)
+        time.sleep(0.5)
+        print(f"window {self.geometry()[0]}x{self.geometry()[1]}", flush=True)
+
+    def play(self):
+        # The age wheel: three steps down, then confirm.
+        x, y, at = self.where("AgeDownDugme")
+        for _ in range(3):
+            self.click(x, y)
+            time.sleep(0.15)
+        x, y, at = self.where("AgeConfirmDugme", at)
+        self.click(x, y)
+        m = self.wait_for(r"GDPR_TAG UserAgeChoosen---> (\d+)", 5, at)
+        self.check(int(m.group(1)) >= 3, f"the age wheel took three clicks (age {m.group(1)})")
+
+        # Continue on the title (bottom of the screen: far from the window's corner).
+        x, y, at = self.where("ContinueDugme", at)
+        self.click(x, y)
+        self.wait_for(r'scene 1 "Tutorijal" loaded', 5, at)
+        self.check(True, "continue opened the tutorial")
+        # The house advert of the first launch, then skip the tutorial.
+        x, y, at = self.where("AdCloseDugme", at)
+        self.click(x, y)
+        x, y, at = self.where("SkipDugme", at)
+        self.click(x, y)
+        self.wait_for(r'scene 2 "Soba" loaded', 5, at)
+        self.check(True, "skip opened the room")
+        # The first session's explanation: any release closes it.
+        x, y, at = self.where("ObjashnjenjeEkran", at)
+        self.click(x, y)
+        # Space shakes the device: the pet drinks its milk.
+        _, _, at = self.where("DugmeMleko", at)
+        self.key("space")
+        m = self.wait_for(r"^\s*[\d.]+ INFO\s+Macka \[KontrolaMacke\] animator: \S+ trigger: (\S*)", 5, at)
+        self.check(m.group(1) == "Mleko", f"space shook the device (pet's trigger {m.group(1)})")
+        at = m.end()
+
+        # The games list: drag it up and back down, then tap Flappy where it is drawn.
+        x, y, at = self.where("DugmeDressUp", at)
+        self.click(x, y)
+        _, y0, at = self.where("3Food", at)
+        self.drag(1100, 800)
+        _, y1, at = self.where("3Food", at)
+        self.check(y1 < y0 - 100, f"the drag scrolled the list up (a card from y {y0:.0f} to {y1:.0f})")
+        self.drag(500, 1200)
+        x, y, at = self.where("6Flappy", at)
+        self.click(x, y)
+        self.wait_for(r'scene 3 "Flappy" loaded', 5, at)
+        self.check(True, "a click on a card after the drags opened Flappy")
+        # Escape is the back key: Flappy's pause screen opens.
+        time.sleep(0.3)
+        self.key("Escape")
+        m = self.wait_for(r"^\s*[\d.]+ INFO dump scene 3$", 5, at)
+        dump = self.log()[m.end():]
+        self.check(re.search(r"^\s*[\d.]+ INFO\s+PauzaMeni\b", dump, re.M) is not None,
+                   "escape opened the pause screen")
+        self.proc.wait(timeout=15)
+        self.check(self.proc.returncode == 0, f"the game quit cleanly (exit {self.proc.returncode})")
+        store = run(self.game, "--data-dir", os.path.join(self.work, "data"), "--print-store")
+        self.check(re.search(r"^userAgePrefsKey\tint\t\d+$", store, re.M) is not None, "the store holds the age")
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__)
+        return 2
+    game, size = sys.argv[1], sys.argv[2]
+    if not all(shutil.which(t) for t in ("Xvfb", "xdotool", "openbox")):
+        print("Xvfb, xdotool or openbox is missing")
+        return 77
+    work = tempfile.mkdtemp(prefix="vurble-window-")
+    # A display of our own, large enough for every window size.
+    display = f":{100 + (os.getpid() % 800)}"
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1920x1440x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.environ["DISPLAY"] = display
+    wm = None
+    os.environ.setdefault("SDL_AUDIODRIVER", "dummy")
+    d = Driver(game, size, work)
+    try:
+        for _ in range(50):
+            if subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0:
+                break
+            time.sleep(0.1)
+        # A window manager, as on a desktop: full screen and focus go through it.
+        wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(0.3)
+        d.start()
+        d.play()
+    except Failed as e:
+        d.check(False, str(e))
+    finally:
+        if getattr(d, "proc", None) and d.proc.poll() is None:
+            d.proc.kill()
+        if wm:
+            wm.kill()
+        xvfb.kill()
+    if d.errors:
+        print("---- the game's log ----")
+        print("\n".join(l for l in d.log().splitlines() if "INFO     " not in l)[-6000:])
+        return 1
+    shutil.rmtree(work, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
