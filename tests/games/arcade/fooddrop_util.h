@@ -78,6 +78,7 @@ class Igra {
   void DoIgre() {
     g.RunUntil([&] { return Igra_(); }, 6);
     ASSERT_TRUE(Igra_());
+    g.RunFrames(1);  // the controller's first frame: it starts
   }
 
   // The scripted player: holds the finger down and moves the pet under the lowest good fruit
@@ -98,6 +99,27 @@ class Igra {
       if (eachFrame) eachFrame();
     }
     if (drzi) g.Up(PikselX(kubin().position().x), kPrstY);
+    g.RunFrames(1);
+  }
+
+  // Throws one fruit of a kind by hand (the throwing routine stopped first with BezBacanja).
+  GameObject* Baci(bool dobra) {
+    GameObject* bazen = Obj(dobra ? "OkVockeHolder" : "PokvareneVockeHolder");
+    GameObject* vocka = bazen->children().front();
+    vocka->SetParent(Obj(dobra ? "OkVocke2" : "PokvareneVockeHolder2"));
+    vocka->SetActive(true);
+    return vocka;
+  }
+  void BezBacanja() { k().StopRoutine("Bacanje"); }
+  // Keeps the finger under (`jedi`) or far from the fruit until it is gone from the air.
+  void Prati(GameObject* vocka, bool jedi) {
+    g.Down(PikselX(kubin().position().x), kPrstY);
+    for (int f = 0; f < 60 * 4 && vocka->activeSelf(); ++f) {
+      const float x = vocka->position().x;
+      g.Move(PikselX(jedi ? x : (x > 0 ? -2.6f : 2.6f)), kPrstY);
+      g.RunFrames(1);
+    }
+    g.Up(PikselX(kubin().position().x), kPrstY);
     g.RunFrames(1);
   }
 
