@@ -195,7 +195,7 @@ void BuildWatchOutScene(Engine& e) {
     GameObject* p = e.CreateObject(name, obj);
     return p;
   };
-  GameObject* sredina = panel("Sredina");
+  GameObject* sredina = panel("PanelSredina");
   ui::Sprite(sredina, "SredinaZatamnjenje", "ui/dim.svg", {0, 0}, {14, 14}, 60);
   ui::Sprite(sredina, "SredinaPanel", "ui/panel_info.svg", {0, 1.7f}, {4.6f, 4.9f}, 61);
   TextRenderer* naslov = ui::Label(sredina, "SredinaNaslov", "Watch out", {0, 3.63f}, 0.58f, 70);
@@ -225,9 +225,10 @@ void BuildWatchOutScene(Engine& e) {
     return p;
   };
   GameObject* desnoP =
-      strana("Desno", true, kUnosDesno, "Tap the right side to jump on the right!");
-  GameObject* levoP = strana("Levo", false, kUnosLevo, "Tap the left side to jump on the left!");
-  GameObject* tap = panel("Tap");
+      strana("PanelDesno", true, kUnosDesno, "Tap the right side to jump on the right!");
+  GameObject* levoP =
+      strana("PanelLevo", false, kUnosLevo, "Tap the left side to jump on the left!");
+  GameObject* tap = panel("PanelTap");
   GameObject* tapRuka = e.CreateObject("TapRuka", tap);
   tapRuka->localPosition = {0, 1.6f, 0};
   ui::Sprite(tapRuka, "TapRukaSlika", "ui/tap_art.svg", {0, 0}, {1.5f, 1.3f}, 66);

@@ -9,7 +9,8 @@
 // triggers "OpetL"/"OpetD" (`SkriptaOpet`) lie beyond the screen's edges. The road and the
 // hills ("Belo", "Sivo", "Belo2", "Sivo2") take the colours; the skies are "PrvaPozadina" and
 // "DrugaPozadina". The overlay "HUD" holds "Brojka" and "PauzaDugme"; the explanation
-// "ObjasnjenjeWatch" holds "Sredina", "Desno", "Levo" and "Tap"; "Kontrola" starts inactive.
+// "ObjasnjenjeWatch" holds "PanelSredina", "PanelDesno", "PanelLevo" and "PanelTap"; "Kontrola"
+// starts inactive.
 namespace vurble {
 
 class Engine;
