@@ -220,7 +220,7 @@ void BuildWatchOutScene(Engine& e) {
     ui::Sprite(ruka, name + "RukaSlika", "ui/tap_art.svg", {0, 0}, {1.3f, 1.13f}, 66);
     Pokreni(ruka, "puls");
     TextRenderer* t = ui::Label(p, name + "Tekst", en, {s * 1.4f, 2.6f}, 0.36f, 70);
-    arcade::Lokalizuj(t, "MiniGames/", "Interfejs", unos, {2.6f, 1.1f});
+    arcade::Lokalizuj(t, "MiniGames/", "Interfejs", unos, {2.4f, 1.1f});
     p->SetActive(false);
     return p;
   };

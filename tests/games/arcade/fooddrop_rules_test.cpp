@@ -24,16 +24,16 @@ TEST_P(FoodOpening, TheFirstFourOpeningsWaitForATapTheFifthCountsDownAtOnce) {
   EXPECT_EQ(t.uputstvo().moze, waits);
   EXPECT_EQ(t.Prikazan("UputstvoKarta"), waits);
   t.g.RunSeconds(5);
-  EXPECT_EQ(t.Igra_(), !waits) << "without a tap only a skipped panel reaches the game";
+  EXPECT_EQ(t.UIgri(), !waits) << "without a tap only a skipped panel reaches the game";
   if (!waits) return;
   t.g.Tap(360, 700);
   t.g.RunFrames(2);
   EXPECT_FALSE(t.Prikazan("UputstvoKarta"));
   EXPECT_EQ(t.Obj("Odbrojavanje")->GetComponent<TextRenderer>()->text, "3");
   t.g.RunSeconds(4.4 - 0.1);
-  EXPECT_FALSE(t.Igra_()) << "the countdown lasts 4 x 1.1 s";
+  EXPECT_FALSE(t.UIgri()) << "the countdown lasts 4 x 1.1 s";
   t.g.RunSeconds(0.2);
-  EXPECT_TRUE(t.Igra_());
+  EXPECT_TRUE(t.UIgri());
   EXPECT_FALSE(t.Prikazan("UputstvoDrop"));
   EXPECT_EQ(Store::GetInt(keys::BrojFood), 1) << "one game counted";
 }
@@ -51,11 +51,11 @@ TEST(FoodRules, TheSeventhMissShowsSevenOfEightTheEighthEndsTheRun) {
     ASSERT_EQ(t.zemlja().PromasheneVocke, i);
   }
   EXPECT_EQ(t.Obj("PromashajiText")->GetComponent<TextRenderer>()->text, "7/8");
-  EXPECT_TRUE(t.Igra_());
+  EXPECT_TRUE(t.UIgri());
   t.Prati(t.Baci(true), false);
   EXPECT_TRUE(t.zemlja().Poginuo);
   EXPECT_EQ(t.Obj("PromashajiText")->GetComponent<TextRenderer>()->text, "");
-  EXPECT_FALSE(t.Igra_()) << "throwing and dragging stop";
+  EXPECT_FALSE(t.UIgri()) << "throwing and dragging stop";
   EXPECT_TRUE(t.Prikazan("KrajIgrice"));
   EXPECT_FALSE(t.Prikazan("Vocke"));
   EXPECT_FALSE(t.Prikazan("HUD"));
@@ -70,7 +70,7 @@ TEST(FoodRules, RottenFruitOnTheGroundCostsNothingEatenItEndsTheRun) {
   EXPECT_FALSE(trula->activeSelf());
   EXPECT_EQ(trula->parent()->name, "PokvareneVockeHolder") << "back in its pool";
   EXPECT_EQ(t.zemlja().PromasheneVocke, 0);
-  EXPECT_TRUE(t.Igra_());
+  EXPECT_TRUE(t.UIgri());
 
   GameObject* dobra = t.Baci(true);
   t.Prati(dobra, true);
@@ -84,7 +84,7 @@ TEST(FoodRules, RottenFruitOnTheGroundCostsNothingEatenItEndsTheRun) {
   t.Prati(t.Baci(false), true);
   EXPECT_TRUE(t.usta().Poginuo);
   EXPECT_EQ(t.zemlja().PromasheneVocke, 0);
-  EXPECT_FALSE(t.Igra_());
+  EXPECT_FALSE(t.UIgri());
   EXPECT_TRUE(t.Prikazan("KrajIgrice"));
   EXPECT_EQ(t.Obj("KrajSkor")->GetComponent<TextRenderer>()->text, "1");
 }

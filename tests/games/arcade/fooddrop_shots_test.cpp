@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "localization/XMLParser.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/core/Paths.h"
+#include "platform/render/Text.h"
 #include "tests/games/arcade/fooddrop_util.h"
 
 namespace vurble {
@@ -36,6 +38,19 @@ TEST(FoodDropShots, InstructionsCountdownPlayPauseAndEnd) {
   ASSERT_TRUE(t.Prikazan("KrajIgrice"));
   t.g.RunFrames(10);
   EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("food_end")));
+}
+
+// The panel's texts in long and in other scripts, fitted into the card.
+TEST(FoodDropShots, InstructionsInOtherLanguages) {
+  for (const char* jezik : {"Nemacki", "Tajlandski", "Arapski"}) {
+    Igra t({"--seed", "5"}, 0, [&](Engine&) { XMLParser::jezik = jezik; });
+    t.g.RunFrames(3);
+    auto* tekst = t.Obj("UputstvoTekst1")->GetComponent<TextRenderer>();
+    EXPECT_NE(tekst->text, "Move your pet to catch the fruit!") << jezik;
+    EXPECT_LE(tekst->Bounds().w, 4.05f) << jezik;
+    EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot(std::string("food_instructions_") + jezik)));
+  }
+  XMLParser::jezik = "Engleski";
 }
 
 TEST(FoodDropShots, FourSynthesisedSounds) {

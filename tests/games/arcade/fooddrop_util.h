@@ -40,21 +40,11 @@ inline float PikselX(float x) {
 }
 inline constexpr float kPrstY = 1120;  // the finger rests low on the screen
 
-class Igra {
+// The player and the looks into the scene, on a running game with scene 4 loaded.
+class Igrac {
  public:
-  // `otvaranja`: how many times the game was opened before (5 or more skips the panel).
-  explicit Igra(std::vector<std::string> args = {"--seed", "7"}, int otvaranja = 10,
-                const std::function<void(Engine&)>& beforeLoad = {})
-      : g(std::move(args), Scenes) {
-    g.Start();
-    g.RunFrames(2);
-    Store::SetInt(keys::FoodStart, otvaranja);
-    if (beforeLoad) beforeLoad(g.engine());
-    g.engine().LoadScene(4);
-    g.RunFrames(2);
-  }
-
-  testkit::HeadlessGame g;
+  explicit Igrac(testkit::HeadlessGame& game) : g(game) {}
+  testkit::HeadlessGame& g;
 
   GameObject* Obj(const std::string& name) { return g.engine().FindIncludingInactive(name); }
   KontrolaVocke& k() { return *Obj("KontrolaGame")->GetComponent<KontrolaVocke>(); }
@@ -66,7 +56,7 @@ class Igra {
     GameObject* o = Obj(name);
     return o && o->activeInHierarchy();
   }
-  bool Igra_() { return Prikazan("KontrolaGame"); }
+  bool UIgri() { return Prikazan("KontrolaGame"); }
   // Fruit in the air of one kind.
   std::vector<GameObject*> UVazduhu(bool dobre) {
     std::vector<GameObject*> out;
@@ -76,8 +66,8 @@ class Igra {
   }
   // Runs until the countdown has handed over to the game.
   void DoIgre() {
-    g.RunUntil([&] { return Igra_(); }, 6);
-    ASSERT_TRUE(Igra_());
+    g.RunUntil([&] { return UIgri(); }, 6);
+    ASSERT_TRUE(UIgri());
     g.RunFrames(1);  // the controller's first frame: it starts
   }
 
@@ -111,6 +101,11 @@ class Igra {
     return vocka;
   }
   void BezBacanja() { k().StopRoutine("Bacanje"); }
+  // Stops the throws and eats one fruit of the kind.
+  void Jedi(bool dobra) {
+    BezBacanja();
+    Prati(Baci(dobra), true);
+  }
   // Keeps the finger under (`jedi`) or far from the fruit until it is gone from the air.
   void Prati(GameObject* vocka, bool jedi) {
     g.Down(PikselX(kubin().position().x), kPrstY);
@@ -147,6 +142,26 @@ class Igra {
       for (float x : {ciljX - d, ciljX + d})
         if (x > -2.7f && x < 2.7f && !opasno(x)) return x;
     return sada;
+  }
+};
+
+// A game of its own with only Food drop's scene (and stand-ins for the start and the room).
+struct Domacin {
+  explicit Domacin(std::vector<std::string> args) : igra(std::move(args), Scenes) {}
+  testkit::HeadlessGame igra;
+};
+class Igra : Domacin, public Igrac {
+ public:
+  // `otvaranja`: how many times the game was opened before (5 or more skips the panel).
+  explicit Igra(std::vector<std::string> args = {"--seed", "7"}, int otvaranja = 10,
+                const std::function<void(Engine&)>& beforeLoad = {})
+      : Domacin(std::move(args)), Igrac(igra) {
+    g.Start();
+    g.RunFrames(2);
+    Store::SetInt(keys::FoodStart, otvaranja);
+    if (beforeLoad) beforeLoad(g.engine());
+    g.engine().LoadScene(4);
+    g.RunFrames(2);
   }
 };
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "localization/XMLParser.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/core/Paths.h"
+#include "platform/render/Text.h"
 #include "tests/games/arcade/watchout_util.h"
 
 namespace vurble {
@@ -48,6 +50,24 @@ TEST(WatchOutShots, ExplanationPlayPauseAndEnd) {
   t.g.RunSeconds(1.2);
   ASSERT_TRUE(t.Prikazan("KrajIgrice"));
   EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("watch_end")));
+}
+
+// The explanation's texts in long and in other scripts, fitted into their boxes.
+TEST(WatchOutShots, ExplanationInOtherLanguages) {
+  for (const char* jezik : {"Nemacki", "Tajlandski", "Arapski"}) {
+    Igra t({"--seed", "5"}, false, [&](Engine&) { XMLParser::jezik = jezik; });
+    t.g.RunFrames(3);
+    auto* tekst = t.Obj("SredinaTekst")->GetComponent<TextRenderer>();
+    EXPECT_NE(tekst->text, "Don't let the big one catch the little one!") << jezik;
+    EXPECT_LE(tekst->Bounds().w, 3.95f) << jezik;
+    EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot(std::string("watch_explain_") + jezik)));
+    t.g.Tap(360, 700);
+    t.g.RunFrames(3);
+    EXPECT_LE(t.Obj("PanelDesnoTekst")->GetComponent<TextRenderer>()->Bounds().w, 2.45f);
+    EXPECT_TRUE(
+        std::filesystem::exists(t.g.Screenshot(std::string("watch_explain_right_") + jezik)));
+  }
+  XMLParser::jezik = "Engleski";
 }
 
 TEST(WatchOutShots, TwoSynthesisedSounds) {

@@ -38,21 +38,11 @@ inline void Scenes(Engine& e) {
 inline constexpr float kLevoX = 180, kDesnoX = 540, kTapY = 900;
 inline constexpr float kPolaSkoka = 0.31f;  // seconds from the take-off to the top of a jump
 
-class Igra {
+// The player and the looks into the scene, on a running game with scene 8 loaded.
+class Igrac {
  public:
-  // `objasnjeno`: the full explanation was seen before ("tutWatch" is stored).
-  explicit Igra(std::vector<std::string> args = {"--seed", "7"}, bool objasnjeno = true,
-                const std::function<void(Engine&)>& beforeLoad = {})
-      : g(std::move(args), Scenes) {
-    g.Start();
-    g.RunFrames(2);
-    if (objasnjeno) Store::SetString(keys::TutWatch, "aa");
-    if (beforeLoad) beforeLoad(g.engine());
-    g.engine().LoadScene(8);
-    g.RunFrames(2);
-  }
-
-  testkit::HeadlessGame g;
+  explicit Igrac(testkit::HeadlessGame& game) : g(game) {}
+  testkit::HeadlessGame& g;
 
   GameObject* Obj(const std::string& name) { return g.engine().FindIncludingInactive(name); }
   KontrolaWatchOut& k() { return *Obj("Kontrola")->GetComponent<KontrolaWatchOut>(); }
@@ -94,6 +84,26 @@ class Igra {
       g.RunFrames(1);
       if (eachFrame) eachFrame();
     }
+  }
+};
+
+// A game of its own with only Watch out's scene (and stand-ins for the start and the room).
+struct Domacin {
+  explicit Domacin(std::vector<std::string> args) : igra(std::move(args), Scenes) {}
+  testkit::HeadlessGame igra;
+};
+class Igra : Domacin, public Igrac {
+ public:
+  // `objasnjeno`: the full explanation was seen before ("tutWatch" is stored).
+  explicit Igra(std::vector<std::string> args = {"--seed", "7"}, bool objasnjeno = true,
+                const std::function<void(Engine&)>& beforeLoad = {})
+      : Domacin(std::move(args)), Igrac(igra) {
+    g.Start();
+    g.RunFrames(2);
+    if (objasnjeno) Store::SetString(keys::TutWatch, "aa");
+    if (beforeLoad) beforeLoad(g.engine());
+    g.engine().LoadScene(8);
+    g.RunFrames(2);
   }
 };
 
