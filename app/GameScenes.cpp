@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "games/arcade/ArcadeScenes.h"
+#include "games/tictactoe/TicTacToeScene.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderDemo.h"
 #include "room/RoomScenes.h"
@@ -21,7 +22,8 @@ std::vector<GameCard> Games() {
       {"3Food", scene::FoodDrop, 48, "Food drop", "games/fooddrop.svg", RegisterFoodDropScenes},
       {"5Mastermind", scene::Mastermind, 50, "Mastermind", "games/mastermind.svg", nullptr},
       {"2Jump", scene::Jump, 47, "Jump", "games/jump.svg", nullptr},
-      {"0iksOks", scene::TicTacToe, 45, "Tic-tac-toe", "games/tictactoe.svg", nullptr},
+      {"0iksOks", scene::TicTacToe, 45, "Tic-tac-toe", "games/tictactoe.svg",
+       RegisterTicTacToeScenes},
       {"4WatchOut", scene::WatchOut, 49, "Watch out", "games/watchout.svg", RegisterWatchOutScenes},
       {"1Spikes", scene::Spikes, 46, "Spikes", "games/spikes.svg", nullptr},
   };

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "platform/core/Engine.h"
+#include "services/common/LocalDatabase.h"
 #include "services/gamesservice/GamesServiceConfig.h"
-#include "services/gamesservice/LocalDatabase.h"
 #include "services/gamesservice/LocalGamesService.h"
 #include "services/notifications/LocalNotifications.h"
 

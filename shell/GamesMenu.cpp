@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "platform/render/ButtonAnimation.h"
 #include "shell/Config.h"
@@ -20,6 +21,19 @@
 
 namespace vurble {
 
+bool DressUpKontrola::PrviPut = true;
+float DressUpKontrola::GranicaGore = 6.871237f;
+int KrajIgrice::BrojSmrti = 1;
+
+namespace {
+[[maybe_unused]] const bool kReset = StaticReset::Add("GamesMenu", [] {
+  DressUpKontrola::PrviPut = true;
+  DressUpKontrola::GranicaGore = 6.871237f;
+  KrajIgrice::BrojSmrti = 1;
+  PocetniMastermindIzMastermind() = false;
+});
+}  // namespace
+
 namespace {
 std::string Ray(const Camera* cam) {
   return cam ? RaycastFunct(cam, Input::mousePosition().xy(), 30) : "";
@@ -27,9 +41,12 @@ std::string Ray(const Camera* cam) {
 const char* kPromoPrefix = "App_";
 }  // namespace
 
+namespace {
+bool g_izMastermind = false;
+}  // namespace
+
 bool& PocetniMastermindIzMastermind() {
-  static bool izMastermind = false;
-  return izMastermind;
+  return g_izMastermind;
 }
 
 void NazadUSobu() {
@@ -112,10 +129,11 @@ void DressUpKontrola::Update() {
     const float cilj = std::clamp(PocetnaSlider - (PocetnaMis - mis), granicaDole, GranicaGore);
     Vec3& p = HolderSlider->localPosition;
     const float razlika = cilj - p.y;
-    if (std::abs(razlika) <= 0.4f)
+    const float korak = 0.4f * E().unscaledDeltaTime * 60;  // at most 0.4 per 60 Hz frame
+    if (std::abs(razlika) <= korak)
       p.y = cilj;
     else
-      p.y += razlika > 0 ? 0.4f : -0.4f;
+      p.y += razlika > 0 ? korak : -korak;
   } else if (tap.wentUp()) {
     PoceoScroll = false;
     const float trajanje = static_cast<float>(E().realtimeSinceStartup) - Vreme;
@@ -176,6 +194,12 @@ void PauseScript::Update() {
 }
 
 // ---------------------------------------------------------------- GamePlay
+GamePlay::GamePlay() {
+  // The board screen's manager reads the same presses and shows them (one click a press).
+  tap.animate = false;
+  tap.feedback = false;
+}
+
 void GamePlay::Start() {
   if (Manager) Manager->SetActive(true);
 }

@@ -6,6 +6,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Renderer.h"
+#include "platform/core/StaticReset.h"
 #include "platform/render/Animation.h"
 #include "platform/render/ButtonAnimation.h"
 #include "shell/NativeLayer.h"
@@ -13,6 +14,16 @@
 #include "shell/StartUp.h"
 
 namespace vurble {
+
+bool GlavniEkran::izIgrica = false;
+bool GlavniEkran::PrviPut = true;
+
+namespace {
+[[maybe_unused]] const bool kReset = StaticReset::Add("GlavniEkran", [] {
+  GlavniEkran::izIgrica = false;
+  GlavniEkran::PrviPut = true;
+});
+}  // namespace
 
 GlavniEkran::GlavniEkran() {
   On("SrediLevo", [this] {
@@ -82,13 +93,23 @@ void GlavniEkran::OnEnable() {
 
 void GlavniEkran::Update() {
   const bool listaOtvorena = DressUpEkran && DressUpEkran->activeInHierarchy();
-  if (Input::GetKeyUp(Key::Back) && !listaOtvorena && !links::ReklamaNaEkranu()) {
+  // A screen over the room that closed on this very back key is still counted as open.
+  const bool prekriveno = prekrivenoProsli || Prekriveno();
+  if (Input::GetKeyUp(Key::Back) && !listaOtvorena && !prekriveno && !links::ReklamaNaEkranu()) {
     Log::Info("GlavniEkran, back key: quit");
     E().Quit();
     return;
   }
   if (listaOtvorena) return;
   if (const std::string& b = tap.Read(HudCamera); !b.empty()) Dugme(b);
+}
+
+bool GlavniEkran::Prekriveno() {
+  return E().Find("ObjashnjenjeEkran") || E().Find("Rate1Ekran") || E().Find("Rate2Ekran");
+}
+
+void GlavniEkran::LateUpdate() {
+  prekrivenoProsli = Prekriveno();
 }
 
 void GlavniEkran::PremiumAnimacije(int a) {

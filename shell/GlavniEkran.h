@@ -18,7 +18,7 @@ class GlavniEkran : public Behaviour {
   VURBLE_COMPONENT(GlavniEkran)
   GlavniEkran();
 
-  static inline bool izIgrica = false;
+  static bool izIgrica;
   // 0..4: the five special-action buttons; 4..8: the bottom row spread over the screen width.
   std::vector<Ref<GameObject>> DugmiciAnimacije;
   Ref<GameObject> StandardniEkran;
@@ -30,7 +30,8 @@ class GlavniEkran : public Behaviour {
   Ref<GameObject> GameMenu;
   Tap tap;  // its rez is the name under the press
   bool Spusteno = false;
-  static inline bool PrviPut = true;
+  bool prekrivenoProsli = false;  // a screen lay over the room at the end of the last frame
+  static bool PrviPut;
 
   void SrediDugmice();
   void IzlazIzAplikacije();
@@ -38,6 +39,10 @@ class GlavniEkran : public Behaviour {
   void OnEnable() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
+  // A screen over the room takes the back key: the first session's explanation or a rating
+  // screen.
+  static bool Prekriveno();
 
  private:
   void Dugme(const std::string& name);

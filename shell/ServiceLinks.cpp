@@ -1,12 +1,12 @@
 #include "shell/ServiceLinks.h"
 
-#include "localization/SettingsMenu.h"
 #include "localization/XMLParser.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "services/notifications/NotificationController.h"
 #include "shell/Komunikacija.h"
+#include "shell/SettingsMenu.h"
 
 namespace vurble::links {
 

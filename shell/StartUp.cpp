@@ -8,6 +8,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "shell/Keys.h"
 #include "shell/Komunikacija.h"
@@ -15,6 +17,26 @@
 #include "shell/SystemBridge.h"
 
 namespace vurble {
+
+bool KontrolaSve::Otkljucano = true;
+bool KontrolaSve::pokazaoPump = false;
+bool FixIphoneXCamera::pomerioKameru = false;
+int FixIphoneXCamera::width = 0;
+int FixIphoneXCamera::height = 0;
+bool FixIphoneXCamera::procitao = false;
+bool kontrolaEkrana::izIgrica = false;
+
+namespace {
+[[maybe_unused]] const bool kReset = StaticReset::Add("StartUp", [] {
+  KontrolaSve::Otkljucano = true;
+  KontrolaSve::pokazaoPump = false;
+  FixIphoneXCamera::pomerioKameru = false;
+  FixIphoneXCamera::width = 0;
+  FixIphoneXCamera::height = 0;
+  FixIphoneXCamera::procitao = false;
+  kontrolaEkrana::izIgrica = false;
+});
+}  // namespace
 
 namespace {
 bool ParseIndex(const std::string& s, int& out) {
@@ -101,7 +123,7 @@ void PrvoSve::PromeniJezik(const std::string& jezik) {
 
 void PrvoSve::Awake() {
   // Runs at wake-up, so it is done before any text loader of the scene reads the language.
-  Store::SetInt(keys::Sesija, Store::HasKey(keys::Sesija) ? Store::GetInt(keys::Sesija) + 1 : 0);
+  Store::SetInt(keys::Sesija, Store::HasKey(keys::Sesija) ? NextCount(Store::GetInt(keys::Sesija)) : 0);
   PromeniJezik(LanguageName(E().deviceLanguage));
   SystemBridge::KeepScreenOn();
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <pugixml.hpp>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -15,6 +16,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "platform/render/Sprite.h"
 
 namespace vurble {
@@ -26,6 +28,8 @@ std::set<std::string>& FailedFiles() {
   static std::set<std::string> s;
   return s;
 }
+// A picture that failed is tried again (and reported again) by the next engine.
+[[maybe_unused]] const bool kReset = StaticReset::Add("Canvas", [] { FailedFiles().clear(); });
 
 const std::string* FileBytes(const std::string& file) {
   static std::unordered_map<std::string, std::string> bytes;
@@ -35,7 +39,13 @@ const std::string* FileBytes(const std::string& file) {
   if (!in) return nullptr;
   std::stringstream ss;
   ss << in.rdbuf();
-  return &bytes.emplace(file, ss.str()).first->second;
+  const std::string& b = bytes.emplace(file, ss.str()).first->second;
+  // A cut or broken file still draws what the rasteriser makes of it, but is named once.
+  pugi::xml_document doc;
+  if (auto r = doc.load_buffer(b.data(), b.size()); !r)
+    Log::Warning("picture " + file + " is not a well-formed SVG (" + r.description() +
+                 " at offset " + std::to_string(r.offset) + "); drawn as far as it goes");
+  return &b;
 }
 
 inline uint32_t Div255(uint32_t x) {
@@ -252,10 +262,18 @@ const Image* Canvas::Cached(const std::string& key, const std::function<SDL_Surf
   return it->second.ok ? &it->second.img : nullptr;
 }
 
+bool Canvas::CheckPicture(const std::string& file) {
+  if (FailedFiles().count(file)) return false;
+  if (FileBytes(file)) return true;
+  FailedFiles().insert(file);
+  Log::Error("picture " + file + " could not be read");
+  return false;
+}
+
 const Image* Canvas::Svg(const std::string& file, int w, int h, bool resizing) {
   if (w < 1 || h < 1 || w > 8192 || h > 8192) return nullptr;
   if (FailedFiles().count(file)) return nullptr;
-  if (scale_ != 1) resizing = false;  // screenshots: always the exact size
+  if (scale_ != 1 || !reuse) resizing = false;  // screenshots: always the exact size
   auto key = [&](int kw, int kh) {
     return file + '|' + std::to_string(kw) + 'x' + std::to_string(kh);
   };
@@ -287,12 +305,8 @@ const Image* Canvas::Svg(const std::string& file, int w, int h, bool resizing) {
       return it->second.ok ? &it->second.img : nullptr;
     }
   }
+  if (!CheckPicture(file)) return nullptr;
   const std::string* bytes = FileBytes(file);
-  if (!bytes) {
-    FailedFiles().insert(file);
-    Log::Error("picture " + file + " could not be read");
-    return nullptr;
-  }
   const Image* img = Cached(k, [&]() -> SDL_Surface* {
     // The rasteriser keeps the picture's aspect: draw it at the scale that covers w x h, then
     // stretch the other side down to the size asked for.
@@ -445,6 +459,10 @@ void Canvas::DrawImage(const Image* img, Vec2 worldCenter, float pw, float ph, f
   }
   // A picture shown turned or resized the same way two frames running is turned once into an
   // image of its own and then copied; one that keeps changing is drawn through the transform.
+  if (!reuse) {
+    Transformed(*img, cx, cy, pw, ph, degrees, t, flipX, flipY);
+    return;
+  }
   char key[96];
   std::snprintf(key, sizeof key, "R|%p|%.1f|%.1f|%.2f|%d%d", static_cast<const void*>(img), pw, ph,
                 degrees, flipX, flipY);

@@ -9,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/StaticReset.h"
 #include "platform/render/Canvas.h"
 
 namespace vurble {
@@ -43,9 +44,17 @@ float SvgLength(const std::string& v) {
 }
 }  // namespace
 
-std::shared_ptr<Material> Material::Get(const std::string& name) {
+namespace {
+std::map<std::string, std::shared_ptr<Material>>& Materials() {
   static std::map<std::string, std::shared_ptr<Material>> all;
-  auto& m = all[name];
+  return all;
+}
+// Materials are changed by the games (colour, texture): each engine starts with fresh ones.
+[[maybe_unused]] const bool kReset = StaticReset::Add("Material", [] { Materials().clear(); });
+}  // namespace
+
+std::shared_ptr<Material> Material::Get(const std::string& name) {
+  auto& m = Materials()[name];
   if (!m) m = std::make_shared<Material>(name);
   return m;
 }
@@ -132,7 +141,8 @@ void SpriteRenderer::Draw(Canvas& canvas) const {
   float ph = std::fabs(s.y * ls.y) * canvas.PixelsPerUnit();
   int iw = static_cast<int>(std::lround(pw)), ih = static_cast<int>(std::lround(ph));
   if (iw < 1 || ih < 1) return;
-  bool resizing = canvas.scale() == 1 && (iw != lastW_ || ih != lastH_) && lastW_ > 0;
+  bool resizing =
+      canvas.reuse && canvas.scale() == 1 && (iw != lastW_ || ih != lastH_) && lastW_ > 0;
   if (canvas.scale() == 1) {
     lastW_ = iw;
     lastH_ = ih;
@@ -142,6 +152,14 @@ void SpriteRenderer::Draw(Canvas& canvas) const {
   Vec2 center = go->TransformPoint({(0.5f - pivot.x) * s.x, (0.5f - pivot.y) * s.y});
   canvas.DrawImage(img, center, static_cast<float>(iw), static_cast<float>(ih), go->rotationZ(),
                    tint, flipX != (ls.x < 0), flipY != (ls.y < 0));
+}
+
+void SpriteRenderer::CheckResources() const {
+  const std::string& pic = picture();
+  if (pic.empty() || EffectiveColor().a <= 0.002f) return;
+  Vec2 s = BaseSize();
+  if (s.x <= 0 || s.y <= 0) return;
+  Canvas::CheckPicture(PicturePath(pic));
 }
 
 void SpriteRenderer::DumpInfo(std::string& out) const {

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "platform/render/Canvas.h"
 
 namespace vurble {
@@ -71,8 +72,9 @@ struct FontLib {
   }
 };
 
-std::map<std::string, std::shared_ptr<Font>>& Chains() {
-  static std::map<std::string, std::shared_ptr<Font>> chains = [] {
+// The fonts every run starts with.
+const std::map<std::string, std::shared_ptr<Font>>& BuiltInChains() {
+  static const std::map<std::string, std::shared_ptr<Font>> chains = [] {
     std::map<std::string, std::shared_ptr<Font>> m;
     auto add = [&](const std::string& n, std::vector<std::string> files) {
       auto f = std::make_shared<Font>();
@@ -104,6 +106,22 @@ std::map<std::string, std::shared_ptr<Font>>& Chains() {
   }();
   return chains;
 }
+
+std::map<std::string, std::shared_ptr<Font>>& Chains() {
+  static std::map<std::string, std::shared_ptr<Font>> chains = BuiltInChains();
+  return chains;
+}
+
+std::set<std::string>& WarnedFonts() {
+  static std::set<std::string> warned;
+  return warned;
+}
+
+// Fonts a game defined are dropped; the built-in ones keep their opened faces.
+[[maybe_unused]] const bool kReset = StaticReset::Add("Font", [] {
+  Chains() = BuiltInChains();
+  WarnedFonts().clear();
+});
 
 // Decodes one code point; advances i. Bad bytes give U+FFFD.
 uint32_t NextCodePoint(const std::string& s, size_t& i) {
@@ -204,7 +222,8 @@ void Colourise(SDL_Surface* img, SDL_Color fill, int outline, SDL_Color edge) {
   if (SDL_MUSTLOCK(img)) SDL_LockSurface(img);
   const int W = img->w, H = img->h;
   auto px = [&](int x, int y) -> Uint32& {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(img->pixels) + y * img->pitch)[x];
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(img->pixels) +
+                                     static_cast<size_t>(y) * static_cast<size_t>(img->pitch))[x];
   };
   std::vector<float> cover(static_cast<size_t>(W) * H);
   for (int y = 0; y < H; ++y)
@@ -273,7 +292,17 @@ SDL_Surface* RenderText(const Font& font, const std::string& text, int pt, TextA
   for (auto& f : font.files)
     if ((primary = lib.Open(f, pt))) break;
   if (!primary) return nullptr;
-  auto lines = Lines(text);
+  // No screen shows more than this: a longer text (a damaged resource) is drawn cut, with a word.
+  constexpr size_t kMaxDrawn = 4096;
+  std::string cut;
+  if (text.size() > kMaxDrawn) {
+    size_t end = kMaxDrawn;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    cut = text.substr(0, end);
+    Log::Warning("text of " + std::to_string(text.size()) + " bytes drawn as its first " +
+                 std::to_string(end));
+  }
+  auto lines = Lines(cut.empty() ? text : cut);
   struct LineImg {
     std::vector<std::pair<Run, int>> runs;  // run, width
     int w = 0;
@@ -390,8 +419,8 @@ std::string Font::Folder() {
 std::shared_ptr<Font> Font::Get(const std::string& name) {
   auto& c = Chains();
   if (auto it = c.find(name); it != c.end()) return it->second;
-  static std::set<std::string> warned;
-  if (warned.insert(name).second) Log::Error("font \"" + name + "\" is not defined; NotoSans used");
+  if (WarnedFonts().insert(name).second)
+    Log::Error("font \"" + name + "\" is not defined; NotoSans used");
   return c["NotoSans"];
 }
 

@@ -4,9 +4,9 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Log.h"
 #include "platform/render/Text.h"
+#include "services/common/ServiceUi.h"
 #include "services/consent/GDPRController.h"
 #include "services/consent/NeutralAgeScreenController.h"
-#include "services/consent/ServiceUi.h"
 
 namespace vurble {
 

@@ -5,9 +5,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Text.h"
-#include "services/consent/DeviceClock.h"
-#include "services/consent/ServiceUi.h"
-#include "services/gamesservice/LocalDatabase.h"
+#include "services/common/DeviceClock.h"
+#include "services/common/LocalDatabase.h"
+#include "services/common/ServiceUi.h"
 
 namespace vurble::consent {
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "services/gamesservice/LocalGamesService.h"
 
@@ -24,6 +26,13 @@ const std::string* IdAt(const std::vector<std::string>& ids, int index, const ch
 
 GPlaySkripta* GPlaySkripta::instance = nullptr;
 bool GPlaySkripta::ReklamaNaEkranu = false;
+
+namespace {
+[[maybe_unused]] const bool kReset = StaticReset::Add("GPlaySkripta", [] {
+  GPlaySkripta::instance = nullptr;
+  GPlaySkripta::ReklamaNaEkranu = false;
+});
+}  // namespace
 
 GPlaySkripta::GPlaySkripta() {
   On("LogujSe", [this] { LogujSe(); });
@@ -137,7 +146,7 @@ void AchCounter::Awake() {
 }
 
 void AchCounter::Povecaj(int& counter, const char* key, const char* logPrefix, int achievement) {
-  ++counter;
+  counter = NextCount(counter);
   Log::Info(logPrefix + std::to_string(counter));
   Store::SetInt(key, counter);
   if (counter >= 50 || test) E().SendMessage(kGamesServiceObject, "OtkljucajAch", achievement);

@@ -7,10 +7,10 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/render/Text.h"
-#include "services/consent/DeviceClock.h"
-#include "services/consent/ServiceUi.h"
+#include "services/common/DeviceClock.h"
+#include "services/common/LocalDatabase.h"
+#include "services/common/ServiceUi.h"
 #include "services/gamesservice/GamesServiceConfig.h"
-#include "services/gamesservice/LocalDatabase.h"
 
 namespace vurble::localgames {
 
@@ -83,7 +83,12 @@ class LeaderboardOverlay : public Behaviour {
   void Close() { E().Destroy(gameObject()); }
   void Update() override {
     E().input.captured = true;
-    if (E().input.up[static_cast<int>(Key::Back)]) Close();
+    if (E().input.up[static_cast<int>(Key::Back)]) {
+      // The back key is the overlay's: nothing updated after it in this frame sees it.
+      E().input.up[static_cast<int>(Key::Back)] = false;
+      E().input.down[static_cast<int>(Key::Back)] = false;
+      Close();
+    }
   }
   void OnDestroy() override { E().input.captured = false; }
 };

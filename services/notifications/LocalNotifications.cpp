@@ -10,9 +10,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Text.h"
-#include "services/consent/DeviceClock.h"
-#include "services/consent/ServiceUi.h"
-#include "services/gamesservice/LocalDatabase.h"
+#include "services/common/DeviceClock.h"
+#include "services/common/LocalDatabase.h"
+#include "services/common/ServiceUi.h"
 
 extern char** environ;
 

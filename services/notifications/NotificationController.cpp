@@ -2,8 +2,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
-#include "services/consent/DeviceClock.h"
+#include "services/common/DeviceClock.h"
 #include "services/notifications/LocalNotifications.h"
 #include "services/notifications/Permissions.h"
 
@@ -27,6 +28,11 @@ void NotificationInit::Start() {
 // ---- NotificationController
 
 NotificationController* NotificationController::instance = nullptr;
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    StaticReset::Add("NotificationController", [] { NotificationController::instance = nullptr; });
+}  // namespace
 
 NotificationController::NotificationController() {
   On("CancelAllNotif", [this] { CancelAllNotif(); });
@@ -116,8 +122,15 @@ void NotificationController::RequestPermission() {
   }(this));
 }
 
+void NotificationController::Start() {
+  // Made after the start-up resumed notice (behind the age gate, in the start scene's second
+  // build): the start is looked at all the same, once.
+  if (E().startupResumeSent() && !heardResume_) OnApplicationPause(false);
+}
+
 void NotificationController::OnApplicationPause(bool paused) {
   if (paused) return;  // going to the background schedules or cancels nothing
+  heardResume_ = true;
   resumeFrame_ = E().frameCount;
   Log::Info("NotificationTag  VRACA SE ili ULAZU U IGRU");
   CheckStatusForAllNotif();
@@ -127,6 +140,11 @@ void NotificationController::OnApplicationPause(bool paused) {
 // ---- PermissionsController
 
 PermissionsController* PermissionsController::_instance = nullptr;
+
+namespace {
+[[maybe_unused]] const bool kResetPermissions =
+    StaticReset::Add("PermissionsController", [] { PermissionsController::_instance = nullptr; });
+}  // namespace
 const std::string PermissionsController::SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX =
     "SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX";
 

@@ -6,13 +6,13 @@
 #include "platform/core/Store.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "services/common/DeviceClock.h"
+#include "services/common/ServiceUi.h"
 #include "services/consent/ConsentGate.h"
 #include "services/consent/ConsentService.h"
-#include "services/consent/DeviceClock.h"
 #include "services/consent/GDPRController.h"
 #include "services/consent/NeutralAgeScreenController.h"
 #include "services/consent/OnlineConnectionController.h"
-#include "services/consent/ServiceUi.h"
 #include "tests/testkit/HeadlessGame.h"
 
 namespace vurble {
@@ -75,13 +75,14 @@ TEST(Consent, TheWheelHoldsEveryYearWithThePlaceholderBetween2006And2007) {
   g.RunFrames(3);
   EXPECT_FALSE(Store::HasKey("userAgePrefsKey"));
   g.RunSeconds(1);
-  g.Screenshot("age_wheel_placeholder");
+  g.ExpectDrawn(g.Screenshot("age_wheel_placeholder"),
+                {"NeutralAgeScreen", "Tocak", "AgeConfirmDugme", "AgeUpDugme", "AgeDownDugme"});
   Step(g, "AgeDownDugme", 1);
   EXPECT_EQ(w->TransformsArray[w->ScrollerMiddleIndex]->GetComponent<TextRenderer>()->text, "2006");
   EXPECT_TRUE(w->confirmBtn->interactable);
   Step(g, "AgeUpDugme", 2);
   EXPECT_EQ(w->TransformsArray[w->ScrollerMiddleIndex]->GetComponent<TextRenderer>()->text, "2007");
-  g.Screenshot("age_wheel");
+  g.ExpectDrawn(g.Screenshot("age_wheel"), {"NeutralAgeScreen", "Tocak", "AgeConfirmDugme"});
 }
 
 TEST(Consent, HoldingAnArrowMakesTheStepsFaster) {
@@ -131,6 +132,19 @@ TEST(Consent, AgeTwelveGivesTheUnderAgeTagAndContinuesToTheStartScene) {
   EXPECT_TRUE(InStartScene(g));
   EXPECT_FALSE(ConsentGatePending());
   EXPECT_FALSE(GDPRController::isFormAvailable);
+}
+
+// A child born this year is under one: the age kept is 0, never below.
+TEST(Consent, TheCurrentYearGivesAgeZero) {
+  HeadlessGame g({"--date", "2025-03-10"}, StartScene());
+  g.Start();
+  g.RunFrames(2);
+  Step(g, "AgeUpDugme", 19);  // 2007 ... 2025
+  ASSERT_EQ(Wheel(g)->TransformsArray[3]->GetComponent<TextRenderer>()->text, "2025");
+  g.TapObject("AgeConfirmDugme");
+  g.RunFrames(2);
+  EXPECT_EQ(Store::GetInt("userAgePrefsKey", -5), 0);
+  EXPECT_TRUE(GDPRController::IsUserUnderAge());
 }
 
 TEST(Consent, AFirstStartWithNoNetworkContinuesAfterFiveSeconds) {
@@ -235,7 +249,8 @@ TEST(Consent, ARequiredConsentShowsTheFormAndKeepsTheChoice) {
     g.RunSeconds(6);  // the player takes their time: the 5 s limit does not close the form
     EXPECT_NE(g.engine().Find("ConsentFormEkran"), nullptr);
     EXPECT_FALSE(InStartScene(g));
-    g.Screenshot("consent_form");
+    g.ExpectDrawn(g.Screenshot("consent_form"),
+                  {"ConsentFormEkran", "Forma", "ConsentOdbijDugme", "ConsentPrihvatiDugme"});
     g.TapObject("ConsentOdbijDugme");
     g.RunSeconds(1);
     EXPECT_EQ(g.engine().Find("ConsentFormEkran"), nullptr);
@@ -291,7 +306,8 @@ TEST(Consent, TheNoNetworkGateWaitsForTheConnection) {
   g.RunSeconds(2.5);
   EXPECT_NE(g.engine().Find("NemaInternetaDijalog"), nullptr);
   EXPECT_EQ(g.engine().Find("Start"), nullptr);
-  g.Screenshot("offline_dialog");
+  g.ExpectDrawn(g.Screenshot("offline_dialog"),
+                {"NemaInternetaDijalog", "Prozor", "WifiDugme", "IzlazDugme"});
   NetworkReachability::SetOverride(1);
   g.RunSeconds(1.1);
   EXPECT_NE(g.engine().Find("Start"), nullptr);

@@ -1,6 +1,8 @@
 // The games service: play counters, sign-in, scores and the leaderboard screen.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/Camera.h"
 #include "platform/core/Store.h"
 #include "platform/render/Sprite.h"
@@ -109,6 +111,24 @@ TEST_P(PlayCounters, ContinueFromTheStoredCountAndUnlockTheirAchievement) {
             std::vector<int>({GetParam().achievement, GetParam().achievement}));
 }
 
+// A stored count at the largest int (written by anything) stays there instead of overflowing.
+TEST_P(PlayCounters, StopAtTheLargestCount) {
+  const std::string dir = testkit::MakeTempDir();
+  const std::string op = GetParam().op;
+  HeadlessGame g({"--data-dir", dir}, [op](Engine& e) {
+    e.RegisterScene(0, "T", [op](Engine& e) {
+      e.CreateObject(kGamesServiceObject)->AddComponent<UnlockRecorder>();
+      BuildAchCounter(e);
+    });
+  });
+  Store::Open(dir + "/settings.db");
+  Store::SetInt(GetParam().key, std::numeric_limits<int>::max());
+  g.Start();
+  g.RunFrames(1);
+  g.engine().SendMessage("AchCounter", GetParam().op);
+  EXPECT_EQ(Store::GetInt(GetParam().key), std::numeric_limits<int>::max());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     GamesService, PlayCounters,
     ::testing::Values(CounterCase{"PovecajTicTac", "brojTicTac", "brojPaljenjaxo ", 0},
@@ -143,7 +163,7 @@ TEST(GamesService, ScoresReportedWhileSignedOutAreDropped) {
   EXPECT_TRUE(g.LogContains("GP Publish Score id:3 Score:100"));
   g.engine().SendMessage(kGamesServiceObject, "LogujSe");
   g.RunSeconds(1.5);
-  g.Screenshot("signin_toast");
+  g.ExpectDrawn(g.Screenshot("signin_toast"), {"ServisPoruka", "Ikona"});
   ASSERT_TRUE(GPlaySkripta::instance->Logovan);
   EXPECT_TRUE(GPlaySkripta::instance->JelLogovan());
   EXPECT_TRUE(LocalGamesService::Get().TopScores(kJumpBoard, 10).empty());  // not sent later
@@ -259,7 +279,8 @@ TEST(GamesService, TheLeaderboardOverlayListsTheBestScoresWithThePlayersOwn) {
   EXPECT_NE(board->Find("RedSvoj"), nullptr);
   EXPECT_TRUE(g.engine().input.captured);  // the scene below sees no input
   g.RunSeconds(3);
-  g.Screenshot("leaderboard_overlay");
+  g.ExpectDrawn(g.Screenshot("leaderboard_overlay"),
+                {"LeaderboardEkran", "Tabla", "RedSvoj", "LeaderboardZatvoriDugme"});
   g.TapObject("LeaderboardZatvoriDugme");
   g.RunFrames(3);
   EXPECT_FALSE(LocalGamesService::Get().leaderboardShowing());

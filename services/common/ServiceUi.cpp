@@ -1,4 +1,4 @@
-#include "services/consent/ServiceUi.h"
+#include "services/common/ServiceUi.h"
 
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"

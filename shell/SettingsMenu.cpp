@@ -1,21 +1,30 @@
-#include "localization/SettingsMenu.h"
+#include "shell/SettingsMenu.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "localization/Veze.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "platform/render/ArabicFix.h"
 #include "services/analytics/AnalitikaSve.h"
+#include "shell/Scenes.h"
+#include "shell/Veze.h"
 
 namespace vurble {
 
 bool SettingsMenu::ChildMode = false;
 bool SettingsMenu::ViolenceMode = true;
+
+namespace {
+[[maybe_unused]] const bool kReset = StaticReset::Add("SettingsMenu", [] {
+  SettingsMenu::ChildMode = false;
+  SettingsMenu::ViolenceMode = true;
+});
+}  // namespace
 
 namespace {
 constexpr float kOn = 0.2f;
@@ -192,7 +201,7 @@ void SettingsMenu::Dugme(const std::string& ime) {
     E().SendMessage("KontrolaSve", "UkljuciEkran", "2");
   } else if (ime == "TutorialDugme") {
     if (Odelo) Odelo->SetMainTexture("Odela/Textura0");
-    E().LoadScene(1);
+    E().LoadScene(scene::Tutorial);
   } else if (SignOutDugme && ime == SignOutDugme->name) {
     E().SendMessage(Veze::gameServiceObjekat, "IzlogujSe");
     Show(SignInDugme.get(), true);

@@ -1,17 +1,17 @@
-#include "localization/SettingsScreens.h"
+#include "shell/SettingsScreens.h"
 
 #include <string>
 #include <tuple>
 
-#include "localization/InfoScreens.h"
 #include "localization/PromenaJezika.h"
-#include "localization/SettingsMenu.h"
 #include "localization/UklopiTekst.h"
 #include "localization/XMLParser.h"
 #include "localization/uniqueLocalization.h"
 #include "platform/core/Collider.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "shell/InfoScreens.h"
+#include "shell/SettingsMenu.h"
 
 namespace vurble {
 
@@ -204,8 +204,8 @@ GameObject* Contact(Gradi& g, GameObject* parent, Camera* hud) {
   TextRenderer* naslov = g.Txt(di, "Naslov", {0, 0.6f, 0}, 0.32f, 4.2f, 0.45f, false, 6);
   ul->texts.push_back({"download panel title", naslov, 104});
   auto* d = di->AddComponent<DownloadIcons>();
-  const std::pair<const char*, const char*> apps[2] = {{"com.vurblegames.drums", "app_drums"},
-                                                       {"com.vurblegames.stickers", "app_stickers"}};
+  const std::pair<const char*, const char*> apps[2] = {
+      {"com.vurblegames.drums", "app_drums"}, {"com.vurblegames.stickers", "app_stickers"}};
   for (int i = 0; i < 2; ++i) {
     auto* ic = g.Spr(di, std::string("Aplikacija") + std::to_string(i + 1), apps[i].second,
                      {-0.8f + 1.6f * i, -0.05f, 0}, {0.78f, 0.78f}, 4);

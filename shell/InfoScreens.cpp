@@ -1,18 +1,27 @@
-#include "localization/InfoScreens.h"
+#include "shell/InfoScreens.h"
 
 #include <algorithm>
 
-#include "localization/Veze.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
+#include "shell/Veze.h"
 
 namespace vurble {
 
 bool Rate2Ekran::Rate = false;
 std::string ContactEkran::Odakle = "0";
 bool HowToEkran::Every = false;
+
+namespace {
+[[maybe_unused]] const bool kReset = StaticReset::Add("InfoScreens", [] {
+  Rate2Ekran::Rate = false;
+  ContactEkran::Odakle = "0";
+  HowToEkran::Every = false;
+});
+}  // namespace
 
 namespace {
 Camera* Kamera(Camera* c) {
