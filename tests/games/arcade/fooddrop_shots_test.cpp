@@ -19,25 +19,30 @@ TEST(FoodDropShots, InstructionsCountdownPlayPauseAndEnd) {
   Igra t({"--seed", "5"}, 0);
   t.g.RunFrames(10);
   ASSERT_TRUE(t.Prikazan("UputstvoKarta"));
-  EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("food_instructions")));
+  t.g.ExpectDrawn(t.g.Screenshot("food_instructions"),
+                  {"UputstvoKarta", "UputstvoTekst1", "UputstvoTekst2", "UputstvoTap", "Kubin"});
   t.g.Tap(360, 900);
   t.g.RunFrames(20);
   ASSERT_FALSE(t.Prikazan("UputstvoKarta"));
-  EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("food_countdown")));
+  t.g.ExpectDrawn(t.g.Screenshot("food_countdown"), {"Odbrojavanje", "Kubin", "PauzaDugme"});
   t.DoIgre();
   t.Igraj(9);
   ASSERT_FALSE(t.usta().Poginuo);
-  EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("food_play")));
+  t.g.ExpectDrawn(t.g.Screenshot("food_play"), {"Kubin", "PauzaDugme", "PromashajiText"});
+  int vocke = 0;
+  for (bool d : {true, false})
+    for (GameObject* v : t.UVazduhu(d)) vocke += t.g.DrawnBox(v->name).drawn;
+  EXPECT_GE(vocke, 2) << "fruit in the picture of the play";
   t.g.TapObject("PauzaDugme");
   t.g.RunFrames(3);
   ASSERT_TRUE(t.Prikazan("PauzaMeni"));
-  EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("food_pause")));
+  t.g.ExpectDrawn(t.g.Screenshot("food_pause"), {"PauzaMeni", "Resume", "Restart", "Quit"});
   t.g.TapObject("Resume");
   t.g.RunFrames(3);
   t.g.RunUntil([&] { return t.zemlja().Poginuo || t.usta().Poginuo; }, 40);
   ASSERT_TRUE(t.Prikazan("KrajIgrice"));
   t.g.RunFrames(10);
-  EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("food_end")));
+  t.g.ExpectDrawn(t.g.Screenshot("food_end"), {"KrajIgrice", "Restart", "Quit", "LeaderBoardSve"});
 }
 
 // The panel's texts in long and in other scripts, fitted into the card.
@@ -48,7 +53,8 @@ TEST(FoodDropShots, InstructionsInOtherLanguages) {
     auto* tekst = t.Obj("UputstvoTekst1")->GetComponent<TextRenderer>();
     EXPECT_NE(tekst->text, "Move your pet to catch the fruit!") << jezik;
     EXPECT_LE(tekst->Bounds().w, 4.05f) << jezik;
-    EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot(std::string("food_instructions_") + jezik)));
+    t.g.ExpectDrawn(t.g.Screenshot(std::string("food_instructions_") + jezik),
+                    {"UputstvoTekst1", "UputstvoTekst2", "UputstvoNaslov"});
   }
   XMLParser::jezik = "Engleski";
 }

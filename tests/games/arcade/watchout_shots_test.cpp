@@ -19,37 +19,43 @@ TEST(WatchOutShots, ExplanationPlayPauseAndEnd) {
   Igra t({"--seed", "5"}, false);
   t.g.RunFrames(5);
   ASSERT_TRUE(t.Prikazan("PanelSredina"));
-  EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("watch_explain_middle")));
+  t.g.ExpectDrawn(t.g.Screenshot("watch_explain_middle"),
+                  {"PanelSredina", "SredinaTekst", "SredinaVeliki", "SredinaMali"});
   t.g.Tap(360, 700);
   t.g.RunFrames(3);
   ASSERT_TRUE(t.Prikazan("PanelDesno"));
-  EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("watch_explain_right")));
+  t.g.ExpectDrawn(t.g.Screenshot("watch_explain_right"), {"PanelDesno", "PanelDesnoTekst"});
   t.g.Tap(360, 700);
   t.g.RunFrames(3);
   ASSERT_TRUE(t.Prikazan("PanelLevo"));
   t.g.Tap(360, 700);
   t.g.RunFrames(3);
   ASSERT_TRUE(t.Prikazan("PanelTap"));
-  EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("watch_explain_tap")));
+  t.g.ExpectDrawn(t.g.Screenshot("watch_explain_tap"), {"PanelTap", "TapTekst"});
   t.Pocni();
   t.Igraj(7);
   ASSERT_FALSE(t.k().Kraj);
   t.g.RunUntil([&] { return t.k().BrojKlikaLevo + t.k().BrojKlikaDesno > 0; }, 2);
   t.g.RunFrames(12);
-  EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("watch_play")));
+  {
+    const bool lv = t.k().LevoVeliki;
+    t.g.ExpectDrawn(t.g.Screenshot("watch_play"),
+                    {lv ? "Delovi0" : "Delovi1", lv ? "Delovi3" : "Delovi2", "PauzaDugme", "Brojka",
+                     "Belo", "Sivo", "Belo2", "Sivo2"});
+  }
   t.g.TapObject("PauzaDugme");
   t.g.RunFrames(3);
   ASSERT_TRUE(t.Prikazan("PauzaMeni"));
-  EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("watch_pause")));
+  t.g.ExpectDrawn(t.g.Screenshot("watch_pause"), {"PauzaMeni", "Resume", "Restart", "Quit"});
   t.g.TapObject("Resume");
   t.g.RunFrames(3);
   t.g.RunUntil([&] { return t.k().Kraj; }, 5);
   ASSERT_TRUE(t.k().Kraj);
   t.g.RunFrames(8);
-  EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("watch_hit")));
+  t.g.ExpectDrawn(t.g.Screenshot("watch_hit"), {"Udarac", "Efekat"});
   t.g.RunSeconds(1.2);
   ASSERT_TRUE(t.Prikazan("KrajIgrice"));
-  EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("watch_end")));
+  t.g.ExpectDrawn(t.g.Screenshot("watch_end"), {"KrajIgrice", "Restart", "Quit", "LeaderBoardSve"});
 }
 
 // The explanation's texts in long and in other scripts, fitted into their boxes.
@@ -60,12 +66,12 @@ TEST(WatchOutShots, ExplanationInOtherLanguages) {
     auto* tekst = t.Obj("SredinaTekst")->GetComponent<TextRenderer>();
     EXPECT_NE(tekst->text, "Don't let the big one catch the little one!") << jezik;
     EXPECT_LE(tekst->Bounds().w, 3.95f) << jezik;
-    EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot(std::string("watch_explain_") + jezik)));
+    t.g.ExpectDrawn(t.g.Screenshot(std::string("watch_explain_") + jezik), {"SredinaTekst"});
     t.g.Tap(360, 700);
     t.g.RunFrames(3);
     EXPECT_LE(t.Obj("PanelDesnoTekst")->GetComponent<TextRenderer>()->Bounds().w, 2.45f);
-    EXPECT_TRUE(
-        std::filesystem::exists(t.g.Screenshot(std::string("watch_explain_right_") + jezik)));
+    t.g.ExpectDrawn(t.g.Screenshot(std::string("watch_explain_right_") + jezik),
+                    {"PanelDesnoTekst"});
   }
   XMLParser::jezik = "Engleski";
 }
