@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/core/Store.h"
+#include "platform/render/Animation.h"
 #include "platform/render/Text.h"
 #include "tests/games/arcade/fooddrop_util.h"
 
@@ -200,6 +201,35 @@ TEST(FoodRules, AFingerHeldOnThePauseButtonPausesWithoutMovingThePet) {
   t.g.RunFrames(2);
   EXPECT_TRUE(t.Prikazan("PauzaMeni"));
 }
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+
+class FoodRefreshRate : public ::testing::TestWithParam<int> {};
+
+TEST_P(FoodRefreshRate, AFruitFallsInTheSameTimeAtAnyRate) {
+  const int fps = GetParam();
+  foodtest::Igra t({"--seed", "7", "--fps", std::to_string(fps)});
+  t.DoIgre();
+  t.BezBacanja();
+  t.kubin().SetPosition({10, fooddrop::kKubinY, 0});  // out of the way
+  GameObject* v = t.Baci(true);
+  const float duzina =
+      v->GetComponent<Animation>()->State(v->GetComponent<Animation>()->playingClip())->length();
+  const double od = t.g.engine().time;
+  t.g.RunUntil([&] { return !v->activeSelf(); }, 4);
+  ASSERT_FALSE(v->activeSelf());
+  const double pad = t.g.engine().time - od;
+  EXPECT_EQ(t.zemlja().PromasheneVocke, 1);
+  // A path falls 12.6 units as 0.4 u + 0.6 u^2 of its length: the fruit's bottom meets the
+  // ground trigger (y -4.2) at u = 0.86, whatever the rate.
+  EXPECT_NEAR(pad, 0.8586 * duzina, 0.06) << "at " << fps << " Hz";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, FoodRefreshRate, ::testing::Values(60, 30, 120));
 
 }  // namespace
 }  // namespace vurble

@@ -1,6 +1,7 @@
 // Pictures of Food drop for people to look at: the instruction panel, the countdown, play,
 // pause and the end screen (out/test-shots/food_*.png), and its sounds (out/test-sounds/).
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "localization/XMLParser.h"
@@ -67,6 +68,11 @@ TEST(FoodDropShots, FourSynthesisedSounds) {
     AudioClipPtr clip = SoundBank::Get(name);
     ASSERT_TRUE(clip) << name;
     EXPECT_GT(clip->length(), 0.1f) << name;
+    float vrh = 0;
+    for (int i = 0; i < clip->samples() * clip->channels(); ++i)
+      vrh = std::max(vrh, std::fabs(clip->raw()[i]));
+    EXPECT_GT(vrh, 0.1f) << name;
+    EXPECT_LE(vrh, 1.f) << name << " clips";
     std::string file = std::string(name);
     std::replace(file.begin(), file.end(), '/', '_');
     EXPECT_TRUE(clip->SaveWav(dir + "/" + file + ".wav")) << name;

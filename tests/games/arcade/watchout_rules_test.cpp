@@ -219,3 +219,24 @@ TEST(WatchRules, EveryFifthPointRunsFasterAndTakesTheNextColourTheFortiethWrapsT
 
 }  // namespace
 }  // namespace vurble
+
+namespace vurble {
+namespace {
+
+class WatchRefreshRate : public ::testing::TestWithParam<int> {};
+
+TEST_P(WatchRefreshRate, TheFiguresRunThePerFrameDistanceOfA60HzFrameAtAnyRate) {
+  const int fps = GetParam();
+  watchtest::Igra t({"--seed", "7", "--fps", std::to_string(fps)});
+  t.Pocni();
+  t.g.RunFrames(1);
+  const float x = t.k().Levo->position().x, d = t.k().Desno->position().x;
+  t.g.RunFrames(fps / 2);  // half a second: 30 frames of 0.06 at 60 Hz
+  EXPECT_NEAR(t.k().Levo->position().x - x, 1.8f, 1e-3f);
+  EXPECT_NEAR(d - t.k().Desno->position().x, 1.8f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, WatchRefreshRate, ::testing::Values(30, 60, 120));
+
+}  // namespace
+}  // namespace vurble
