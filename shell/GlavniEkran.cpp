@@ -82,13 +82,23 @@ void GlavniEkran::OnEnable() {
 
 void GlavniEkran::Update() {
   const bool listaOtvorena = DressUpEkran && DressUpEkran->activeInHierarchy();
-  if (Input::GetKeyUp(Key::Back) && !listaOtvorena && !links::ReklamaNaEkranu()) {
+  // A screen over the room that closed on this very back key is still counted as open.
+  const bool prekriveno = prekrivenoProsli || Prekriveno();
+  if (Input::GetKeyUp(Key::Back) && !listaOtvorena && !prekriveno && !links::ReklamaNaEkranu()) {
     Log::Info("GlavniEkran, back key: quit");
     E().Quit();
     return;
   }
   if (listaOtvorena) return;
   if (const std::string& b = tap.Read(HudCamera); !b.empty()) Dugme(b);
+}
+
+bool GlavniEkran::Prekriveno() {
+  return E().Find("ObjashnjenjeEkran") || E().Find("Rate1Ekran") || E().Find("Rate2Ekran");
+}
+
+void GlavniEkran::LateUpdate() {
+  prekrivenoProsli = Prekriveno();
 }
 
 void GlavniEkran::PremiumAnimacije(int a) {

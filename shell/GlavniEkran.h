@@ -30,6 +30,7 @@ class GlavniEkran : public Behaviour {
   Ref<GameObject> GameMenu;
   Tap tap;  // its rez is the name under the press
   bool Spusteno = false;
+  bool prekrivenoProsli = false;  // a screen lay over the room at the end of the last frame
   static inline bool PrviPut = true;
 
   void SrediDugmice();
@@ -38,6 +39,10 @@ class GlavniEkran : public Behaviour {
   void OnEnable() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
+  // A screen over the room takes the back key: the first session's explanation or a rating
+  // screen.
+  static bool Prekriveno();
 
  private:
   void Dugme(const std::string& name);

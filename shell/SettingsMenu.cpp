@@ -10,6 +10,7 @@
 #include "platform/core/Store.h"
 #include "platform/render/ArabicFix.h"
 #include "services/analytics/AnalitikaSve.h"
+#include "shell/Scenes.h"
 #include "shell/Veze.h"
 
 namespace vurble {
@@ -192,7 +193,7 @@ void SettingsMenu::Dugme(const std::string& ime) {
     E().SendMessage("KontrolaSve", "UkljuciEkran", "2");
   } else if (ime == "TutorialDugme") {
     if (Odelo) Odelo->SetMainTexture("Odela/Textura0");
-    E().LoadScene(1);
+    E().LoadScene(scene::Tutorial);
   } else if (SignOutDugme && ime == SignOutDugme->name) {
     E().SendMessage(Veze::gameServiceObjekat, "IzlogujSe");
     Show(SignInDugme.get(), true);

@@ -31,6 +31,7 @@
 #include "shell/GlavniEkran.h"
 #include "shell/Komunikacija.h"
 #include "shell/Scenes.h"
+#include "shell/ServiceLinks.h"
 #include "shell/SettingsScreens.h"
 #include "shell/ShellScreens.h"
 #include "shell/StartUp.h"
@@ -50,12 +51,13 @@ class Vrtese : public Behaviour {
   void Update() override { gameObject()->localEuler.z += brzina * E().unscaledDeltaTime; }
 };
 
-// The explanation over the room: any release closes it.
+// The explanation over the room: any release, or the back key, closes it.
 class Objasnjenje : public Behaviour {
  public:
   VURBLE_COMPONENT(Objasnjenje)
   void Update() override {
-    if (Input::GetMouseButtonUp(0)) gameObject()->SetActive(false);
+    if (Input::GetMouseButtonUp(0) || (Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu()))
+      gameObject()->SetActive(false);
   }
 };
 

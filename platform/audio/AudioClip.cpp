@@ -88,8 +88,11 @@ AudioClipPtr AudioClip::LoadWav(const std::string& path, std::string name) {
     Log::Error("sound " + path + " could not be read: " + why);
     return nullptr;
   };
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return fail("no such file");
+  if (!std::filesystem::is_regular_file(path, ec)) return fail("not a file");
   std::ifstream in(path, std::ios::binary);
-  if (!in) return fail("no such file");
+  if (!in) return fail("it cannot be opened");
   std::vector<unsigned char> f((std::istreambuf_iterator<char>(in)),
                                std::istreambuf_iterator<char>());
   if (f.size() < 12 || std::memcmp(f.data(), "RIFF", 4) != 0 ||
@@ -114,6 +117,9 @@ AudioClipPtr AudioClip::LoadWav(const std::string& path, std::string name) {
     } else if (std::memcmp(h, "data", 4) == 0) {
       pcm = f.data() + body;
       pcmBytes = avail;  // a truncated file keeps what is there
+      if (avail < len)
+        Log::Warning("sound " + path + ": the data chunk claims " + std::to_string(len) +
+                     " bytes, the file holds " + std::to_string(avail) + "; using those");
     }
     at = body + len + (len & 1);
   }
@@ -127,6 +133,7 @@ AudioClipPtr AudioClip::LoadWav(const std::string& path, std::string name) {
     return fail("unsupported sample size " + std::to_string(bits));
   const size_t bytes = size_t(bits / 8);
   const size_t count = pcmBytes / bytes / size_t(channels) * size_t(channels);
+  if (count == 0) return fail("no samples in its data chunk");
   std::vector<float> data(count);
   for (size_t i = 0; i < count; ++i) {
     const unsigned char* p = pcm + i * bytes;

@@ -1,5 +1,6 @@
 #include "platform/core/Paths.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -36,6 +37,19 @@ std::string Paths::DefaultDataDir() {
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/vurble";
   if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/vurble";
   return "vurble-data";
+}
+
+std::string Paths::AsideName(const std::string& path) {
+  const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+  const std::string base = path + ".corrupt-" + std::to_string(stamp);
+  std::string name = base;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(name, ec) || std::filesystem::exists(name + "-wal", ec);
+       ++n)
+    name = base + "-" + std::to_string(n);
+  return name;
 }
 
 }  // namespace vurble

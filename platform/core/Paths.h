@@ -13,6 +13,9 @@ class Paths {
   static void SetRoot(const std::string& root);
   // The user's data folder: $XDG_DATA_HOME/vurble or ~/.local/share/vurble.
   static std::string DefaultDataDir();
+  // A name beside `path` for setting a damaged file aside, "<path>.corrupt-<seconds>", with
+  // "-2", "-3" ... added so that no earlier set-aside copy (or its journal) is overwritten.
+  static std::string AsideName(const std::string& path);
 };
 
 }  // namespace vurble

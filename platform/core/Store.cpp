@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 
 namespace vurble {
 namespace {
@@ -17,6 +18,9 @@ struct StoreDb {
   sqlite3_stmt* get = nullptr;
   sqlite3_stmt* put = nullptr;
   sqlite3_stmt* del = nullptr;
+  // Journal files a read-only opening made beside the store (SQLite needs them to read a
+  // write-ahead-logged file); removed again when it closes, if still empty.
+  std::vector<std::string> madeAux;
 };
 StoreDb g;
 
@@ -26,48 +30,79 @@ void Finalize() {
   g.get = g.put = g.del = nullptr;
   if (g.db) sqlite3_close(g.db);
   g.db = nullptr;
-}
-
-bool Exec(const char* sql) {
-  char* err = nullptr;
-  if (sqlite3_exec(g.db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-    Log::Error(std::string("settings store: ") + (err ? err : "error") + " in " + sql);
-    sqlite3_free(err);
-    return false;
+  for (const std::string& f : g.madeAux) {
+    std::error_code ec;
+    if (f.ends_with("-shm") || std::filesystem::file_size(f, ec) == 0)
+      std::filesystem::remove(f, ec);
   }
-  return true;
+  g.madeAux.clear();
 }
 
-bool TryOpen(const std::string& path) {
+// Runs a statement; returns SQLite's primary result code (SQLITE_OK when it went well).
+int Exec(const char* sql) {
+  char* err = nullptr;
+  const int rc = sqlite3_exec(g.db, sql, nullptr, nullptr, &err);
+  if (rc != SQLITE_OK) {
+    Log::Error(std::string("settings store: ") + (err ? err : sqlite3_errstr(rc)) + " in " + sql);
+    sqlite3_free(err);
+  }
+  return rc & 0xff;
+}
+
+// A damaged file, as SQLite reports it: only such a file is ever set aside.
+bool Damaged(int rc) {
+  return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+}
+
+// Opens the store; returns SQLITE_OK, or the primary code of what failed (SQLITE_CORRUPT also
+// for a failed integrity check). Read-only opens change nothing in the file.
+int TryOpen(const std::string& path, bool readOnly = false) {
   std::string target = path.empty() ? ":memory:" : path;
-  if (sqlite3_open_v2(target.c_str(), &g.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
+  const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  int rc = sqlite3_open_v2(target.c_str(), &g.db, flags, nullptr) & 0xff;
+  if (rc != SQLITE_OK) {
     Finalize();
-    return false;
+    return rc;
   }
   sqlite3_busy_timeout(g.db, 2000);
   // A file that is not a database fails here, as does a damaged one in the check below.
-  if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
-      !Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, "
-            "ival INTEGER, rval REAL, sval TEXT)")) {
-    Finalize();
-    return false;
+  if (!readOnly) {
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER "
+                            "NOT NULL, ival INTEGER, rval REAL, sval TEXT)"})
+      if ((rc = Exec(sql)) != SQLITE_OK) {
+        Finalize();
+        return rc;
+      }
   }
   sqlite3_stmt* check = nullptr;
-  bool ok = sqlite3_prepare_v2(g.db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-            sqlite3_step(check) == SQLITE_ROW &&
-            std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+  rc = sqlite3_prepare_v2(g.db, "PRAGMA quick_check", -1, &check, nullptr) & 0xff;
+  if (rc == SQLITE_OK) {
+    const int step = sqlite3_step(check);
+    const unsigned char* verdict = step == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
+    if (step == SQLITE_ROW)
+      rc = verdict && std::string(reinterpret_cast<const char*>(verdict)) == "ok" ? SQLITE_OK
+                                                                                  : SQLITE_CORRUPT;
+    else
+      rc = sqlite3_errcode(g.db) & 0xff;
+  }
   sqlite3_finalize(check);
-  ok = ok &&
-       sqlite3_prepare_v2(g.db, "SELECT kind, ival, rval, sval FROM prefs WHERE key=?1", -1, &g.get,
-                          nullptr) == SQLITE_OK &&
-       sqlite3_prepare_v2(g.db,
-                          "INSERT INTO prefs(key,kind,ival,rval,sval) VALUES(?1,?2,?3,?4,?5) "
-                          "ON CONFLICT(key) DO UPDATE SET kind=?2, ival=?3, rval=?4, sval=?5",
-                          -1, &g.put, nullptr) == SQLITE_OK &&
-       sqlite3_prepare_v2(g.db, "DELETE FROM prefs WHERE key=?1", -1, &g.del, nullptr) == SQLITE_OK;
-  if (!ok) Finalize();
-  return ok;
+  if (rc == SQLITE_OK &&
+      (sqlite3_prepare_v2(g.db, "SELECT kind, ival, rval, sval FROM prefs WHERE key=?1", -1, &g.get,
+                          nullptr) != SQLITE_OK ||
+       (!readOnly &&
+        (sqlite3_prepare_v2(g.db,
+                            "INSERT INTO prefs(key,kind,ival,rval,sval) VALUES(?1,?2,?3,?4,?5) "
+                            "ON CONFLICT(key) DO UPDATE SET kind=?2, ival=?3, rval=?4, sval=?5",
+                            -1, &g.put, nullptr) != SQLITE_OK ||
+         sqlite3_prepare_v2(g.db, "DELETE FROM prefs WHERE key=?1", -1, &g.del, nullptr) !=
+             SQLITE_OK))))
+    rc = sqlite3_errcode(g.db) & 0xff;
+  if (rc != SQLITE_OK) {
+    if (g.db) Log::Error(std::string("settings store: ") + sqlite3_errstr(rc) + " in " + target);
+    Finalize();
+  }
+  return rc;
 }
 
 // Looks a key up; returns false when absent.
@@ -108,22 +143,55 @@ void Put(const std::string& key, StoreKind kind, long long i, double r, const st
 bool Store::Open(const std::string& path) {
   Finalize();
   g.path = path;
-  if (TryOpen(path)) return true;
-  if (!path.empty()) {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
-    std::string aside = path + ".corrupt-" + std::to_string(stamp);
+  const int rc = TryOpen(path);
+  if (rc == SQLITE_OK) return true;
+  if (!path.empty() && Damaged(rc)) {
+    // Only a file SQLite calls damaged is set aside, with its journal, under a new name.
+    const std::string aside = Paths::AsideName(path);
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
-    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(path + suffix, ec);
-    Log::Error("settings store: " + path + " could not be opened or is damaged; moved aside to " +
-               aside + " and starting with a fresh store");
-    if (TryOpen(path)) return true;
+    if (!ec) {
+      for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code ec2;
+        if (std::filesystem::exists(path + suffix, ec2))
+          std::filesystem::rename(path + suffix, aside + suffix, ec2);
+      }
+      Log::Error("settings store: " + path + " is damaged (" + sqlite3_errstr(rc) +
+                 "); moved aside to " + aside + " and starting with a fresh store");
+      if (TryOpen(path) == SQLITE_OK) return true;
+    } else {
+      Log::Error("settings store: " + path + " is damaged (" + sqlite3_errstr(rc) +
+                 ") and could not be moved aside: " + ec.message());
+    }
+  } else if (!path.empty()) {
+    Log::Error("settings store: could not open " + path + " (" + sqlite3_errstr(rc) +
+               "); the file is left as it is and this run keeps its settings in memory");
   }
-  Log::Error("settings store: could not open " + path + "; keeping settings in memory");
   g.path.clear();
-  return TryOpen("");
+  TryOpen("");
+  return false;
+}
+
+bool Store::OpenReadOnly(const std::string& path) {
+  Finalize();
+  g.path = path;
+  std::error_code ec;
+  if (!path.empty() && std::filesystem::exists(path, ec)) {
+    std::vector<std::string> absent;
+    for (const char* suffix : {"-wal", "-shm"})
+      if (!std::filesystem::exists(path + suffix, ec)) absent.push_back(path + suffix);
+    if (TryOpen(path, true) == SQLITE_OK) {
+      g.madeAux = std::move(absent);
+      return true;
+    }
+    g.madeAux = std::move(absent);
+    Finalize();
+  }
+  if (!path.empty() && std::filesystem::exists(path, ec))
+    Log::Error("settings store: could not read " + path);
+  g.path.clear();
+  TryOpen("");
+  return false;
 }
 
 void Store::Close() {
@@ -195,11 +263,18 @@ std::vector<StoreEntry> Store::All() {
   std::vector<StoreEntry> out;
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(g.db, "SELECT key, kind, ival, rval, sval FROM prefs ORDER BY key", -1,
-                         &st, nullptr) != SQLITE_OK)
+                         &st, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(st);
     return out;
+  }
   while (sqlite3_step(st) == SQLITE_ROW) {
     StoreEntry e;
-    e.key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    const unsigned char* key = sqlite3_column_text(st, 0);
+    if (!key) {
+      Log::Error("settings store: a row without a key is skipped");
+      continue;
+    }
+    e.key = reinterpret_cast<const char*>(key);
     e.kind = static_cast<StoreKind>(sqlite3_column_int(st, 1));
     if (e.kind == StoreKind::Int) {
       e.value = std::to_string(sqlite3_column_int64(st, 2));

@@ -1,7 +1,9 @@
 #pragma once
 // The settings store: whole numbers, reals and texts by key, kept in SQLite in the data folder.
-// Every set is durable when it returns (write-ahead log, full sync). A file that cannot be opened
-// or is corrupt is moved aside with a log line and a fresh store is used.
+// Every set is durable when it returns (write-ahead log, full sync). A file that SQLite reports as
+// damaged is moved aside (under a name no earlier copy has) with a log line and a fresh store is
+// used; any other failure (a full disk, a read-only folder, an I/O error) leaves the file as it
+// is and runs on a store in memory, with a log line.
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,8 +20,12 @@ struct StoreEntry {
 
 class Store {
  public:
-  // Opens (or creates) the store file; an empty path keeps the store in memory.
+  // Opens (or creates) the store file; an empty path keeps the store in memory. False when the
+  // file could not be used (the store is then in memory for this run).
   static bool Open(const std::string& path);
+  // Opens an existing store file only to read it: nothing in it or beside it changes. False
+  // (and an empty store in memory) when there is no readable store.
+  static bool OpenReadOnly(const std::string& path);
   static void Close();
   static const std::string& Path();
 

@@ -241,7 +241,7 @@ int Runner::Init() {
   if (ec) Log::Error("data folder " + dataDir + " could not be created: " + ec.message());
 
   if (flags.count("--print-store")) {
-    Store::Open(dataDir + "/settings.db");
+    Store::OpenReadOnly(dataDir + "/settings.db");
     for (auto& e : Store::All()) {
       const char* kind = e.kind == StoreKind::Int     ? "int"
                          : e.kind == StoreKind::Float ? "float"
@@ -297,12 +297,14 @@ int Runner::Init() {
     }
   }
   if (registerScenes_) registerScenes_(e);
-  if (!e.HasScene(0)) {
+  // The start scene is build index 0, whatever the game registers.
+  constexpr int kStartScene = 0;
+  if (!e.HasScene(kStartScene)) {
     error_ = "no start scene is registered";
     return 2;
   }
   startTicks_ = SDL_GetPerformanceCounter();
-  e.LoadScene(0);
+  e.LoadScene(kStartScene);
   return 0;
 }
 

@@ -142,17 +142,12 @@ void HouseAdvert::Update() {
     Close(false);
     return;
   }
-  if (in.pointerDown) rez_ = camera_ ? RaycastFunct(camera_, in.pointer, 30) : "";
-  if (in.pointerUp && !rez_.empty()) {
-    std::string hit = camera_ ? RaycastFunct(camera_, in.pointer, 30) : "";
-    std::string pressed = rez_;
-    rez_.clear();
-    if (hit == pressed && hit == "AdCloseDugme") {
-      Close(false);
-      return;
-    }
-    if (hit == pressed && network_ && ad_) network_->AdvertClicked(ad_);
+  const std::string& b = tap_.Read(camera_, in.pointerDown, in.pointerUp, in.pointer);
+  if (b == "AdCloseDugme") {
+    Close(false);
+    return;
   }
+  if (!b.empty() && network_ && ad_) network_->AdvertClicked(ad_);
   if (shown >= kAutoCloseSeconds - 1e-9) Close(true);
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Tap.h"
 
 namespace vurble {
 
@@ -54,7 +55,7 @@ class HouseAdvert : public Behaviour {
   Ref<GameObject> badge_;
   int creative_ = 0;
   double openedAt_ = 0;
-  std::string rez_;
+  Tap tap_;
   bool closed_ = false;
 };
 

@@ -280,8 +280,24 @@ void Network::Fire(const std::shared_ptr<Ad>& ad, std::string name, std::functio
 }
 
 void Network::OnFrameEnd() {
-  // The advert takes all input while it is up, to the end of the frame it closes in.
-  if (!advert_ || advert_->destroyed()) engine_.input.captured = false;
+  // The advert takes all input while it is up, to the end of the frame it closes in, and for a
+  // moment after (kAfterAdvertGuard).
+  if (advert_ && !advert_->destroyed()) {
+    advertWasUp_ = true;
+    return;
+  }
+  const double now = engine_.realtimeSinceStartup;
+  if (advertWasUp_) {
+    advertWasUp_ = false;
+    guardUntil_ = now + kAfterAdvertGuard;
+  }
+  if (guardUntil_ <= 0) return;  // the capture is not ours (another overlay may hold it)
+  if (now < guardUntil_ || engine_.input.pointerHeld) {
+    engine_.input.captured = true;
+    return;
+  }
+  guardUntil_ = 0;
+  engine_.input.captured = false;
 }
 
 }  // namespace vurble::localads

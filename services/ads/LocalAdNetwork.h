@@ -174,6 +174,13 @@ class Network : public System {
   std::vector<Fired> fired_;
   std::vector<RequestConfiguration> loadRequests_;
   Ref<GameObject> advert_;
+  bool advertWasUp_ = false;
+  double guardUntil_ = 0;  // real time until which the game still hears no input
 };
+
+// After a full-screen advert goes away the game hears no input for this long, nor a press that
+// began while it was up, until its release: a tap meant for the advert's close button must not
+// land on what lies under it.
+inline constexpr double kAfterAdvertGuard = 0.4;
 
 }  // namespace vurble::localads

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 
 namespace vurble {
 
@@ -37,39 +38,75 @@ LocalDatabase::LocalDatabase(const std::string& dataDir, const std::string& file
     std::filesystem::create_directories(dataDir, ec);
     path_ = (std::filesystem::path(dataDir) / fileName).string();
   }
-  if (!OpenFile() && path_ != ":memory:") {
-    std::error_code ec;
-    const std::string aside = path_ + ".corrupt";
-    std::filesystem::rename(path_, aside, ec);
-    Log::Error("LocalDatabase, " + path_ + " is not a usable database; moved to " + aside +
-               " and started fresh");
+  if (path_ == ":memory:") {
     OpenFile();
+    return;
   }
+  const int rc = OpenFile();
+  if (rc == SQLITE_OK) return;
+  if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) {
+    // Only a file SQLite calls damaged is set aside, with its journal, under a new name.
+    const std::string aside = Paths::AsideName(path_);
+    std::error_code ec;
+    std::filesystem::rename(path_, aside, ec);
+    if (!ec) {
+      for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code ec2;
+        if (std::filesystem::exists(path_ + suffix, ec2))
+          std::filesystem::rename(path_ + suffix, aside + suffix, ec2);
+      }
+      Log::Error("LocalDatabase, " + path_ + " is damaged; moved to " + aside +
+                 " and started fresh");
+      if (OpenFile() == SQLITE_OK) return;
+    } else {
+      Log::Error("LocalDatabase, " + path_ +
+                 " is damaged and could not be moved aside: " + ec.message());
+    }
+  } else {
+    Log::Error("LocalDatabase, " + path_ + " could not be opened (" + sqlite3_errstr(rc) +
+               "); the file is left as it is and this run keeps its data in memory");
+  }
+  path_ = ":memory:";
+  OpenFile();
 }
 
-bool LocalDatabase::OpenFile() {
+int LocalDatabase::OpenFile() {
   if (db_) {
     sqlite3_close(db_);
     db_ = nullptr;
   }
-  if (sqlite3_open(path_.c_str(), &db_) != SQLITE_OK) {
-    Log::Error("LocalDatabase, cannot open " + path_ + ": " + sqlite3_errmsg(db_));
+  auto fail = [&](int rc, const std::string& what) {
+    Log::Error("LocalDatabase, " + path_ + ": " + what);
     sqlite3_close(db_);
     db_ = nullptr;
-    return false;
-  }
+    return rc & 0xff;
+  };
+  int rc = sqlite3_open(path_.c_str(), &db_);
+  if (rc != SQLITE_OK) return fail(rc, std::string("cannot open: ") + sqlite3_errstr(rc));
   sqlite3_busy_timeout(db_, 2000);
   char* err = nullptr;
   const std::string setup = std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=") +
                             (fullSync_ ? "FULL; " : "NORMAL; ") + schema_;
-  if (sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-    Log::Error("LocalDatabase, " + path_ + ": " + (err ? err : "schema failed"));
+  rc = sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, &err);
+  if (rc != SQLITE_OK) {
+    const std::string what = err ? err : sqlite3_errstr(rc);
     sqlite3_free(err);
-    sqlite3_close(db_);
-    db_ = nullptr;
-    return false;
+    return fail(rc, what);
   }
-  return true;
+  // A partly damaged file opens; the check finds it before it is used.
+  sqlite3_stmt* check = nullptr;
+  rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(check);
+    const unsigned char* verdict = rc == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
+    rc = rc == SQLITE_ROW ? (verdict && std::string(reinterpret_cast<const char*>(verdict)) == "ok"
+                                 ? SQLITE_OK
+                                 : SQLITE_CORRUPT)
+                          : sqlite3_errcode(db_);
+  }
+  sqlite3_finalize(check);
+  if (rc != SQLITE_OK) return fail(rc, "the integrity check failed");
+  return SQLITE_OK;
 }
 
 int64_t LocalDatabase::LastInsertId() const {

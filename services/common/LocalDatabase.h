@@ -41,7 +41,7 @@ class LocalDatabase {
   int64_t LastInsertId() const;
 
  private:
-  bool OpenFile();
+  int OpenFile();  // SQLite's primary result code
   sqlite3_stmt* Prepare(const std::string& sql, const std::vector<Value>& params);
   sqlite3* db_ = nullptr;
   std::string path_;

@@ -70,6 +70,9 @@ TEST(AudioClip, MalformedWavFilesGiveALogLineAndNoClip) {
       {"alaw.wav",
        std::string("RIFF\0\0\0\0WAVE", 12) + fmtAlaw + std::string("data\2\0\0\0\0\0", 10),
        "unsupported encoding 6"},
+      {"headeronly.wav",
+       std::string("RIFF\0\0\0\0WAVE", 12) + fmtPcm16 + std::string("data\0\0\0\0", 8),
+       "no samples in its data chunk"},
   };
   for (const Case& c : cases) {
     std::string path = dir + "/" + c.file;
@@ -81,6 +84,20 @@ TEST(AudioClip, MalformedWavFilesGiveALogLineAndNoClip) {
   LogCapture log;
   EXPECT_EQ(AudioClip::LoadWav(dir + "/none.wav"), nullptr);
   EXPECT_TRUE(log.Contains("no such file"));
+  // A folder given as a sound file.
+  EXPECT_EQ(AudioClip::LoadWav(dir), nullptr);
+  EXPECT_TRUE(log.Contains("not a file"));
+  // A data chunk that claims more than the file holds keeps what is there, with a word.
+  {
+    std::string path = dir + "/huge.wav";
+    std::ofstream(path, std::ios::binary)
+        << std::string("RIFF\0\0\0\0WAVE", 12) + fmtPcm16 +
+               std::string("data\xff\xff\xff\xff\0\x40\0\xc0", 12);
+    auto clip = AudioClip::LoadWav(path);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->samples(), 2);
+    EXPECT_TRUE(log.Contains("the data chunk claims 4294967295 bytes, the file holds 4"));
+  }
   // A truncated data chunk keeps the samples that are there.
   std::string path = dir + "/short.wav";
   std::ofstream(path, std::ios::binary) << std::string("RIFF\0\0\0\0WAVE", 12) + fmtPcm16 +

@@ -1,15 +1,20 @@
 // The settings store: durable writes, a killed process, corrupt files; and the XML reader.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Store.h"
+#include "platform/runner/Runner.h"
+#include "tests/testkit/FullDisk.h"
 #include "tests/testkit/HeadlessGame.h"
 
 using namespace vurble;
@@ -87,6 +92,92 @@ TEST(Store, ACorruptFileIsMovedAsideAndAFreshStoreUsed) {
   for (auto& l : lines) told |= l.find("moved aside") != std::string::npos;
   EXPECT_TRUE(told);
   Store::Close();
+  std::filesystem::remove_all(dir);
+}
+
+std::map<std::string, std::string> Keys(const std::string& path) {
+  std::map<std::string, std::string> out;
+  Store::OpenReadOnly(path);
+  for (auto& e : Store::All()) out[e.key] = e.value;
+  Store::Close();
+  return out;
+}
+
+// A start on a full disk keeps every setting: the file is left as it is, the run keeps its
+// settings in memory with a log line, and neither a second failing start nor printing the store
+// moves or empties it.
+TEST(Store, AFullDiskLosesNoSetting) {
+  const std::string dir = testkit::MakeTempDir();
+  const std::string path = dir + "/settings.db";
+  ASSERT_TRUE(Store::Open(path));
+  for (int i = 0; i < 5; ++i) Store::SetInt("k" + std::to_string(i), i);
+  Store::Close();
+  const auto before = Keys(path);
+  ASSERT_EQ(before.size(), 5u);
+  {
+    testkit::FullDisk full;
+    for (int start = 0; start < 2; ++start) {
+      std::vector<std::string> lines;
+      int sink = Log::AddSink(
+          [&](LogLevel, std::string_view, std::string_view m) { lines.emplace_back(m); });
+      EXPECT_FALSE(Store::Open(path));
+      Log::RemoveSink(sink);
+      bool told = false;
+      for (auto& l : lines) {
+        told |= l.find("left as it is") != std::string::npos;
+        EXPECT_EQ(l.find("moved aside"), std::string::npos) << l;
+      }
+      EXPECT_TRUE(told);
+      Store::SetInt("Sesija", 7);  // the run goes on, in memory
+      EXPECT_EQ(Store::GetInt("Sesija"), 7);
+      Store::Close();
+    }
+    // Printing the store on the full disk reads it and changes nothing.
+    Runner r({"--data-dir", dir, "--print-store"}, nullptr);
+    (void)r.Init();
+  }
+  for (auto& e : std::filesystem::directory_iterator(dir))
+    EXPECT_EQ(e.path().filename().string().find("corrupt"), std::string::npos) << e.path();
+  EXPECT_EQ(Keys(path), before);
+  std::filesystem::remove_all(dir);
+}
+
+// A row without a key (written by something else) is skipped with a log line, not a crash.
+TEST(Store, ARowWithoutAKeyIsSkipped) {
+  const std::string dir = testkit::MakeTempDir();
+  const std::string path = dir + "/settings.db";
+  ASSERT_TRUE(Store::Open(path));
+  Store::SetString("jezik", "Engleski");
+  Store::Close();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs(key,kind,ival) VALUES(NULL,0,3)", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const auto keys = Keys(path);
+  EXPECT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys.at("jezik"), "Engleski");
+  std::filesystem::remove_all(dir);
+}
+
+// Damaged files get names of their own: two in one second keep both copies.
+TEST(Store, DamagedFilesAreSetAsideUnderNewNames) {
+  const std::string dir = testkit::MakeTempDir();
+  const std::string path = dir + "/settings.db";
+  for (int i = 0; i < 2; ++i) {
+    Store::Close();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "not a database " << i;
+    ASSERT_TRUE(Store::Open(path));
+    Store::Close();
+  }
+  int copies = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().filename().string().rfind("settings.db.corrupt-", 0) == 0) {
+      ++copies;
+      EXPECT_GT(std::filesystem::file_size(e.path()), 0u);
+    }
+  EXPECT_EQ(copies, 2);
   std::filesystem::remove_all(dir);
 }
 

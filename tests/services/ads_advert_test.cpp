@@ -55,6 +55,10 @@ TEST(HouseAdvert, TakesAllInputAndClosesOnItsButton) {
   for (auto& f : localads::Network::Get().fired()) clicked |= f.callback == "clicked";
   EXPECT_TRUE(clicked);
 
+  g.Tap(100, 700);  // at once: still the advert's (a tap meant for its close button)
+  g.RunFrames(2);
+  EXPECT_EQ(InputProbe::presses, 1);
+  g.RunSeconds(localads::kAfterAdvertGuard);
   g.Tap(100, 700);
   g.RunFrames(2);
   EXPECT_EQ(InputProbe::presses, 2);  // input is back

@@ -136,7 +136,7 @@ TEST(AnalyticsRevenue, ACorruptAnalyticsDatabaseIsMovedAsideWithALogLine) {
     g.Start();
     g.RunSeconds(2);
     UserEarningsController::addNewUserEarningsEvent.Invoke(0.2f, true);
-    EXPECT_TRUE(g.LogContains("is not a usable database; moved to"));
+    EXPECT_TRUE(g.LogContains("analytics.db is damaged; moved to"));
     EXPECT_EQ(LtvEvents(), (std::vector<std::string>{"ltv_0005", "ltv_0010"}));
   }
   std::filesystem::remove_all(dir);

@@ -251,13 +251,13 @@ TEST(GamesMenu, RestartAndQuitAskForTheMiniGamesInterstitialPacedToOne) {
   g.RunUntil(
       [&] { return !g.engine().FindIncludingInactive("HouseAdvert") || !Active(g, "HouseAdvert"); },
       7);
-  g.RunFrames(2);
+  g.RunSeconds(0.5);  // a moment after an advert the game hears taps again
   g.engine().FindIncludingInactive("KrajIgrice")->SetActive(true);
   g.RunFrames(1);
   g.TapObject("Quit");
   g.RunFrames(4);
   EXPECT_EQ(g.engine().currentScene(), 2);
-  EXPECT_EQ(g.LogCount("ShowInterstitialAd mini success = "), 2) << "both asked for the advert";
+  EXPECT_EQ(g.LogCount("AdsManager, ShowAd "), 2) << "both asked for the advert";
   EXPECT_EQ(g.LogCount("ShowInterstitialAd normal success = "), 0);
   EXPECT_EQ(g.LogCount("house advert up"), 1) << "at most one a minute";
 }

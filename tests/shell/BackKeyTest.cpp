@@ -1,0 +1,104 @@
+// The back key closes what lies on top, never what lies under it; and a tap meant for an
+// advert's close button that comes just after the advert closed by itself lands on nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "shell/Scenes.h"
+#include "tests/shell/ShellTestUtil.h"
+
+namespace vurble {
+namespace {
+
+using shelltest::Active;
+using testkit::HeadlessGame;
+
+struct OverTheRoom {
+  const char* what;
+  const char* screen;  // the object on top, opened by `open`
+  std::function<void(HeadlessGame&)> open;
+};
+
+class BackOverTheRoom : public ::testing::TestWithParam<OverTheRoom> {};
+
+TEST_P(BackOverTheRoom, ClosesTheScreenAndKeepsTheApp) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  shelltest::ToRoom(g);
+  GetParam().open(g);
+  g.RunFrames(2);
+  ASSERT_TRUE(Active(g, GetParam().screen));
+  g.Key("back");
+  g.RunFrames(3);
+  EXPECT_FALSE(Active(g, GetParam().screen));
+  EXPECT_FALSE(g.engine().quitRequested()) << "the back key that closed it also quit the app";
+  EXPECT_EQ(g.engine().currentScene(), scene::Room);
+  // The next back key is the room's own: it quits.
+  g.Key("back");
+  g.RunFrames(2);
+  EXPECT_TRUE(g.engine().quitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BackOverTheRoom,
+    ::testing::Values(OverTheRoom{"explanation", "ObjashnjenjeEkran",
+                                  [](HeadlessGame& g) {
+                                    // The first session opens it by itself.
+                                    EXPECT_TRUE(Active(g, "ObjashnjenjeEkran"));
+                                  }},
+                      OverTheRoom{"rating", "Rate1Ekran",
+                                  [](HeadlessGame& g) {
+                                    if (Active(g, "ObjashnjenjeEkran")) {
+                                      g.Tap(100, 100);
+                                      g.RunFrames(2);
+                                    }
+                                    g.engine().FindIncludingInactive("Rate1Ekran")->SetActive(true);
+                                  }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// The end screen's leaderboard: back closes the leaderboard, and the end screen stays.
+TEST(BackKey, ClosesTheLeaderboardOverTheEndScreen) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  shelltest::ToRoom(g);
+  shelltest::LoadAndSettle(g, shelltest::kTestGame);
+  g.engine().FindIncludingInactive("KrajIgrice")->SetActive(true);
+  g.RunFrames(2);
+  g.TapObject("LeaderBoardSve");
+  g.RunUntil([&] { return Active(g, "LeaderboardEkran"); }, 3);
+  ASSERT_TRUE(Active(g, "LeaderboardEkran"));
+  g.Key("back");
+  g.RunFrames(3);
+  EXPECT_FALSE(Active(g, "LeaderboardEkran"));
+  EXPECT_EQ(g.engine().currentScene(), shelltest::kTestGame) << "back left the game";
+  EXPECT_TRUE(Active(g, "KrajIgrice"));
+}
+
+// The first launch's advert closes by itself; the player's tap on its close button, a moment
+// too late, must not skip the tutorial that lies under it.
+TEST(AdvertTapThrough, ALateTapOnTheCloseButtonDoesNotSkipTheTutorial) {
+  HeadlessGame g({"--seed", "1"}, shelltest::WholeGame);
+  g.Start();
+  shelltest::ReachContinue(g);
+  g.RunSeconds(2);  // the interstitial has loaded
+  g.TapObject("ContinueDugme");
+  g.RunUntil([&] { return Active(g, "AdCloseDugme"); }, 3);
+  ASSERT_TRUE(Active(g, "AdCloseDugme"));
+  Vec2 close;
+  ASSERT_TRUE(g.runner().ObjectScreenPoint("AdCloseDugme", close));
+  g.RunUntil([&] { return !Active(g, "AdCloseDugme"); }, 8);
+  ASSERT_EQ(g.engine().currentScene(), scene::Tutorial);
+  g.RunFrames(2);
+  g.Tap(close.x, close.y);
+  g.RunFrames(10);
+  EXPECT_EQ(g.engine().currentScene(), scene::Tutorial) << "the late tap skipped the tutorial";
+  // A moment later the tutorial hears taps again.
+  g.RunSeconds(0.5);
+  g.TapObject("SkipDugme");
+  g.RunFrames(10);
+  EXPECT_EQ(g.engine().currentScene(), scene::Room);
+}
+
+}  // namespace
+}  // namespace vurble
