@@ -63,6 +63,9 @@ INTERFACE = {
     64: "Best|Record|Récord|Рекорд|Rekord|Recorde|الأفضل|Record|Rekord|Rekord|Terbaik|En iyi|Record|Terbaik|Cao nhất|Ρεκόρ|Rekord|สูงสุด|Rekord",
     # sound reminder
     71: "Turn the sound up!|Monte le son !|¡Sube el volumen!|Включи звук!|Ton lauter!|Aumenta o som!|ارفع الصوت!|Zet het geluid aan!|Pojačaj zvuk!|Pojačaj zvuk!|Kuatkan bunyi!|Sesi aç!|Alza il volume!|Keraskan suara!|Bật to âm thanh!|Δυνάμωσε τον ήχο!|Skru op for lyden!|เปิดเสียงดังขึ้น!|Podgłośnij!",
+    # the parental gate of child mode (title, instruction)
+    72: "Ask a grown-up|Demande à un adulte|Pregunta a un adulto|Позови взрослого|Frag einen Erwachsenen|Pede a um adulto|اطلب من شخص بالغ|Vraag een volwassene|Pitaj odraslu osobu|Pitaj odraslu osobu|Tanya orang dewasa|Bir yetişkine sor|Chiedi a un adulto|Tanya orang dewasa|Hỏi người lớn|Ρώτα έναν ενήλικα|Spørg en voksen|ถามผู้ใหญ่|Zapytaj dorosłego",
+    73: "Grown-ups: type the answer to continue.|Adultes : tapez la réponse pour continuer.|Adultos: escriban la respuesta para continuar.|Взрослым: введите ответ, чтобы продолжить.|Erwachsene: Antwort eingeben, um fortzufahren.|Adultos: escrevam a resposta para continuar.|للبالغين: اكتب الإجابة للمتابعة.|Volwassenen: typ het antwoord om verder te gaan.|Za odrasle: upišite odgovor da biste nastavili.|Za odrasle: upišite odgovor za nastavak.|Orang dewasa: taip jawapan untuk teruskan.|Yetişkinler: devam etmek için cevabı yazın.|Adulti: scrivete la risposta per continuare.|Orang dewasa: ketik jawabannya untuk lanjut.|Người lớn: nhập đáp án để tiếp tục.|Για ενήλικες: γράψτε την απάντηση για να συνεχίσετε.|Voksne: skriv svaret for at fortsætte.|ผู้ใหญ่: พิมพ์คำตอบเพื่อดำเนินการต่อ|Dorośli: wpiszcie odpowiedź, aby kontynuować.",
     81: "@I:58",
     96: "@I:57",
     97: "@I:58",
