@@ -141,10 +141,9 @@ GameObject* Settings(Gradi& g, GameObject* parent, Camera* hud) {
 
   g.Spr(root, "Ikona", "ic_account", {-2.0f, 0.06f, 0}, {0.58f, 0.58f}, 3);
   g.Slot(60, root, "NalogNatpis", {-1.58f, 0.06f, 0}, 0.34f, 3.7f, 0.55f, false, 6, true);
-  GameObject* in =
-      g.Pill(root, "SignInDugme", "pill_green", {-1.2f, -0.62f, -1}, {2.25f, 0.82f}, 4, 7);
+  GameObject* in = g.Pill(root, "SignInDugme", "pill_green", {0, -0.62f, -1}, {2.25f, 0.82f}, 4, 7);
   GameObject* out =
-      g.Pill(root, "SignOutDugme", "pill_pink", {1.2f, -0.62f, -1}, {2.25f, 0.82f}, 4, 8);
+      g.Pill(root, "SignOutDugme", "pill_pink", {0, -0.62f, -1}, {2.25f, 0.82f}, 4, 8);
   g.Pill(root, "ContactDugme", "pill_orange", {-1.2f, -1.48f, -1}, {2.25f, 0.82f}, 4, 1);
   g.Pill(root, "HowToDugme", "pill_purple", {1.2f, -1.48f, -1}, {2.25f, 0.82f}, 4, 2);
   g.Pill(root, "PrivacyDugme", "pill_blue", {-1.2f, -2.34f, -1}, {2.25f, 0.82f}, 4, 9);

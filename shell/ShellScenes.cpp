@@ -348,8 +348,8 @@ ExplanationScreen Explanation(Engine& e) {
   out.tekst = Uklopi(ui::Label(out.root, name + "Tekst", "Talk to me and I'll repeat it!",
                                {0, 0.58f}, 0.36f, 310, Color::Hex(0xE0457B), 0),
                      4.3f, 0.45f);
-  const char* redovi[] = {"Tap it to see it react.",      "Swipe across it to tickle it.",
-                          "Slap it, it won't mind!",      "Shake the phone to make it dizzy.",
+  const char* redovi[] = {"Tap it to see it react.",      "Swipe across it to stretch it.",
+                          "Slap it, it won't mind!",      "Shake the phone and it drinks milk.",
                           "Buttons play special tricks.", "Seven mini-games wait for you!"};
   float y = 0.1f;
   for (int i = 0; i < 6; ++i, y -= 0.33f)

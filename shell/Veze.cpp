@@ -21,6 +21,9 @@ std::function<bool(const std::string&)> Veze::instalirano = [](const std::string
   const std::string list = "," + E().Flag("--installed-apps") + ",";
   return list.find("," + id + ",") != std::string::npos;
 };
+std::function<bool()> Veze::prijavljen = [] {
+  return GPlaySkripta::instance && GPlaySkripta::instance->Logovan;
+};
 std::string Veze::gameServiceObjekat = kGamesServiceObject;
 
 }  // namespace vurble

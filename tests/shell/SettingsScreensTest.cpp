@@ -17,6 +17,7 @@
 #include "shell/InfoScreens.h"
 #include "shell/SettingsMenu.h"
 #include "shell/SettingsScreens.h"
+#include "shell/Veze.h"
 #include "tests/testkit/HeadlessGame.h"
 
 namespace vurble {
@@ -318,5 +319,45 @@ TEST(SettingsScreen, EveryLanguageFitsItsBoxes) {
   }
 }
 
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+// Only the account button that applies is shown, and it follows a sign-in that finishes later.
+TEST(SettingsScreen, ShowsOnlyTheAccountButtonThatApplies) {
+  bool prijavljen = false;
+  const auto staro = Veze::prijavljen;
+  Veze::prijavljen = [&] { return prijavljen; };
+  {
+    HeadlessGame g({}, Scene("Engleski", "SettingsEkran"));
+    g.Start();
+    g.RunFrames(3);
+    SettingsMenu* m = Menu(g);
+    EXPECT_TRUE(m->SignInDugme->activeInHierarchy());
+    EXPECT_FALSE(m->SignOutDugme->activeInHierarchy());
+    g.Screenshot("settings_signed_out");
+    prijavljen = true;  // the games service answers
+    g.RunFrames(2);
+    EXPECT_FALSE(m->SignInDugme->activeInHierarchy());
+    EXPECT_TRUE(m->SignOutDugme->activeInHierarchy());
+    g.Screenshot("settings_signed_in");
+    // Leaving and coming back keeps it.
+    m->gameObject()->SetActive(false);
+    m->gameObject()->SetActive(true);
+    g.RunFrames(2);
+    EXPECT_FALSE(m->SignInDugme->activeInHierarchy());
+    EXPECT_TRUE(m->SignOutDugme->activeInHierarchy());
+    // Sign out: the sign-in button comes back in the same place.
+    const Vec2 out = PixelOf(g, "SettingsEkran/SignOutDugme");
+    TapAt(g, out);
+    prijavljen = false;
+    g.RunFrames(2);
+    EXPECT_TRUE(m->SignInDugme->activeInHierarchy());
+    EXPECT_FALSE(m->SignOutDugme->activeInHierarchy());
+    EXPECT_EQ(PixelOf(g, "SettingsEkran/SignInDugme").x, out.x);
+  }
+  Veze::prijavljen = staro;
+}
 }  // namespace
 }  // namespace vurble
