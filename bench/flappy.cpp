@@ -88,7 +88,7 @@ void Benchmark(benchmark::State& state, bool drawn) {
   Engine e;
   InstallPhysicsSystem(e);
   if (drawn)
-    InstallRenderSystem(e, nullptr);
+    InstallRenderSystem(e, nullptr)->drawEveryFrame = true;
   else
     InstallAnimationSystem(e);
   RegisterFlappyScenes(e);

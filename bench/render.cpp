@@ -66,7 +66,7 @@ void BuildScene(Engine& e) {
 
 struct Game {
   std::string dir = (std::filesystem::temp_directory_path() / "vurble-bench-render").string();
-  Runner runner{{"--headless", "--data-dir", dir}, BuildScene};
+  Runner runner{{"--headless", "--draw-every-frame", "--data-dir", dir}, BuildScene};
   Game() {
     Log::SetMinLevel(LogLevel::Warning);
     runner.Init();

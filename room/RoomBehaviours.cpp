@@ -179,7 +179,7 @@ void SmoothFollowCTaraba::Update() {
 
 // ---------------------------------------------------------------- RotirajSe
 void RotirajSe::Update() {
-  gameObject()->localEuler.y += 0.5f;
+  gameObject()->localEuler.y += 0.5f * E().deltaTime * 60;  // half a degree per 60 Hz frame
 }
 
 // ---------------------------------------------------------------- Slikanje

@@ -114,10 +114,11 @@ void DressUpKontrola::Update() {
     const float cilj = std::clamp(PocetnaSlider - (PocetnaMis - mis), granicaDole, GranicaGore);
     Vec3& p = HolderSlider->localPosition;
     const float razlika = cilj - p.y;
-    if (std::abs(razlika) <= 0.4f)
+    const float korak = 0.4f * E().unscaledDeltaTime * 60;  // at most 0.4 per 60 Hz frame
+    if (std::abs(razlika) <= korak)
       p.y = cilj;
     else
-      p.y += razlika > 0 ? 0.4f : -0.4f;
+      p.y += razlika > 0 ? korak : -korak;
   } else if (tap.wentUp()) {
     PoceoScroll = false;
     const float trajanje = static_cast<float>(E().realtimeSinceStartup) - Vreme;

@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/core/Store.h"
 #include "shell/Keys.h"
 #include "shell/Komunikacija.h"
@@ -105,7 +106,7 @@ void PrvoSve::PromeniJezik(const std::string& jezik) {
 
 void PrvoSve::Awake() {
   // Runs at wake-up, so it is done before any text loader of the scene reads the language.
-  Store::SetInt(keys::Sesija, Store::HasKey(keys::Sesija) ? Store::GetInt(keys::Sesija) + 1 : 0);
+  Store::SetInt(keys::Sesija, Store::HasKey(keys::Sesija) ? NextCount(Store::GetInt(keys::Sesija)) : 0);
   PromeniJezik(LanguageName(E().deviceLanguage));
   SystemBridge::KeepScreenOn();
 }

@@ -29,8 +29,8 @@ Engine::Engine() : mainQueue_(std::make_unique<MainQueue>()) {
 }
 
 Engine::~Engine() {
-  for (auto* b : behaviours_)
-    if (b && b->awoken_) b->OnApplicationQuit();
+  for (size_t i = 0; i < behaviours_.size(); ++i)  // a handler may add behaviours
+    if (Behaviour* b = behaviours_[i]; b && b->awoken_) b->OnApplicationQuit();
   for (auto& o : objects_)
     if (!o->parent_ && !o->destroyPending_) Destroy(o.get());
   DestroyPending();
@@ -61,6 +61,7 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     parent->children_.push_back(raw);
   }
   pendingAwake_.push_back(raw);
+  if (parent && parent->destroyPending_) Destroy(raw);  // made under an object that is going
   return raw;
 }
 
@@ -86,7 +87,22 @@ void Engine::Destroy(GameObject* go) {
 
 void Engine::Destroy(Component* c) {
   if (!c) return;
-  destroyComponentQueue_.push_back(c);
+  for (auto it = deferredComponents_.begin(); it != deferredComponents_.end(); ++it)
+    if (it->c.get() == c) {  // never attached
+      deferredComponents_.erase(it);
+      return;
+    }
+  destroyComponentQueue_.emplace_back(c);
+}
+
+void Engine::DeferComponent(GameObject* go, std::unique_ptr<Component> c) {
+  deferredComponents_.push_back({Ref<GameObject>(go), std::move(c)});
+}
+
+void Engine::DeferParent(GameObject* go, GameObject* parent, bool worldPositionStays) {
+  deferredParents_.push_back({Ref<GameObject>(go), Ref<GameObject>(parent), parent == nullptr,
+                              worldPositionStays,
+                              go->name + " under " + (parent ? parent->name : "the scene root")});
 }
 
 void Engine::DontDestroyOnLoad(GameObject* go) {
@@ -316,49 +332,77 @@ void Engine::RunRoutines(WaitKind phase) {
 
 // ---------------------------------------------------------------- destruction
 
-void Engine::DestroyNow(GameObject* go) {
-  // Children first, as their parent goes with them.
-  for (size_t i = go->children_.size(); i-- > 0;) DestroyNow(go->children_[i]);
-  for (auto& c : go->components_) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-      if (c->lastActiveAndEnabled_) b->OnDisable();
-      if (b->awoken_) b->OnDestroy();
-      RoutineStopAll(b);
-      std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
-    }
-    c->lastActiveAndEnabled_ = false;
-    c->OnDetach();
+// The handlers called here (OnDisable, OnDestroy, OnDetach) run while DefersChanges() holds:
+// the components and children being walked cannot change under the walk.
+void Engine::DestroyComponentNow(Component* c) {
+  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (c->lastActiveAndEnabled_) b->OnDisable();
+    if (b->awoken_) b->OnDestroy();
+    RoutineStopAll(b);
+    std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
   }
+  c->lastActiveAndEnabled_ = false;
+  c->OnDetach();
+}
+
+void Engine::DestroyNow(GameObject* go) {
+  if (go->destroyWalked_) return;
+  go->destroyWalked_ = true;
+  // Children first, as their parent goes with them. (A child made meanwhile is appended and
+  // queued on its own.)
+  for (size_t i = go->children_.size(); i-- > 0;)
+    if (i < go->children_.size()) DestroyNow(go->children_[i]);
+  for (size_t i = 0; i < go->components_.size(); ++i) DestroyComponentNow(go->components_[i].get());
+}
+
+bool Engine::SweepPending() {
+  // Objects the queue does not reach: one taken out from under a destroyed parent after the
+  // Destroy call (it still goes), and one put under an object that is going (it goes too).
+  bool queued = false;
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    GameObject* g = objects_[i].get();
+    GameObject* p = g->parent_;
+    if (!g->destroyPending_) {
+      if (p && p->destroyPending_) {
+        Destroy(g);
+        queued = true;
+      }
+    } else if (!g->destroyWalked_ && (!p || !p->destroyPending_ || p->destroyWalked_)) {
+      destroyQueue_.push_back(g);
+      queued = true;
+    }
+  }
+  return queued;
 }
 
 void Engine::DestroyPending() {
-  while (!destroyComponentQueue_.empty()) {
-    std::vector<Component*> batch;
-    batch.swap(destroyComponentQueue_);
-    for (Component* c : batch) {
-      GameObject* go = c->gameObject();
-      auto it = std::find_if(go->components_.begin(), go->components_.end(),
-                             [c](auto& p) { return p.get() == c; });
-      if (it == go->components_.end()) continue;
-      if (auto* b = dynamic_cast<Behaviour*>(c)) {
-        if (c->lastActiveAndEnabled_) b->OnDisable();
-        if (b->awoken_) b->OnDestroy();
-        RoutineStopAll(b);
-        std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+  if (destroyComponentQueue_.empty() && destroyQueue_.empty()) return;
+  ++destroying_;
+  do {
+    while (!destroyComponentQueue_.empty() || !destroyQueue_.empty()) {
+      std::vector<Ref<Component>> components;
+      components.swap(destroyComponentQueue_);
+      for (auto& ref : components) {
+        Component* c = ref.get();
+        if (!c) continue;  // already gone
+        GameObject* go = c->gameObject();
+        if (go->destroyPending_) continue;  // goes with its object
+        auto owns = [c](auto& p) { return p.get() == c; };
+        if (std::find_if(go->components_.begin(), go->components_.end(), owns) ==
+            go->components_.end())
+          continue;
+        DestroyComponentNow(c);
+        go->components_.erase(std::find_if(go->components_.begin(), go->components_.end(), owns));
       }
-      c->OnDetach();
-      go->components_.erase(it);
+      std::vector<GameObject*> objects;
+      objects.swap(destroyQueue_);
+      for (GameObject* go : objects) DestroyNow(go);
     }
-  }
-  if (destroyQueue_.empty()) return;
-  while (!destroyQueue_.empty()) {
-    std::vector<GameObject*> batch;
-    batch.swap(destroyQueue_);
-    for (GameObject* go : batch) {
-      DestroyNow(go);
-      if (go->parent_ && !go->parent_->destroyPending_) std::erase(go->parent_->children_, go);
-    }
-  }
+  } while (SweepPending());
+  --destroying_;
+  for (auto& o : objects_)
+    if (o->destroyPending_ && o->parent_ && !o->parent_->destroyPending_)
+      std::erase(o->parent_->children_, o.get());
   for (auto& s : routines_)
     if (s.dead && s.h && !s.running) {
       s.h.destroy();
@@ -366,6 +410,25 @@ void Engine::DestroyPending() {
     }
   std::erase_if(pendingAwake_, [](GameObject* g) { return g->destroyPending_; });
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
+  if (destroying_ == 0) ApplyDeferred();
+}
+
+void Engine::ApplyDeferred() {
+  auto components = std::move(deferredComponents_);
+  deferredComponents_.clear();
+  for (auto& d : components)
+    if (GameObject* go = d.go.get(); go && !go->destroyPending_) go->AttachNow(std::move(d.c));
+  auto parents = std::move(deferredParents_);
+  deferredParents_.clear();
+  for (auto& d : parents) {
+    GameObject* go = d.go.get();
+    GameObject* p = d.parent.get();
+    if (!go || go->destroyPending_ || (!d.toRoot && (!p || p->destroyPending_))) {
+      Log::Warning("SetParent " + d.names + " was dropped: destroyed meanwhile");
+      continue;
+    }
+    go->SetParentNow(p, d.worldPositionStays);
+  }
 }
 
 // ---------------------------------------------------------------- scenes
@@ -399,7 +462,7 @@ void Engine::LoadScene(int index) {
                " couldn't be loaded because it is not in the build");
     return;
   }
-  if (inFrame_)
+  if (inFrame_ || destroying_ > 0)  // never under a destruction walk
     pendingScene_ = index;
   else
     DoLoadScene(index);

@@ -145,6 +145,11 @@ class Engine {
   void Dump() const;
 
   // ---- internal, used by objects and behaviours
+  // True while objects are being destroyed: component and parent changes made by their
+  // handlers wait until the destruction ends (the containers being walked do not change).
+  bool DefersChanges() const { return destroying_ > 0; }
+  void DeferComponent(GameObject* go, std::unique_ptr<Component> c);
+  void DeferParent(GameObject* go, GameObject* parent, bool worldPositionStays);
   void ComponentAdded(Component* c);
   void ActiveChanged(GameObject* go);
   void RoutineStart(Behaviour* owner, std::string name, Routine r);
@@ -173,6 +178,9 @@ class Engine {
   void DestroyPending();
   void DoLoadScene(int index);
   void DestroyNow(GameObject* go);
+  void DestroyComponentNow(Component* c);
+  bool SweepPending();
+  void ApplyDeferred();
   void DrainMainThreadQueue();
 
   std::vector<std::unique_ptr<GameObject>> objects_;
@@ -180,7 +188,20 @@ class Engine {
   std::vector<Behaviour*> behaviours_;  // creation order; null slots compacted at frame end
   std::vector<RoutineSlot> routines_;
   std::vector<GameObject*> destroyQueue_;
-  std::vector<Component*> destroyComponentQueue_;
+  std::vector<Ref<Component>> destroyComponentQueue_;
+  struct DeferredComponent {
+    Ref<GameObject> go;
+    std::unique_ptr<Component> c;
+  };
+  struct DeferredParent {
+    Ref<GameObject> go, parent;
+    bool toRoot;
+    bool worldPositionStays;
+    std::string names;  // for the log line if it cannot be done
+  };
+  std::vector<DeferredComponent> deferredComponents_;
+  std::vector<DeferredParent> deferredParents_;
+  int destroying_ = 0;
   std::vector<std::unique_ptr<System>> systems_;
   std::map<int, SceneEntry> scenes_;
   int currentScene_ = -1;
@@ -190,6 +211,12 @@ class Engine {
   bool quit_ = false;
   bool appPaused_ = false;
   bool sentStartupResume_ = false;
+
+ public:
+  // The resumed notice that follows the start has gone out (an object made later missed it).
+  bool startupResumeSent() const { return sentStartupResume_; }
+
+ private:
   double fixedAccumulator_ = 0;
   uint64_t serial_ = 0;
   struct MainQueue;

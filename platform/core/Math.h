@@ -2,6 +2,7 @@
 // Small value types shared by the whole engine: vectors, colours, rectangles.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vurble {
 
@@ -63,5 +64,18 @@ inline float Clamp01(float t) {
   return std::clamp(t, 0.f, 1.f);
 }
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
+
+// A stored counter's next value: one more, stopping at the largest int (a count read back from a
+// store may be anything).
+constexpr int NextCount(int v) {
+  return v < std::numeric_limits<int>::max() ? v + 1 : v;
+}
+
+// Per-frame steps are given per 60 Hz frame and scaled by the frame's time: a distance d a frame
+// moves d * dt * 60; a step that closes a fraction f of the remaining way each frame closes
+// PerFrame(f, dt) of it, so the motion is the same at any refresh rate.
+inline float PerFrame(float fractionPer60HzFrame, float dt) {
+  return 1.f - std::pow(1.f - fractionPer60HzFrame, dt * 60.f);
+}
 
 }  // namespace vurble

@@ -57,6 +57,14 @@ int GameObject::siblingIndex() const {
 }
 
 void GameObject::SetParent(GameObject* p, bool worldPositionStays) {
+  if (engine_->DefersChanges()) {
+    engine_->DeferParent(this, p, worldPositionStays);
+    return;
+  }
+  SetParentNow(p, worldPositionStays);
+}
+
+void GameObject::SetParentNow(GameObject* p, bool worldPositionStays) {
   if (p == parent_ || p == this) return;
   for (GameObject* a = p; a; a = a->parent_)
     if (a == this) return;  // would make a cycle
@@ -127,6 +135,15 @@ Vec3 GameObject::lossyScale() const {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
+  c->gameObject_ = this;
+  if (engine_->DefersChanges()) {
+    engine_->DeferComponent(this, std::move(c));
+    return;
+  }
+  AttachNow(std::move(c));
+}
+
+void GameObject::AttachNow(std::unique_ptr<Component> c) {
   c->gameObject_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));

@@ -113,6 +113,9 @@ class GameObject final : public Object {
   GameObject* GetChild(int i) const;
   // A child by name, or a path "A/B" through children.
   GameObject* Find(std::string_view path) const;
+  // While the engine is destroying objects (their OnDisable / OnDestroy run), a change of
+  // parent waits until the destruction ends; it is dropped, with a warning, if the object or its
+  // new parent is destroyed by then.
   void SetParent(GameObject* parent, bool worldPositionStays = false);
   int siblingIndex() const;
 
@@ -129,6 +132,8 @@ class GameObject final : public Object {
   bool dontDestroyOnLoad = false;
   bool destroyed() const { return destroyPending_; }
 
+  // While the engine is destroying objects, a component added is attached (and woken) when the
+  // destruction ends; one added to an object being destroyed goes with it, never woken.
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
@@ -173,6 +178,8 @@ class GameObject final : public Object {
   friend class Engine;
   explicit GameObject(Engine& e, std::string n) : name(std::move(n)), engine_(&e) {}
   void Attach(std::unique_ptr<Component> c);
+  void AttachNow(std::unique_ptr<Component> c);
+  void SetParentNow(GameObject* parent, bool worldPositionStays);
   void RefreshActive();
 
   Engine* engine_;
@@ -181,6 +188,7 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool destroyPending_ = false;
+  bool destroyWalked_ = false;  // its components were given their disable and destroy calls
   bool awoken_ = false;
   uint64_t serial_ = 0;  // creation order
 };

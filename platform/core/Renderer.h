@@ -18,6 +18,9 @@ class Renderer : public Component {
   // World-space bounds, for culling and visibility notices.
   virtual Rect Bounds() const = 0;
   virtual void Draw(Canvas& canvas) const = 0;
+  // In a frame that is not composed, instead of Draw: the checks drawing would make (a
+  // missing picture is logged all the same).
+  virtual void CheckResources() const {}
 
   void OnAttach() override;
   void OnDetach() override;

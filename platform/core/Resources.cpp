@@ -3,6 +3,8 @@
 #include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -71,9 +73,19 @@ std::string XmlNode::InnerText() const {
   auto n = N(node_);
   if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) return n.value();
   if (n.type() == pugi::node_comment) return "";
+  // Walked without recursion: the text of every text node below, in document order.
   std::string out;
-  for (auto d = n.first_child(); d; d = d.next_sibling())
-    out += XmlNode(d.internal_object()).InnerText();
+  std::vector<pugi::xml_node> todo;
+  for (auto d = n.last_child(); d; d = d.previous_sibling()) todo.push_back(d);
+  while (!todo.empty()) {
+    pugi::xml_node d = todo.back();
+    todo.pop_back();
+    if (d.type() == pugi::node_pcdata || d.type() == pugi::node_cdata) {
+      out += d.value();
+    } else if (d.type() != pugi::node_comment) {
+      for (auto c = d.last_child(); c; c = c.previous_sibling()) todo.push_back(c);
+    }
+  }
   return out;
 }
 bool XmlNode::HasAttribute(const std::string& name) const {
@@ -84,7 +96,9 @@ std::string XmlNode::Attribute(const std::string& name, const std::string& def) 
   auto a = N(node_).attribute(name.c_str());
   return a ? a.value() : def;
 }
-bool XmlNode::HasAnyAttribute() const { return node_ && N(node_).first_attribute(); }
+bool XmlNode::HasAnyAttribute() const {
+  return node_ && N(node_).first_attribute();
+}
 std::string XmlNode::FirstAttributeValue() const {
   if (!node_) return "";
   auto a = N(node_).first_attribute();
@@ -102,6 +116,23 @@ bool XmlDocument::Load(const std::string& text, const std::string& sourceName) {
     Log::Error(sourceName + ": malformed XML (" + r.description() + ") at offset " +
                std::to_string(r.offset));
     doc_->reset();
+    return ok_;
+  }
+  // No text resource nests deeper than a few levels: a document nested deeper than this is
+  // refused whole, as damaged.
+  constexpr int kMaxDepth = 256;
+  std::vector<std::pair<pugi::xml_node, int>> todo{{doc_->root(), 0}};
+  while (!todo.empty()) {
+    auto [node, depth] = todo.back();
+    todo.pop_back();
+    if (depth > kMaxDepth) {
+      Log::Error(sourceName + ": nested deeper than " + std::to_string(kMaxDepth) +
+                 " levels; ignored");
+      doc_->reset();
+      ok_ = false;
+      return ok_;
+    }
+    for (auto c = node.first_child(); c; c = c.next_sibling()) todo.push_back({c, depth + 1});
   }
   return ok_;
 }

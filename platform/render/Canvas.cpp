@@ -252,10 +252,18 @@ const Image* Canvas::Cached(const std::string& key, const std::function<SDL_Surf
   return it->second.ok ? &it->second.img : nullptr;
 }
 
+bool Canvas::CheckPicture(const std::string& file) {
+  if (FailedFiles().count(file)) return false;
+  if (FileBytes(file)) return true;
+  FailedFiles().insert(file);
+  Log::Error("picture " + file + " could not be read");
+  return false;
+}
+
 const Image* Canvas::Svg(const std::string& file, int w, int h, bool resizing) {
   if (w < 1 || h < 1 || w > 8192 || h > 8192) return nullptr;
   if (FailedFiles().count(file)) return nullptr;
-  if (scale_ != 1) resizing = false;  // screenshots: always the exact size
+  if (scale_ != 1 || !reuse) resizing = false;  // screenshots: always the exact size
   auto key = [&](int kw, int kh) {
     return file + '|' + std::to_string(kw) + 'x' + std::to_string(kh);
   };
@@ -287,12 +295,8 @@ const Image* Canvas::Svg(const std::string& file, int w, int h, bool resizing) {
       return it->second.ok ? &it->second.img : nullptr;
     }
   }
+  if (!CheckPicture(file)) return nullptr;
   const std::string* bytes = FileBytes(file);
-  if (!bytes) {
-    FailedFiles().insert(file);
-    Log::Error("picture " + file + " could not be read");
-    return nullptr;
-  }
   const Image* img = Cached(k, [&]() -> SDL_Surface* {
     // The rasteriser keeps the picture's aspect: draw it at the scale that covers w x h, then
     // stretch the other side down to the size asked for.
@@ -445,6 +449,10 @@ void Canvas::DrawImage(const Image* img, Vec2 worldCenter, float pw, float ph, f
   }
   // A picture shown turned or resized the same way two frames running is turned once into an
   // image of its own and then copied; one that keeps changing is drawn through the transform.
+  if (!reuse) {
+    Transformed(*img, cx, cy, pw, ph, degrees, t, flipX, flipY);
+    return;
+  }
   char key[96];
   std::snprintf(key, sizeof key, "R|%p|%.1f|%.1f|%.2f|%d%d", static_cast<const void*>(img), pw, ph,
                 degrees, flipX, flipY);

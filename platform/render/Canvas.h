@@ -36,6 +36,14 @@ class Canvas {
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
+  // Rasters and turned pictures kept from earlier frames may stand in for exact ones while a
+  // size or turn keeps changing (a window's every-frame drawing). Off: every frame is drawn
+  // exactly from what it shows.
+  bool reuse = true;
+
+  // Reads a picture file as Svg would (kept for it); a file that cannot be read is logged once.
+  static bool CheckPicture(const std::string& file);
+
   SDL_Surface* target() const { return target_; }
   int width() const { return w_; }
   int height() const { return h_; }

@@ -45,6 +45,10 @@ RenderSystem::RenderSystem(Engine& e, SDL_Window* window) : engine_(e), window_(
     return;
   }
   canvas_ = std::make_unique<Canvas>(surface_, 1.f);
+  // Headless, frames are composed now and then: a raster kept from an earlier frame must not
+  // change how a frame looks.
+  canvas_->reuse = window_ != nullptr;
+  drawEveryFrame = window_ != nullptr;
   if (window_) {
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -68,9 +72,15 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::DrawFrame(Canvas& c, bool recordOrder) {
+  Walk(&c, recordOrder);
+}
+
+void RenderSystem::Walk(Canvas* cv, bool recordOrder) {
   if (recordOrder) lastDrawn_.clear();
-  c.ResetClip();
-  c.Clear({0, 0, 0, 1});
+  if (cv) {
+    cv->ResetClip();
+    cv->Clear({0, 0, 0, 1});
+  }
   struct Item {
     const Renderer* r;
     int layer;
@@ -91,26 +101,34 @@ void RenderSystem::DrawFrame(Canvas& c, bool recordOrder) {
   });
   for (Camera* cam : ActiveCameras(engine_)) {
     Rect pr = cam->pixelRect();
-    float s = c.scale();
+    float s = cv ? cv->scale() : 1.f;
+    float height = cv ? static_cast<float>(cv->height()) : static_cast<float>(engine_.screenHeight);
     int x = static_cast<int>(std::lround(pr.x * s));
-    int y = static_cast<int>(std::lround(c.height() - (pr.y + pr.h) * s));
+    int y = static_cast<int>(std::lround(height - (pr.y + pr.h) * s));
     int w = static_cast<int>(std::lround(pr.w * s)), h = static_cast<int>(std::lround(pr.h * s));
     if (w <= 0 || h <= 0) continue;
-    c.SetClip(x, y, w, h);
-    if (cam->clearColor)
-      c.FillRect(x, y, w, h,
-                 {cam->backgroundColor.r, cam->backgroundColor.g, cam->backgroundColor.b, 1});
-    c.BeginCamera(*cam);
+    if (cv) {
+      cv->SetClip(x, y, w, h);
+      if (cam->clearColor)
+        cv->FillRect(x, y, w, h,
+                     {cam->backgroundColor.r, cam->backgroundColor.g, cam->backgroundColor.b, 1});
+      cv->BeginCamera(*cam);
+    }
     Rect view = cam->WorldRect();
     for (auto& it : items) {
       if (!CameraDraws(*cam, *it.r)) continue;
       if (!Overlaps(view, it.r->Bounds())) continue;
-      it.r->Draw(c);
+      if (cv)
+        it.r->Draw(*cv);
+      else
+        it.r->CheckResources();
       if (recordOrder) lastDrawn_.push_back(it.r);
     }
   }
-  c.ResetClip();
-  c.EndFrame();
+  if (cv) {
+    cv->ResetClip();
+    cv->EndFrame();
+  }
 }
 
 void RenderSystem::UpdateVisibility() {
@@ -145,8 +163,21 @@ void RenderSystem::UpdateVisibility() {
   }
 }
 
+SDL_Surface* RenderSystem::frame() {
+  if (canvas_ && !fresh_) {
+    DrawFrame(*canvas_, false);
+    fresh_ = true;
+    ++composed_;
+  }
+  return surface_;
+}
+
 void RenderSystem::OnRender() {
-  if (canvas_) DrawFrame(*canvas_, true);
+  bool compose = canvas_ && (drawEveryFrame || drawNext_ || window_);
+  drawNext_ = false;
+  Walk(compose ? canvas_.get() : nullptr, true);
+  fresh_ = compose;
+  if (compose) ++composed_;
   if (window_ && renderer_ && shown_ && surface_) {
     SDL_UpdateTexture(shown_, nullptr, surface_->pixels, surface_->pitch);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -160,7 +191,7 @@ void RenderSystem::OnRender() {
 bool RenderSystem::Screenshot(const std::string& path, int scale) {
   if (!surface_) return false;
   scale = std::clamp(scale, 1, 8);
-  SDL_Surface* shot = surface_;
+  SDL_Surface* shot = scale == 1 ? frame() : surface_;
   if (scale != 1) {
     // Draw the frame again at the asked size: pictures and texts rasterised for it.
     shot = SDL_CreateRGBSurfaceWithFormat(
@@ -170,6 +201,7 @@ bool RenderSystem::Screenshot(const std::string& path, int scale) {
       return false;
     }
     Canvas big(shot, static_cast<float>(scale));
+    big.reuse = false;
     DrawFrame(big, false);
   }
   // Opaque PNG: the frame has no holes.

@@ -1,7 +1,14 @@
 #pragma once
-// Draws every frame into an ARGB surface of the screen's size (composed in software, see
-// Canvas.h, so window and headless runs give the same pixels); a window shows it through its
-// hardware renderer where there is one, letterboxed to the game's aspect. Order: cameras in depth
+// Draws frames into an ARGB surface of the screen's size (composed in software, see Canvas.h);
+// a window shows every frame through its hardware renderer where there is one, letterboxed to
+// the game's aspect. Headless, a frame is composed only when something reads its pixels: a
+// screenshot the runner was asked for before the frame (DrawNextFrame), a screenshot or a read
+// of frame() between frames (the current state is composed then), or every frame with
+// drawEveryFrame (--draw-every-frame). Frames that are not composed still sort and cull the
+// renderers (lastDrawn), check their pictures (a missing file is logged as when drawn) and send
+// the visibility notices, so the game runs the same either way. The headless canvas does not
+// reuse rasters from frame to frame (Canvas::reuse), so a composed frame depends only on the
+// state it shows, never on which frames before it were composed. Order: cameras in depth
 // order, each clearing its viewport to its background colour and drawing the renderers it sees,
 // back to front by sorting layer (SortingLayers.h), then sortingOrder, then creation order.
 // Screenshots are identical from run to run.
@@ -37,8 +44,16 @@ class RenderSystem : public System {
   void OnRender() override;
   bool Screenshot(const std::string& path, int scale) override;
   SDL_Renderer* sdl() const { return renderer_; }  // the window's renderer; null headless
-  SDL_Surface* frame() const { return surface_; }  // the composed frame (ARGB8888)
+  // The composed frame (ARGB8888). When the last frame was not composed, the current state is
+  // composed first.
+  SDL_Surface* frame();
   Canvas* canvas() const { return canvas_.get(); }
+
+  // Compose every frame (the window always does; headless with --draw-every-frame).
+  bool drawEveryFrame = true;
+  // The coming frame is composed (headless: a screenshot is due after it).
+  void DrawNextFrame() { drawNext_ = true; }
+  int framesComposed() const { return composed_; }  // frames composed so far
 
   // Renderers drawn by the last frame, in drawing order (tests of sorting).
   const std::vector<const Renderer*>& lastDrawn() const { return lastDrawn_; }
@@ -49,6 +64,9 @@ class RenderSystem : public System {
   void DrawFrame(Canvas& c, bool recordOrder);
 
  private:
+  // Sorts and culls as DrawFrame does; composes into `c` when given, else only records the
+  // order and checks the pictures of what would be drawn.
+  void Walk(Canvas* c, bool recordOrder);
   void UpdateVisibility();
 
   Engine& engine_;
@@ -58,6 +76,9 @@ class RenderSystem : public System {
   SDL_Texture* shown_ = nullptr;    // the frame uploaded for the window
   std::unique_ptr<Canvas> canvas_;
   std::vector<const Renderer*> lastDrawn_;
+  bool drawNext_ = false;
+  bool fresh_ = false;  // the surface shows the latest frame (or the state since)
+  int composed_ = 0;
 };
 
 // Steps every Animation and Animator after Update (game time).

@@ -132,7 +132,8 @@ void SpriteRenderer::Draw(Canvas& canvas) const {
   float ph = std::fabs(s.y * ls.y) * canvas.PixelsPerUnit();
   int iw = static_cast<int>(std::lround(pw)), ih = static_cast<int>(std::lround(ph));
   if (iw < 1 || ih < 1) return;
-  bool resizing = canvas.scale() == 1 && (iw != lastW_ || ih != lastH_) && lastW_ > 0;
+  bool resizing =
+      canvas.reuse && canvas.scale() == 1 && (iw != lastW_ || ih != lastH_) && lastW_ > 0;
   if (canvas.scale() == 1) {
     lastW_ = iw;
     lastH_ = ih;
@@ -142,6 +143,14 @@ void SpriteRenderer::Draw(Canvas& canvas) const {
   Vec2 center = go->TransformPoint({(0.5f - pivot.x) * s.x, (0.5f - pivot.y) * s.y});
   canvas.DrawImage(img, center, static_cast<float>(iw), static_cast<float>(ih), go->rotationZ(),
                    tint, flipX != (ls.x < 0), flipY != (ls.y < 0));
+}
+
+void SpriteRenderer::CheckResources() const {
+  const std::string& pic = picture();
+  if (pic.empty() || EffectiveColor().a <= 0.002f) return;
+  Vec2 s = BaseSize();
+  if (s.x <= 0 || s.y <= 0) return;
+  Canvas::CheckPicture(PicturePath(pic));
 }
 
 void SpriteRenderer::DumpInfo(std::string& out) const {

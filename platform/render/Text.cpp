@@ -204,7 +204,8 @@ void Colourise(SDL_Surface* img, SDL_Color fill, int outline, SDL_Color edge) {
   if (SDL_MUSTLOCK(img)) SDL_LockSurface(img);
   const int W = img->w, H = img->h;
   auto px = [&](int x, int y) -> Uint32& {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(img->pixels) + y * img->pitch)[x];
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(img->pixels) +
+                                     static_cast<size_t>(y) * static_cast<size_t>(img->pitch))[x];
   };
   std::vector<float> cover(static_cast<size_t>(W) * H);
   for (int y = 0; y < H; ++y)
@@ -273,7 +274,17 @@ SDL_Surface* RenderText(const Font& font, const std::string& text, int pt, TextA
   for (auto& f : font.files)
     if ((primary = lib.Open(f, pt))) break;
   if (!primary) return nullptr;
-  auto lines = Lines(text);
+  // No screen shows more than this: a longer text (a damaged resource) is drawn cut, with a word.
+  constexpr size_t kMaxDrawn = 4096;
+  std::string cut;
+  if (text.size() > kMaxDrawn) {
+    size_t end = kMaxDrawn;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    cut = text.substr(0, end);
+    Log::Warning("text of " + std::to_string(text.size()) + " bytes drawn as its first " +
+                 std::to_string(end));
+  }
+  auto lines = Lines(cut.empty() ? text : cut);
   struct LineImg {
     std::vector<std::pair<Run, int>> runs;  // run, width
     int w = 0;

@@ -14,6 +14,8 @@ const std::vector<FlagInfo>& AllFlags() {
       {"--device-language", true, "two-letter code of the device language (default: locale)"},
       {"--log", true, "also write the log to this file"},
       {"--print-store", false, "print every stored key as key<TAB>kind<TAB>value and exit"},
+      {"--fps", true, "frames a second of the headless clock (default 60)"},
+      {"--draw-every-frame", false, "headless: compose every frame, not only a screenshot's"},
       {"--help", false, "print this help"},
       // Further layers add their flags below.
       // Localization: the download icons hide the apps listed here

@@ -26,7 +26,6 @@
 
 namespace vurble {
 namespace {
-constexpr double kFrame = 1.0 / 60.0;
 
 bool ParseNumber(const std::string& s, double& out) {
   char* end = nullptr;
@@ -140,7 +139,7 @@ void RegisterBuiltinScriptCommands() {
         if (r.ObjectScreenPoint(name, p))
           Log::Info("where " + name + " " + std::to_string(p.x) + " " + std::to_string(p.y));
         else
-          Log::Error("where " + name + ": no such active object");
+          Log::Debug("where " + name + ": not on screen");
       });
   ScriptCommands::Register("shake", none,
                            [](Runner& r, const ScriptLine&) { r.engine().input.Shake(); });
@@ -226,6 +225,13 @@ int Runner::Init() {
     }
     maxSeconds_ = v;
   }
+  if (flags.count("--fps")) {
+    if (!ParseNumber(flags["--fps"], v) || v < 1 || v > 1000) {
+      error_ = "--fps expects a number of frames a second from 1 to 1000";
+      return 2;
+    }
+    frameTime_ = 1.0 / v;
+  }
   uint64_t seed = headless_ ? 1 : static_cast<uint64_t>(SDL_GetPerformanceCounter());
   if (flags.count("--seed")) {
     if (!ParseNumber(flags["--seed"], v)) {
@@ -279,7 +285,8 @@ int Runner::Init() {
       return 2;
     }
   }
-  InstallRenderSystem(e, window_);
+  renderSystem_ = InstallRenderSystem(e, window_);
+  if (flags.count("--draw-every-frame")) renderSystem_->drawEveryFrame = true;
   InstallAudioSystem(e, headless_);
   InstallPhysicsSystem(e);
 
@@ -482,7 +489,7 @@ void Runner::StepFrame() {
     releaseNextFrame_ = false;
     PointerUp(releaseAt_);
   }
-  double dt = kFrame;
+  double dt = frameTime_;
   if (!headless_) {
     PumpWindowEvents();
     double t =
@@ -495,6 +502,7 @@ void Runner::StepFrame() {
     ScriptLine line = script_[next_++];
     ScriptCommands::Execute(*this, line);
   }
+  if (!screenshots_.empty() && renderSystem_) renderSystem_->DrawNextFrame();
   e.Step(dt);
   e.input.EndFrame();
   ++frames_;
@@ -512,10 +520,10 @@ int Runner::Run() {
   while (!finished()) {
     StepFrame();
     if (!headless_) {
-      // Pace the window at about 60 frames a second when vsync does not.
+      // Pace the window at about 60 (or --fps) frames a second when vsync does not.
       double t =
           double(SDL_GetPerformanceCounter() - startTicks_) / double(SDL_GetPerformanceFrequency());
-      double wait = lastFrameTime_ + kFrame - t;
+      double wait = lastFrameTime_ + frameTime_ - t;
       if (wait > 0.002) SDL_Delay(static_cast<Uint32>(wait * 1000) - 1);
     }
   }

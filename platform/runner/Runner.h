@@ -1,7 +1,7 @@
 #pragma once
 // The game's two front ends over one engine: a window for players and a headless mode (virtual
-// clock at exactly 60 frames per second) for tests and demos. Both run the same frame code;
-// the script drives input in either.
+// clock at exactly 60 frames per second, or --fps N) for tests and demos. Both run the same frame
+// code; the script drives input in either.
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +16,7 @@ struct SDL_Window;
 namespace vurble {
 
 class Engine;
+class RenderSystem;
 
 class Runner {
  public:
@@ -67,6 +68,7 @@ class Runner {
   std::string error_;
   bool headless_ = false;
   double maxSeconds_ = -1;
+  double frameTime_ = 1.0 / 60;  // headless frame time (--fps)
   std::vector<ScriptLine> script_;
   size_t next_ = 0;
   long frames_ = 0;
@@ -77,6 +79,7 @@ class Runner {
   bool dumpRequested_ = false;
   bool quitRequested_ = false;
   SDL_Window* window_ = nullptr;
+  RenderSystem* renderSystem_ = nullptr;
   uint64_t startTicks_ = 0;
   double lastFrameTime_ = 0;
   std::vector<int> tiltKeys_;

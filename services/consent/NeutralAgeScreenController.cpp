@@ -131,7 +131,7 @@ void NeutralAgeScreenController::Update() {
 // last slot. Then the list rotates and the wheel shows one year earlier.
 void NeutralAgeScreenController::StepTowardStart(float dt) {
   if (ScrollerSize == 0) return;
-  lerpTime = lerpTime + (0.6f - lerpTime) * 0.015f;
+  lerpTime = lerpTime + (0.6f - lerpTime) * PerFrame(0.015f, dt);
   if (currentLerpTime < lerpTime) {
     for (int i = 0; i < ScrollerSize; ++i) {
       currentLerpTime += dt;
@@ -160,7 +160,7 @@ void NeutralAgeScreenController::StepTowardStart(float dt) {
 // The other way: toward the end of the list, the last element wraps to the first slot.
 void NeutralAgeScreenController::StepTowardEnd(float dt) {
   if (ScrollerSize == 0) return;
-  lerpTime = lerpTime + (0.6f - lerpTime) * 0.015f;
+  lerpTime = lerpTime + (0.6f - lerpTime) * PerFrame(0.015f, dt);
   if (currentLerpTime < lerpTime) {
     for (int i = 0; i < ScrollerSize; ++i) {
       currentLerpTime += dt;
@@ -190,6 +190,8 @@ void NeutralAgeScreenController::ConfirmBtnClicked() {
   if (auto* b = confirmBtn.get(); b && !b->interactable) return;
   int age = endYear - startYear - currentIndex;
   if (currentIndex < initialIndex) age -= 1;
+  // The current year counts as under one: an age is never below 0.
+  age = std::max(0, age);
   Log::Error("User age is " + std::to_string(age));
   if (acceptBtnAction) acceptBtnAction(age);
 }

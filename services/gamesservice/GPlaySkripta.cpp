@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/core/Store.h"
 #include "services/gamesservice/LocalGamesService.h"
 
@@ -137,7 +138,7 @@ void AchCounter::Awake() {
 }
 
 void AchCounter::Povecaj(int& counter, const char* key, const char* logPrefix, int achievement) {
-  ++counter;
+  counter = NextCount(counter);
   Log::Info(logPrefix + std::to_string(counter));
   Store::SetInt(key, counter);
   if (counter >= 50 || test) E().SendMessage(kGamesServiceObject, "OtkljucajAch", achievement);

@@ -116,8 +116,15 @@ void NotificationController::RequestPermission() {
   }(this));
 }
 
+void NotificationController::Start() {
+  // Made after the start-up resumed notice (behind the age gate, in the start scene's second
+  // build): the start is looked at all the same, once.
+  if (E().startupResumeSent() && !heardResume_) OnApplicationPause(false);
+}
+
 void NotificationController::OnApplicationPause(bool paused) {
   if (paused) return;  // going to the background schedules or cancels nothing
+  heardResume_ = true;
   resumeFrame_ = E().frameCount;
   Log::Info("NotificationTag  VRACA SE ili ULAZU U IGRU");
   CheckStatusForAllNotif();

@@ -44,11 +44,13 @@ class NotificationController : public Behaviour {
   void RequestPermission();
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 
  private:
   long resumeFrame_ = -1;
+  bool heardResume_ = false;  // a resumed notice (or the start's own) has been looked at
 };
 
 class PermissionsController : public Behaviour {

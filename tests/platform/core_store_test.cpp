@@ -216,3 +216,30 @@ TEST(Xml, MalformedOrMissingResourceGivesEmptyDocumentAndALogLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text resource nested 100,000 deep is refused with a line naming it (no stack overflow); a
+// document nested a little is read as before.
+TEST(Xml, DeepNestingIsRefusedWithALogLineAndShallowTextStillReads) {
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += "<a>";
+  deep += "x";
+  for (int i = 0; i < 100000; ++i) deep += "</a>";
+  std::vector<std::string> lines;
+  int sink =
+      Log::AddSink([&](LogLevel, std::string_view, std::string_view m) { lines.emplace_back(m); });
+  XmlDocument doc;
+  EXPECT_FALSE(doc.Load(deep, "text resource Engleski/deep.xml"));
+  Log::RemoveSink(sink);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().find("Engleski/deep.xml: nested deeper than"), std::string::npos);
+
+  std::string some;
+  for (int i = 0; i < 100; ++i) some += "<a>t";
+  for (int i = 0; i < 100; ++i) some += "</a>";
+  ASSERT_TRUE(doc.Load(some, "some"));
+  EXPECT_EQ(doc.FirstChild().InnerText(), std::string(100, 't'));
+}
+
+}  // namespace

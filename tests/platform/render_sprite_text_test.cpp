@@ -52,7 +52,7 @@ TEST(RenderSprite, MaterialColourAndMainTextureChangeEveryUser) {
 TEST(RenderSprite, PicturesAreRasterisedOnceAndAMissingOneIsLoggedOnce) {
   std::string dir = testkit::MakeTempDir("vurble-raster");
   std::string red = SolidSvg(dir, "red", "#FF0000");
-  HeadlessGame g({}, [&](Engine& e) {
+  HeadlessGame g({"--draw-every-frame"}, [&](Engine& e) {
     e.RegisterScene(0, "T", [&](Engine& e) {
       AddCamera(e);
       for (int i = 0; i < 5; ++i) e.CreateObject("S")->AddComponent<SpriteRenderer>(red);
@@ -63,7 +63,9 @@ TEST(RenderSprite, PicturesAreRasterisedOnceAndAMissingOneIsLoggedOnce) {
   g.RunFrames(10);
   Canvas* c = g.engine().GetSystem<RenderSystem>()->canvas();
   EXPECT_EQ(c->rasterisations(), 1);
-  // A press-like squash and back: a few rasters of headroom, not one per frame.
+  // A press-like squash and back, drawn as a window draws (rasters reused from frame to
+  // frame): a few rasters of headroom, not one per frame.
+  c->reuse = true;
   GameObject* s = g.Find("S");
   for (int i = 0; i <= 20; ++i) {
     s->localScale = {1 - 0.015f * (i <= 10 ? i : 20 - i), 1, 1};
@@ -73,9 +75,36 @@ TEST(RenderSprite, PicturesAreRasterisedOnceAndAMissingOneIsLoggedOnce) {
   EXPECT_EQ(g.LogCount("picture " + dir + "/missing.svg could not be read"), 1);
 }
 
+TEST(RenderSprite, HeadlessFramesNotReadAreNotComposedYetSortedCheckedAndComposedWhenRead) {
+  std::string dir = testkit::MakeTempDir("vurble-lazy");
+  std::string red = SolidSvg(dir, "red", "#FF0000");
+  HeadlessGame g({}, [&](Engine& e) {
+    e.RegisterScene(0, "T", [&](Engine& e) {
+      AddCamera(e);
+      e.CreateObject("Crveni")->AddComponent<SpriteRenderer>(red);
+      e.CreateObject("Nema")->AddComponent<SpriteRenderer>(dir + "/missing.svg")->size = {1, 1};
+    });
+  });
+  g.Start();
+  g.RunFrames(10);
+  auto* rs = g.engine().GetSystem<RenderSystem>();
+  EXPECT_EQ(rs->framesComposed(), 0);
+  EXPECT_EQ(rs->canvas()->rasterisations(), 0);
+  EXPECT_EQ(rs->drawnCount(), 2);  // sorted and culled all the same
+  EXPECT_EQ(g.LogCount("picture " + dir + "/missing.svg could not be read"), 1);
+  // Reading the frame composes the current state once.
+  EXPECT_EQ(PixelAt(g.engine(), 360, 640), 0xFF0000u);
+  EXPECT_EQ(PixelAt(g.engine(), 10, 10), 0x000000u);
+  EXPECT_EQ(rs->framesComposed(), 1);
+  g.Find("Crveni")->SetActive(false);
+  g.RunFrames(1);
+  EXPECT_EQ(PixelAt(g.engine(), 360, 640), 0x000000u);
+  EXPECT_EQ(rs->framesComposed(), 2);
+}
+
 TEST(RenderText, UnchangedTextCostsNoNewImageAndColourIsFree) {
   TextRenderer* t = nullptr;
-  HeadlessGame g({}, [&](Engine& e) {
+  HeadlessGame g({"--draw-every-frame"}, [&](Engine& e) {
     e.RegisterScene(0, "T", [&](Engine& e) {
       AddCamera(e, "Cam", 0xFFFFFF);
       t = e.CreateObject("Tekst")->AddComponent<TextRenderer>("Zdravo\nsvete");
@@ -101,6 +130,23 @@ TEST(RenderText, UnchangedTextCostsNoNewImageAndColourIsFree) {
   Vec2 one = t->WorldSize();
   EXPECT_NEAR(two.y, 2 * 0.6f, 0.15f);
   EXPECT_NEAR(one.y, 0.6f, 0.1f);
+}
+
+// A 10 MB text (a damaged resource) is drawn cut, with a log line, and nothing overflows.
+TEST(RenderText, AHugeTextIsDrawnCut) {
+  HeadlessGame g({}, [&](Engine& e) {
+    e.RegisterScene(0, "T", [&](Engine& e) {
+      AddCamera(e, "Cam", 0xFFFFFF);
+      auto* t = e.CreateObject("Tekst")->AddComponent<TextRenderer>(std::string(10'000'000, 'W'));
+      t->size = 0.3f;
+      t->color = Color::Hex(0x000000);
+    });
+  });
+  g.Start();
+  g.RunFrames(2);
+  const std::string path = testkit::MakeTempDir() + "/huge.png";
+  ASSERT_TRUE(g.engine().Screenshot(path, 1));
+  EXPECT_TRUE(g.LogContains("text of 10000000 bytes drawn as its first 4096"));
 }
 
 TEST(RenderText, FontChainsFallBackByCoverage) {

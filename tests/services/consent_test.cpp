@@ -133,6 +133,19 @@ TEST(Consent, AgeTwelveGivesTheUnderAgeTagAndContinuesToTheStartScene) {
   EXPECT_FALSE(GDPRController::isFormAvailable);
 }
 
+// A child born this year is under one: the age kept is 0, never below.
+TEST(Consent, TheCurrentYearGivesAgeZero) {
+  HeadlessGame g({"--date", "2025-03-10"}, StartScene());
+  g.Start();
+  g.RunFrames(2);
+  Step(g, "AgeUpDugme", 19);  // 2007 ... 2025
+  ASSERT_EQ(Wheel(g)->TransformsArray[3]->GetComponent<TextRenderer>()->text, "2025");
+  g.TapObject("AgeConfirmDugme");
+  g.RunFrames(2);
+  EXPECT_EQ(Store::GetInt("userAgePrefsKey", -5), 0);
+  EXPECT_TRUE(GDPRController::IsUserUnderAge());
+}
+
 TEST(Consent, AFirstStartWithNoNetworkContinuesAfterFiveSeconds) {
   HeadlessGame g({"--offline", "--date", "2025-03-10"}, StartScene());
   g.Start();

@@ -1,6 +1,8 @@
 // The games service: play counters, sign-in, scores and the leaderboard screen.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/Camera.h"
 #include "platform/core/Store.h"
 #include "platform/render/Sprite.h"
@@ -107,6 +109,24 @@ TEST_P(PlayCounters, ContinueFromTheStoredCountAndUnlockTheirAchievement) {
   EXPECT_EQ(Store::GetInt(GetParam().key), 51);
   EXPECT_EQ(g.Find(kGamesServiceObject)->GetComponent<UnlockRecorder>()->unlocks,
             std::vector<int>({GetParam().achievement, GetParam().achievement}));
+}
+
+// A stored count at the largest int (written by anything) stays there instead of overflowing.
+TEST_P(PlayCounters, StopAtTheLargestCount) {
+  const std::string dir = testkit::MakeTempDir();
+  const std::string op = GetParam().op;
+  HeadlessGame g({"--data-dir", dir}, [op](Engine& e) {
+    e.RegisterScene(0, "T", [op](Engine& e) {
+      e.CreateObject(kGamesServiceObject)->AddComponent<UnlockRecorder>();
+      BuildAchCounter(e);
+    });
+  });
+  Store::Open(dir + "/settings.db");
+  Store::SetInt(GetParam().key, std::numeric_limits<int>::max());
+  g.Start();
+  g.RunFrames(1);
+  g.engine().SendMessage("AchCounter", GetParam().op);
+  EXPECT_EQ(Store::GetInt(GetParam().key), std::numeric_limits<int>::max());
 }
 
 INSTANTIATE_TEST_SUITE_P(

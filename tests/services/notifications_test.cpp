@@ -5,6 +5,7 @@
 #include "platform/core/Store.h"
 #include "platform/render/Sprite.h"
 #include "services/common/DeviceClock.h"
+#include "services/consent/ConsentGate.h"
 #include "services/notifications/LocalNotifications.h"
 #include "services/notifications/NotificationController.h"
 #include "services/notifications/NotificationObjects.h"
@@ -36,18 +37,20 @@ class ReminderHub : public Behaviour {
   }
 };
 
+void BuildStart(Engine& e, bool withHub) {
+  GameObject* cam = e.CreateObject("Main Camera");
+  cam->tag = "MainCamera";
+  cam->localPosition = {0, 0, -10};
+  cam->AddComponent<Camera>();
+  e.CreateObject("Pozadina")->AddComponent<SpriteRenderer>("services/gate_bg.svg")->size = {7.2f,
+                                                                                            12.8f};
+  if (withHub) e.CreateObject("Komunikacija")->AddComponent<ReminderHub>();
+  BuildNotificationObjects(e);
+}
+
 HeadlessGame::Registration StartScene(bool withHub = true) {
   return [withHub](Engine& e) {
-    e.RegisterScene(0, "Pocetna", [withHub](Engine& e) {
-      GameObject* cam = e.CreateObject("Main Camera");
-      cam->tag = "MainCamera";
-      cam->localPosition = {0, 0, -10};
-      cam->AddComponent<Camera>();
-      e.CreateObject("Pozadina")->AddComponent<SpriteRenderer>("services/gate_bg.svg")->size = {
-          7.2f, 12.8f};
-      if (withHub) e.CreateObject("Komunikacija")->AddComponent<ReminderHub>();
-      BuildNotificationObjects(e);
-    });
+    e.RegisterScene(0, "Pocetna", [withHub](Engine& e) { BuildStart(e, withHub); });
   };
 }
 
@@ -125,6 +128,29 @@ TEST(Notifications, OpeningTheAppFromTheReminderLogsItAndClearsIt) {
   EXPECT_TRUE(g.LogContains("- - - Notification text: Come and play!"));
   EXPECT_FALSE(g.LogContains("NotificationTag, no received notification found!!!"));
   EXPECT_TRUE(LocalNotificationService::Get().All().empty());
+}
+
+// Behind the age gate the notification objects are made in the start scene's second build, after
+// the start-up resume notice has gone out: opened from the reminder, the start logs it all the
+// same, once.
+TEST(Notifications, OpenedFromTheReminderBehindTheAgeGateIsLoggedAtStart) {
+  const std::string dir = testkit::MakeTempDir();
+  ScheduleInFirstRun(dir, 259200);
+  HeadlessGame g({"--data-dir", dir, "--date", "2025-06-05", "--opened-from-notification", "0"},
+                 [](Engine& e) {
+                   e.RegisterScene(0, "Pocetna", [](Engine& e) {
+                     if (!BuildConsentGate(e)) BuildStart(e, true);
+                   });
+                 });
+  g.Start();
+  g.RunFrames(3);
+  g.TapObject("AgeDownDugme");
+  g.RunSeconds(1);
+  g.TapObject("AgeConfirmDugme");
+  g.RunUntil([&] { return NotificationController::instance != nullptr; }, 6);
+  g.RunFrames(3);
+  EXPECT_EQ(g.LogCount("- - - Notification title: Vurble"), 1);
+  EXPECT_FALSE(g.LogContains("NotificationTag, no received notification found!!!"));
 }
 
 TEST(Notifications, ABadOpenedFromIdIsLoggedAndTheGameGoesOn) {

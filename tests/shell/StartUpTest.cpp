@@ -2,6 +2,8 @@
 // the first language and the letterboxing of tall screens.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/Camera.h"
 #include "platform/core/Store.h"
 #include "shell/Keys.h"
@@ -83,6 +85,16 @@ TEST(StartUp, LaterLaunchesGoToTheRoomAndCountSessions) {
   EXPECT_TRUE(Active(g, "1Glavni"));
   EXPECT_FALSE(Active(g, "ObjashnjenjeEkran"));
   EXPECT_FALSE(Active(g, "5PumpEkran"));
+}
+
+TEST(StartUp, ASessionCountAtTheLargestIntStaysThere) {
+  const std::string dir = testkit::MakeTempDir();
+  Store::Open(dir + "/settings.db");
+  Store::SetInt(keys::Sesija, std::numeric_limits<int>::max());
+  HeadlessGame g(shelltest::Args({"--data-dir", dir}), shelltest::WholeGame);
+  g.Start();
+  g.RunFrames(2);
+  EXPECT_EQ(Store::GetInt(keys::Sesija), std::numeric_limits<int>::max());
 }
 
 TEST(StartUp, NoSoundShowsTheReminderOnceAndNeverOnTheFirstSession) {

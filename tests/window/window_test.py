@@ -18,23 +18,25 @@ import time
 
 GAME_W, GAME_H = 720, 1280
 
-# The game's own script: each "where" comes just before the driver acts on that object.
-SCRIPT = """
-1.0 where @AgeDownDugme
-2.5 where @AgeConfirmDugme
-5.0 where @ContinueDugme
-7.5 where @AdCloseDugme
-9.5 where @SkipDugme
-12.0 where @ObjashnjenjeEkran
-13.5 where @DugmeMleko
-14.5 dump
-16.0 where @DugmeDressUp
-17.5 where @3Food
-19.0 where @3Food
-20.5 where @6Flappy
-23.0 dump
-24.5 quit
-"""
+# The game's own script: it logs, again and again, where the objects the driver acts on are drawn
+# ("where Name X Y", or nothing while one is not on screen), and dumps the scene now and then.
+# The driver acts on the newest position it has read after its last step, so the play does not
+# depend on how fast this machine is.
+NAMES = ["AgeDownDugme", "AgeConfirmDugme", "ContinueDugme", "AdCloseDugme", "SkipDugme",
+         "ObjashnjenjeEkran", "DugmeMleko", "DugmeDressUp", "3Food", "6Flappy"]
+
+
+def game_script():
+    lines = []
+    t = 0.5
+    while t < 60:
+        for n in NAMES:
+            lines.append(f"{t:.2f} where @{n}")
+        if t >= 8 and abs(t * 2 - round(t * 2)) < 1e-6:
+            lines.append(f"{t + 0.05:.2f} dump")
+        t = round(t + 0.25, 2)
+    lines.append("60 quit")
+    return "\n".join(lines) + "\n"
 
 
 class Failed(Exception):
@@ -72,9 +74,14 @@ class Driver:
             time.sleep(0.05)
         raise Failed(f"never logged: {pattern}")
 
-    def where(self, name, after=0):
-        m = self.wait_for(rf"^\s*[\d.]+ INFO where {re.escape(name)} ([\d.-]+) ([\d.-]+)$", after=after)
+    def where(self, name, after=0, timeout=20):
+        m = self.wait_for(rf"^\s*[\d.]+ INFO where {re.escape(name)} ([\d.-]+) ([\d.-]+)$", timeout,
+                          after)
         return float(m.group(1)), float(m.group(2)), m.end()
+
+    def mark(self):
+        """The log's end now: later reads see only what happens after this moment."""
+        return len(self.log())
 
     def check(self, ok, what):
         print(("ok   " if ok else "FAIL ") + what, flush=True)
@@ -98,11 +105,11 @@ class Driver:
         run("xdotool", "mousemove", "--window", self.wid, str(x), str(y))
 
     def click(self, gx, gy):
-        self.move(gx, gy)
-        time.sleep(0.03)
-        run("xdotool", "mousedown", "1")
-        time.sleep(0.05)
-        run("xdotool", "mouseup", "1")
+        """A quick click (about 50 ms), in one xdotool run so that the machine's load cannot
+        stretch it."""
+        x, y = self.to_window(gx, gy)
+        run("xdotool", "mousemove", "--window", self.wid, str(x), str(y), "sleep", "0.03",
+            "mousedown", "1", "sleep", "0.05", "mouseup", "1")
         time.sleep(0.05)
 
     def drag(self, from_y, to_y):
@@ -113,21 +120,26 @@ class Driver:
             time.sleep(0.02)
             self.move(GAME_W / 2, gy)
         self.move(GAME_W / 2, to_y)
-        time.sleep(0.3)
+        time.sleep(0.4)
         run("xdotool", "mouseup", "1")
         time.sleep(0.1)
 
     def key(self, name, hold=0.0):
         run("xdotool", "windowactivate", "--sync", self.wid, check=False)
-        run("xdotool", "keydown", name)
-        time.sleep(max(hold, 0.05))
-        run("xdotool", "keyup", name)
+        run("xdotool", "keydown", name, "sleep", str(max(hold, 0.05)), "keyup", name)
+
+    def dump_after(self, at, scene):
+        """The first dump of the scene after `at`: its lines up to the next dump."""
+        m = self.wait_for(rf"^\s*[\d.]+ INFO dump scene {scene}$", 5, at)
+        rest = self.log()[m.end():]
+        nxt = re.search(r"^\s*[\d.]+ INFO dump scene", rest, re.M)
+        return rest[: nxt.start()] if nxt else rest, m.end()
 
     # ---- the play
     def start(self):
         script = os.path.join(self.work, "where.script")
         with open(script, "w") as f:
-            f.write(SCRIPT)
+            f.write(game_script())
         env = dict(os.environ)
         self.proc = subprocess.Popen(
             [self.game, "--data-dir", os.path.join(self.work, "data"), "--script", script,
@@ -150,60 +162,74 @@ class Driver:
 
     def play(self):
         # The age wheel: three steps down, then confirm.
-        x, y, at = self.where("AgeDownDugme")
+        x, y, _ = self.where("AgeDownDugme")
         for _ in range(3):
             self.click(x, y)
-            time.sleep(0.15)
+            time.sleep(0.4)
+        at = self.mark()
         x, y, at = self.where("AgeConfirmDugme", at)
         self.click(x, y)
         m = self.wait_for(r"GDPR_TAG UserAgeChoosen---> (\d+)", 5, at)
         self.check(int(m.group(1)) >= 3, f"the age wheel took three clicks (age {m.group(1)})")
 
         # Continue on the title (bottom of the screen: far from the window's corner).
-        x, y, at = self.where("ContinueDugme", at)
+        x, y, at = self.where("ContinueDugme", m.end())
+        time.sleep(1.5)  # the interstitial loads meanwhile
         self.click(x, y)
-        self.wait_for(r'scene 1 "Tutorijal" loaded', 5, at)
+        m = self.wait_for(r'scene 1 "Tutorijal" loaded', 5, at)
         self.check(True, "continue opened the tutorial")
-        # The house advert of the first launch, then skip the tutorial.
-        x, y, at = self.where("AdCloseDugme", at)
+        # The first launch's house advert, if it came, then skip the tutorial.
+        try:
+            x, y, at = self.where("AdCloseDugme", m.end(), timeout=3)
+            self.click(x, y)
+            time.sleep(0.6)  # taps just after an advert are still the advert's
+        except Failed:
+            pass
+        x, y, at = self.where("SkipDugme", self.mark())
         self.click(x, y)
-        x, y, at = self.where("SkipDugme", at)
-        self.click(x, y)
-        self.wait_for(r'scene 2 "Soba" loaded', 5, at)
+        m = self.wait_for(r'scene 2 "Soba" loaded', 5, at)
         self.check(True, "skip opened the room")
         # The first session's explanation: any release closes it.
-        x, y, at = self.where("ObjashnjenjeEkran", at)
+        x, y, at = self.where("ObjashnjenjeEkran", m.end())
         self.click(x, y)
+        time.sleep(0.5)
         # Space shakes the device: the pet drinks its milk.
-        _, _, at = self.where("DugmeMleko", at)
+        self.where("DugmeMleko", self.mark())
         self.key("space")
-        m = self.wait_for(r"^\s*[\d.]+ INFO\s+Macka \[KontrolaMacke\] animator: \S+ trigger: (\S*)", 5, at)
-        self.check(m.group(1) == "Mleko", f"space shook the device (pet's trigger {m.group(1)})")
-        at = m.end()
+        dump, at = self.dump_after(self.mark(), 2)
+        m = re.search(r"^\s*[\d.]+ INFO\s+Macka \[KontrolaMacke\] animator: \S+ trigger: (\S*)", dump, re.M)
+        trigger = m.group(1) if m else "(no pet)"
+        self.check(trigger == "Mleko", f"space shook the device (pet's trigger {trigger})")
+        time.sleep(3)  # the reaction ends
 
         # The games list: drag it up and back down, then tap Flappy where it is drawn.
-        x, y, at = self.where("DugmeDressUp", at)
+        x, y, at = self.where("DugmeDressUp", self.mark())
         self.click(x, y)
-        _, y0, at = self.where("3Food", at)
+        _, y0, at = self.where("3Food", self.mark())
         self.drag(1100, 800)
-        _, y1, at = self.where("3Food", at)
+        time.sleep(0.3)
+        _, y1, at = self.where("3Food", self.mark())
         self.check(y1 < y0 - 100, f"the drag scrolled the list up (a card from y {y0:.0f} to {y1:.0f})")
         self.drag(500, 1200)
-        x, y, at = self.where("6Flappy", at)
+        time.sleep(0.3)
+        x, y, at = self.where("6Flappy", self.mark())
         self.click(x, y)
-        self.wait_for(r'scene 3 "Flappy" loaded', 5, at)
+        m = self.wait_for(r'scene 3 "Flappy" loaded', 5, at)
         self.check(True, "a click on a card after the drags opened Flappy")
         # Escape is the back key: Flappy's pause screen opens.
-        time.sleep(0.3)
+        time.sleep(0.5)
         self.key("Escape")
-        m = self.wait_for(r"^\s*[\d.]+ INFO dump scene 3$", 5, at)
-        dump = self.log()[m.end():]
+        time.sleep(0.2)
+        dump, _ = self.dump_after(self.mark(), 3)
         self.check(re.search(r"^\s*[\d.]+ INFO\s+PauzaMeni\b", dump, re.M) is not None,
                    "escape opened the pause screen")
+        # Closing the window ends the game cleanly (SDL turns the signal into a quit).
+        self.proc.terminate()
         self.proc.wait(timeout=15)
         self.check(self.proc.returncode == 0, f"the game quit cleanly (exit {self.proc.returncode})")
         store = run(self.game, "--data-dir", os.path.join(self.work, "data"), "--print-store")
-        self.check(re.search(r"^userAgePrefsKey\tint\t\d+$", store, re.M) is not None, "the store holds the age")
+        self.check(re.search(r"^userAgePrefsKey\tint\t\d+$", store, re.M) is not None,
+                   "the store holds the age")
 
 
 def main():

@@ -69,9 +69,6 @@ void Kontrola::Update() {
       !Prikazan(KrajEkran) && !GPlaySkripta::ReklamaNaEkranu)
     Pauziraj();
 
-  if (Rigidbody* rb = Telo(); rb && rb->velocity().y > MaxSpeed)
-    rb->SetVelocity({rb->velocity().x, MaxSpeed, 0});
-
   if (Input::GetMouseButtonDown(0)) {
     if (RaycastFunct() == "PauzaDugme") {
       Pauziraj();
@@ -94,6 +91,13 @@ void Kontrola::Update() {
       NaGore();
     }
   }
+}
+
+void Kontrola::FixedUpdate() {
+  // Capped before every physics step rather than once a frame: a kick rises as high at any
+  // refresh rate (once a frame, a 60 Hz frame could let a whole step run uncapped after it).
+  if (Rigidbody* rb = Telo(); rb && rb->velocity().y > MaxSpeed)
+    rb->SetVelocity({rb->velocity().x, MaxSpeed, 0});
 }
 
 void Kontrola::LateUpdate() {
@@ -195,12 +199,13 @@ void KreciSeLevo::Start() {
 }
 
 void KreciSeLevo::Update() {
-  // Moves by a distance per frame; a paused game (time scale 0) holds it where it is.
+  // Moves by `brzina` per 60 Hz frame, scaled by the frame's time (the same speed at any
+  // refresh rate); a paused game (time scale 0) holds it where it is.
   if (E().timeScale <= 0) return;
   GameObject* go = gameObject();
   Vec3 p = go->position();
   const float dx = -1000 - p.x;
-  p.x += std::max(dx, -brzina);
+  p.x += std::max(dx, -brzina * E().deltaTime * 60);
   if (p.x < -40) {
     p.x = 40;
     p.y = Random::Range(-3.f, 3.f);

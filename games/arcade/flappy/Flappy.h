@@ -56,7 +56,7 @@ class Kontrola : public Behaviour {
   Ref<GameObject> Ptica;
   int Predjeni = 0;
   Ref<TextRenderer> Broj;
-  float MaxSpeed = 6;
+  float MaxSpeed = 6;  // upward speed cap, applied before every physics step
   int KojaBandera = 0;
   int High = 0;
   Ref<TextRenderer> ScoreText;
@@ -67,6 +67,7 @@ class Kontrola : public Behaviour {
 
   void Start() override;
   void Update() override;
+  void FixedUpdate() override;
   void LateUpdate() override;
 
   void Pocni();
@@ -101,7 +102,7 @@ class KriviSe : public Behaviour {
 class KreciSeLevo : public Behaviour {
  public:
   VURBLE_COMPONENT(KreciSeLevo)
-  static inline float brzina = 0.04f;
+  static inline float brzina = 0.04f;  // world units per 60 Hz frame
   bool prosao = false;
   void Start() override;
   void Update() override;

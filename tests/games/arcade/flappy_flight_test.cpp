@@ -36,22 +36,31 @@ TEST(FlappyFlight, HangsStillUntilTheFirstTapThenFliesRightAndCountsAPlay) {
   EXPECT_FLOAT_EQ(t.telo().velocity().x, 2);
 }
 
-TEST(FlappyFlight, UpwardSpeedIsCappedAfterAFrame) {
+TEST(FlappyFlight, UpwardSpeedIsCappedBeforeEveryPhysicsStep) {
+  // Before every physics step rather than once a frame, so a kick rises as high at any refresh
+  // rate: no step ever runs above the cap.
   Igra t;
   t.Tap();
   t.g.RunFrames(3);
   t.Tap();  // a kick on top of the rising start
   t.g.RunFrames(1);
   EXPECT_GT(t.vy(), 6) << "the kick itself is not capped within its frame";
-  t.g.RunFrames(1);
-  EXPECT_FLOAT_EQ(t.vy(), 6);
+  Engine& e = t.g.engine();
+  const double kick = e.fixedTime;
+  t.g.RunUntil([&] { return e.fixedTime > kick; }, 0.1);
+  EXPECT_NEAR(t.vy(), 6 - flappy::kGravitacija * e.fixedDeltaTime, 1e-4);
   float most = -1e9f;
+  double kicked = 0;
   for (int i = 0; i < 40; ++i) {
     if (i % 4 == 0) t.Tap();
     t.g.RunFrames(1);
-    if (i % 4 != 0) most = std::max(most, t.vy());  // frames after a kick's own frame
+    if (i % 4 == 0)
+      kicked = e.fixedTime;
+    else if (e.fixedTime > kicked)  // a physics step since the kick
+      most = std::max(most, t.vy());
   }
   EXPECT_LE(most, 6.0001f);
+  EXPECT_GT(most, 0.f);
 }
 
 struct VisinaSlucaj {

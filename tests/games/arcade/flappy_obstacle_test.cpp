@@ -1,5 +1,6 @@
-// KreciSeLevo, the self-moving obstacle: scrolls left by 0.04 a frame, scores once when it passes
-// x = -2, wraps from -40 to 40 with a new height, and holds still while the game is paused.
+// KreciSeLevo, the self-moving obstacle: scrolls left by 0.04 per 60 Hz frame (2.4 a second at
+// any refresh rate), scores once when it passes x = -2, wraps from -40 to 40 with a new height,
+// and holds still while the game is paused. Run at 60 and 144 frames a second.
 #include <gtest/gtest.h>
 
 #include "games/arcade/flappy/Flappy.h"
@@ -19,8 +20,11 @@ class Brojac : public Behaviour {
   int poeni = 0;
 };
 
-TEST(FlappyObstacle, ScrollsScoresOnceAndWraps) {
-  testkit::HeadlessGame g({"--seed", "4"}, [](Engine& e) {
+class FlappyObstacle : public ::testing::TestWithParam<int> {};
+
+TEST_P(FlappyObstacle, ScrollsScoresOnceAndWraps) {
+  const int fps = GetParam();
+  testkit::HeadlessGame g({"--seed", "4", "--fps", std::to_string(fps)}, [](Engine& e) {
     e.RegisterScene(0, "Prepreka", [](Engine& e) {
       e.CreateObject("Main Camera")->AddComponent<Camera>();
       e.CreateObject("Kontrola")->AddComponent<Brojac>();
@@ -35,12 +39,12 @@ TEST(FlappyObstacle, ScrollsScoresOnceAndWraps) {
   EXPECT_GE(y, -3.f);
   EXPECT_LE(y, 3.f);
   const float x0 = p->position().x;
-  g.RunFrames(10);
+  g.RunFrames(fps / 6);  // a sixth of a second: 10 frames at 60 Hz
   EXPECT_NEAR(p->position().x, x0 - 0.4f, 1e-4);
   EXPECT_EQ(p->position().y, y);
 
   g.engine().timeScale = 0;
-  g.RunFrames(10);
+  g.RunFrames(fps / 6);
   EXPECT_NEAR(p->position().x, x0 - 0.4f, 1e-4);
   g.engine().timeScale = 1;
 
@@ -48,10 +52,10 @@ TEST(FlappyObstacle, ScrollsScoresOnceAndWraps) {
   EXPECT_EQ(brojac->poeni, 1);
   EXPECT_LT(p->position().x, -2);
   EXPECT_GT(p->position().x, -2.05f);
-  g.RunFrames(30);
+  g.RunFrames(fps / 2);
   EXPECT_EQ(brojac->poeni, 1) << "passed once, counted once";
 
-  p->SetPosition({-39.98f, y, 0});
+  p->SetPosition({-39.99f, y, 0});
   g.RunFrames(1);
   EXPECT_EQ(p->position().x, 40);
   EXPECT_FALSE(p->GetComponent<KreciSeLevo>()->prosao);
@@ -60,6 +64,8 @@ TEST(FlappyObstacle, ScrollsScoresOnceAndWraps) {
   g.RunUntil([&] { return brojac->poeni > 1; }, 25);
   EXPECT_EQ(brojac->poeni, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(RefreshRates, FlappyObstacle, ::testing::Values(60, 144));
 
 }  // namespace
 }  // namespace vurble
