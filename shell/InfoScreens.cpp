@@ -1,6 +1,7 @@
 #include "shell/InfoScreens.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
@@ -103,7 +104,19 @@ void HowToEkran::Start() {
   }
 }
 
+bool HowToEkran::ImaJosDole() const {
+  if (!HolderSlider) return false;
+  return HolderSlider->localPosition.y < std::max(granicaDole, GranicaGore) - 0.05f;
+}
+
 void HowToEkran::Update() {
+  if (auto* s = StrelicaDole.get()) {
+    const bool josh = ImaJosDole();
+    if (s->activeSelf() != josh) s->SetActive(josh);
+    if (strelicaY == 0) strelicaY = s->localPosition.y;
+    s->localPosition.y =
+        strelicaY - 0.08f * std::fabs(std::sin(static_cast<float>(E().time) * 3.5f));
+  }
   if (Nazad()) {
     Ekran("1");
     return;

@@ -56,6 +56,10 @@ class HowToEkran : public DugmeEkran {
   float GranicaGore = 0.1f, granicaDole = 0.1f;
   static bool Every;
   Ref<GameObject> EveryHolder, DoleHolder;
+  // The hint that more of the panel lies below: shown, bobbing, until the end is in view.
+  Ref<GameObject> StrelicaDole;
+  float strelicaY = 0;
+  bool ImaJosDole() const;
   void Start() override;
   void Update() override;
 };

@@ -270,6 +270,10 @@ GameObject* HowTo(Gradi& g, GameObject* parent, Camera* hud) {
   h->granicaDole = pocetak;
   h->EveryHolder = every;
   h->DoleHolder = dole;
+  // At the window's lower edge, in front of the frame: there is more below.
+  h->StrelicaDole =
+      g.Spr(root, "StrelicaDole", "scroll_hint", {1.95f, -2.62f, -2}, {0.62f, 0.62f}, 13)
+          ->gameObject();
   return root;
 }
 

@@ -351,11 +351,12 @@ ExplanationScreen Explanation(Engine& e) {
   const char* redovi[] = {"Tap it to see it react.",      "Swipe across it to stretch it.",
                           "Slap it, it won't mind!",      "Shake the phone and it drinks milk.",
                           "Buttons play special tricks.", "Seven mini-games wait for you!"};
-  float y = 0.1f;
-  for (int i = 0; i < 6; ++i, y -= 0.33f)
+  // The rows end well above the button, with room for the descenders of every script.
+  float y = 0.16f;
+  for (int i = 0; i < 6; ++i, y -= 0.31f)
     out.redovi.push_back(Uklopi(ui::Label(out.root, name + "Red" + std::to_string(i), redovi[i],
-                                          {0, y}, 0.28f, 310, ui::kInk, 0),
-                                4.3f, 0.34f));
+                                          {0, y}, 0.27f, 310, ui::kInk, 0),
+                                4.3f, 0.3f));
   const float w = 2.4f, h = w * 180 / 440;
   ui::Sprite(out.root, name + "DaljePloca", "ui/base_pill_green.svg", {0, -2.2f}, {w, h}, 303,
              ui::kTextLayer);
@@ -404,7 +405,8 @@ void BuildRoomScreens(Engine& e) {
   gameMenu->localPosition = {2.25f, 4.2f, 0};
   GameObject* games = ui::RoundButton(gameMenu, "DugmeDressUp", "green", "games", {0, 0}, 1.0f, 50);
   TextRenderer* gamesText = ui::Label(gameMenu, "IgriceTekst", "Games", {0, -0.68f}, 0.3f, 60);
-  Uklopi(gamesText, 1.15f, 0.42f, true);
+  // The button sits near the right edge: the caption's box stays inside the narrowest screen.
+  Uklopi(gamesText, 0.98f, 0.42f, true);
   gamesText->gameObject()->AddComponent<IspredText>();
   (void)games;
   g->GameMenu = gameMenu;
