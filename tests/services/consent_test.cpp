@@ -391,3 +391,53 @@ TEST(Consent, AgeScreenTextsFitInEveryLanguage) {
 }
 }  // namespace
 }  // namespace vurble
+
+namespace vurble {
+namespace {
+// A swipe on the wheel turns it: the years follow the finger, one year per element spacing,
+// and the release settles on the nearer year.
+TEST(Consent, TheWheelFollowsASwipe) {
+  HeadlessGame g({"--date", "2025-03-10"}, StartScene());
+  g.Start();
+  g.RunFrames(2);
+  auto* w = Wheel(g);
+  ASSERT_NE(w, nullptr);
+  auto middle = [&] {
+    return w->TransformsArray[w->ScrollerMiddleIndex]->GetComponent<TextRenderer>()->text;
+  };
+  ASSERT_EQ(middle(), "----");
+  Vec2 c;
+  ASSERT_TRUE(g.runner().ObjectScreenPoint("Tocak", c));
+  const float px = float(g.engine().screenHeight) / 10.f * 0.5f;  // one spacing in pixels
+  auto swipe = [&](float pomak) {
+    g.Down(c.x, c.y);
+    g.RunFrames(2);
+    for (int k = 1; k <= 10; ++k) {
+      g.Move(c.x, c.y + pomak * float(k) / 10.f);
+      g.RunFrames(1);
+    }
+    g.Up(c.x, c.y + pomak);
+    g.RunFrames(2);
+  };
+  // Up by two spacings and a bit: two years earlier.
+  g.Down(c.x, c.y);
+  g.RunFrames(2);
+  g.Move(c.x, c.y - 0.4f * px);
+  g.RunFrames(2);
+  // Mid-drag the years stand where the finger took them.
+  const float y0 = w->initialPositions[w->ScrollerMiddleIndex].y;
+  EXPECT_NEAR(w->TransformsArray[w->ScrollerMiddleIndex]->localPosition.y - y0, 0.4f * 0.5f, 0.03f);
+  g.Up(c.x, c.y - 0.4f * px);
+  g.RunFrames(2);
+  EXPECT_EQ(middle(), "----") << "less than half a spacing settles back";
+  swipe(-2.2f * px);
+  EXPECT_EQ(middle(), "2005");
+  EXPECT_TRUE(w->confirmBtn->interactable);
+  swipe(3.1f * px);
+  EXPECT_EQ(middle(), "2007");
+  // Settled: every year at its resting place.
+  for (int i = 0; i < w->ScrollerSize; ++i)
+    EXPECT_FLOAT_EQ(w->TransformsArray[i]->localPosition.y, w->initialPositions[i].y);
+}
+}  // namespace
+}  // namespace vurble
