@@ -129,3 +129,38 @@ TEST(TitleScreen, ArabicPlayLabelIsShaped) {
 
 }  // namespace
 }  // namespace vurble
+
+namespace vurble {
+namespace {
+// The title screen's pet breathes and blinks.
+TEST(TitleScreen, ThePetBreathesAndBlinks) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  shelltest::ReachContinue(g);
+  GameObject* pet = g.engine().Find("NasLjubimac");
+  ASSERT_NE(pet, nullptr);
+  float lo = 1e9f, hi = -1e9f;
+  int zatvoreno = 0, okvira = 0;
+  bool slikano = false;
+  for (int i = 0; i < 60 * 6; ++i) {
+    g.RunFrames(1);
+    lo = std::min(lo, pet->localScale.y);
+    hi = std::max(hi, pet->localScale.y);
+    GameObject* trep = pet->Find("Ljubimac_eye_blink");
+    GameObject* oko = pet->Find("Ljubimac_eye_open");
+    ASSERT_NE(trep, nullptr);
+    ASSERT_NE(oko, nullptr);
+    EXPECT_NE(trep->activeSelf(), oko->activeSelf());
+    if (trep->activeSelf()) {
+      ++zatvoreno;
+      if (!slikano) g.Screenshot("title_pet_blink");
+      slikano = true;
+    }
+    ++okvira;
+  }
+  EXPECT_GT(hi - lo, 0.02f) << "no breath";
+  EXPECT_GE(zatvoreno, 6) << "never blinked";
+  EXPECT_LT(zatvoreno, okvira / 10) << "eyes closed too long";
+}
+}  // namespace
+}  // namespace vurble
