@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Store.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
 #include "shell/Config.h"
 #include "shell/RoditeljskaKapija.h"
@@ -104,6 +105,22 @@ TEST(ParentalGate, CloseButtonAndBackKeyOpenNothingAndChildModeOffAsksNothing) {
   g.RunFrames(3);
   EXPECT_EQ(k->Odgovor->text, "");
   g.Screenshot("parental_gate");
+  // A held key shows it is pressed: drawn darker until the release.
+  {
+    Vec2 p;
+    ASSERT_TRUE(g.runner().ObjectScreenPoint("Cifra5Dugme", p));
+    auto* slika = g.engine().Find("Cifra5Dugme")->GetComponent<SpriteRenderer>();
+    g.Down(p.x, p.y);
+    g.RunFrames(8);
+    EXPECT_LT(slika->color.r, 0.9f);
+    g.Screenshot("pressed_button");
+    g.Up(p.x, p.y);
+    g.RunFrames(3);
+    EXPECT_FLOAT_EQ(slika->color.r, 1.f);
+    EXPECT_EQ(k->Odgovor->text, "5");
+    g.TapObject("ObrisiDugme");
+    g.RunFrames(3);
+  }
   // The settings below hear nothing while the gate is up.
   EXPECT_TRUE(Active(g, "SettingsEkran"));
   g.TapObject("ZatvoriKapijuDugme");
