@@ -1,6 +1,8 @@
 #include "app/GameScenes.h"
 
 #include "games/arcade/ArcadeScenes.h"
+#include "games/mastermind/MastermindScene.h"
+#include "games/tictactoe/TicTacToeScene.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderDemo.h"
 #include "room/RoomScenes.h"
@@ -19,9 +21,11 @@ std::vector<GameCard> Games() {
   return {
       {"6Flappy", scene::Flappy, 51, "Flappy", "games/flappy.svg", RegisterFlappyScenes},
       {"3Food", scene::FoodDrop, 48, "Food drop", "games/fooddrop.svg", nullptr},
-      {"5Mastermind", scene::Mastermind, 50, "Mastermind", "games/mastermind.svg", nullptr},
+      {"5Mastermind", scene::Mastermind, 50, "Mastermind", "games/mastermind.svg",
+       RegisterMastermindScenes},
       {"2Jump", scene::Jump, 47, "Jump", "games/jump.svg", nullptr},
-      {"0iksOks", scene::TicTacToe, 45, "Tic-tac-toe", "games/tictactoe.svg", nullptr},
+      {"0iksOks", scene::TicTacToe, 45, "Tic-tac-toe", "games/tictactoe.svg",
+       RegisterTicTacToeScenes},
       {"4WatchOut", scene::WatchOut, 49, "Watch out", "games/watchout.svg", nullptr},
       {"1Spikes", scene::Spikes, 46, "Spikes", "games/spikes.svg", nullptr},
   };

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "platform/render/ArabicFix.h"
 
 namespace vurble {
@@ -111,6 +112,18 @@ void LocalizationManager::Reset() {
   g_device.reset();
   g_file.reset();
 }
+
+namespace {
+// Each engine reads its own device language; the fonts are set up again by its consent scene.
+[[maybe_unused]] const bool kReset = StaticReset::Add("LocalizationManager", [] {
+  LocalizationManager::Reset();
+  g_subs.clear();
+  g_nextSub = 1;
+  LocalizationManager::universalFont = LocalizationManager::arabicFont =
+      LocalizationManager::japanFont = LocalizationManager::koreanFont =
+          LocalizationManager::chineseFont = LocalizationManager::thaiFont = nullptr;
+});
+}  // namespace
 
 void LocalizationManager::Update() {
   int step = 0;

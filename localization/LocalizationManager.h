@@ -54,7 +54,7 @@ class LocalizationManager : public Behaviour {
   static int SubscribeLocalizeUITexts(std::function<void()> fn);
   static void UnsubscribeLocalizeUITexts(int id);
   static void RaiseLocalizeUITexts();
-  // Forgets the cached language and file (a new run, or tests).
+  // Forgets the cached language and file (every new engine does).
   static void Reset();
 
   int testLanguage = 0;  // the value the development keys step

@@ -1,11 +1,17 @@
 #include "localization/XMLParser.h"
 
+#include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "platform/render/ArabicFix.h"
 
 namespace vurble {
 
 std::string XMLParser::jezik = "Engleski";
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    StaticReset::Add("XMLParser", [] { XMLParser::jezik = "Engleski"; });
+}  // namespace
 
 void XMLParser::SetSlot(int i, TextRenderer* t) {
   if (i < 0) return;

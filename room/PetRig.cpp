@@ -66,6 +66,7 @@ PetRig BuildPet(Engine& e, const std::string& rigText, const std::string& source
     byPath[parent == "." ? name : parent + "/" + name] = go;
     r.delovi[name] = go;
   }
+  if (r.delovi.empty()) Log::Error("pet rig " + source + " has no parts: the pet is not drawn");
   return r;
 }
 

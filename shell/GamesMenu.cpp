@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "platform/render/ButtonAnimation.h"
 #include "shell/Config.h"
@@ -21,6 +22,19 @@
 
 namespace vurble {
 
+bool DressUpKontrola::PrviPut = true;
+float DressUpKontrola::GranicaGore = 6.871237f;
+int KrajIgrice::BrojSmrti = 1;
+
+namespace {
+[[maybe_unused]] const bool kReset = StaticReset::Add("GamesMenu", [] {
+  DressUpKontrola::PrviPut = true;
+  DressUpKontrola::GranicaGore = 6.871237f;
+  KrajIgrice::BrojSmrti = 1;
+  PocetniMastermindIzMastermind() = false;
+});
+}  // namespace
+
 namespace {
 std::string Ray(const Camera* cam) {
   return cam ? RaycastFunct(cam, Input::mousePosition().xy(), 30) : "";
@@ -28,9 +42,12 @@ std::string Ray(const Camera* cam) {
 const char* kPromoPrefix = "App_";
 }  // namespace
 
+namespace {
+bool g_izMastermind = false;
+}  // namespace
+
 bool& PocetniMastermindIzMastermind() {
-  static bool izMastermind = false;
-  return izMastermind;
+  return g_izMastermind;
 }
 
 void NazadUSobu() {
@@ -179,6 +196,12 @@ void PauseScript::Update() {
 }
 
 // ---------------------------------------------------------------- GamePlay
+GamePlay::GamePlay() {
+  // The board screen's manager reads the same presses and shows them (one click a press).
+  tap.animate = false;
+  tap.feedback = false;
+}
+
 void GamePlay::Start() {
   if (Manager) Manager->SetActive(true);
 }

@@ -21,12 +21,12 @@ class DressUpKontrola : public Behaviour {
   Ref<GameObject> StandardniEkran;
   Tap tap;  // its rez is the name under the press
   Ref<Camera> HudCamera;
-  static inline bool PrviPut = true;
+  static bool PrviPut;
   float Vreme = 0;
   Ref<GameObject> HolderSlider;
   float PocetnaMis = 0;
   float PocetnaSlider = 0;
-  static inline float GranicaGore = 6.871237f;
+  static float GranicaGore;
   float granicaDole = 0.2f;
   bool PoceoScroll = false;
 
@@ -50,7 +50,7 @@ class KrajIgrice : public Behaviour {
   VURBLE_COMPONENT(KrajIgrice)
   Tap tap;             // its rez is the name under the press
   int KojaIgrica = 0;  // the leaderboard of this game
-  static inline int BrojSmrti = 1;
+  static int BrojSmrti;
   void Update() override;
 
  private:
@@ -67,10 +67,13 @@ class PauseScript : public Behaviour {
   void Update() override;
 };
 
-// The tic-tac-toe menu screen: switches its game manager on and handles "Stats", "Themes".
+// The tic-tac-toe menu screen: switches its game manager on and handles "Stats", "Themes"
+// ("More" and "Share" only show their press). The game's board behaviours, which read the same
+// presses, show them.
 class GamePlay : public Behaviour {
  public:
   VURBLE_COMPONENT(GamePlay)
+  GamePlay();
   Tap tap;  // its rez is the name under the press
   Ref<GameObject> Manager;
   void Start() override;

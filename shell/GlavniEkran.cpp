@@ -6,6 +6,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Renderer.h"
+#include "platform/core/StaticReset.h"
 #include "platform/render/Animation.h"
 #include "platform/render/ButtonAnimation.h"
 #include "shell/NativeLayer.h"
@@ -13,6 +14,16 @@
 #include "shell/StartUp.h"
 
 namespace vurble {
+
+bool GlavniEkran::izIgrica = false;
+bool GlavniEkran::PrviPut = true;
+
+namespace {
+[[maybe_unused]] const bool kReset = StaticReset::Add("GlavniEkran", [] {
+  GlavniEkran::izIgrica = false;
+  GlavniEkran::PrviPut = true;
+});
+}  // namespace
 
 GlavniEkran::GlavniEkran() {
   On("SrediLevo", [this] {

@@ -18,7 +18,7 @@ class GlavniEkran : public Behaviour {
   VURBLE_COMPONENT(GlavniEkran)
   GlavniEkran();
 
-  static inline bool izIgrica = false;
+  static bool izIgrica;
   // 0..4: the five special-action buttons; 4..8: the bottom row spread over the screen width.
   std::vector<Ref<GameObject>> DugmiciAnimacije;
   Ref<GameObject> StandardniEkran;
@@ -31,7 +31,7 @@ class GlavniEkran : public Behaviour {
   Tap tap;  // its rez is the name under the press
   bool Spusteno = false;
   bool prekrivenoProsli = false;  // a screen lay over the room at the end of the last frame
-  static inline bool PrviPut = true;
+  static bool PrviPut;
 
   void SrediDugmice();
   void IzlazIzAplikacije();

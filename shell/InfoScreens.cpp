@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "shell/Veze.h"
 
 namespace vurble {
@@ -14,6 +15,14 @@ namespace vurble {
 bool Rate2Ekran::Rate = false;
 std::string ContactEkran::Odakle = "0";
 bool HowToEkran::Every = false;
+
+namespace {
+[[maybe_unused]] const bool kReset = StaticReset::Add("InfoScreens", [] {
+  Rate2Ekran::Rate = false;
+  ContactEkran::Odakle = "0";
+  HowToEkran::Every = false;
+});
+}  // namespace
 
 namespace {
 Camera* Kamera(Camera* c) {

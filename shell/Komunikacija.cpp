@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "platform/render/ButtonAnimation.h"
 #include "services/ads/AdsManager.h"
@@ -18,6 +19,22 @@
 #include "shell/SystemBridge.h"
 
 namespace vurble {
+
+bool Komunikacija::ImaZvuk = true;
+bool Komunikacija::ReklamaNaEkranu = false;
+Komunikacija* Komunikacija::instance = nullptr;
+bool Komunikacija::churnLoaded = false;
+bool Komunikacija::churnShown = false;
+
+namespace {
+[[maybe_unused]] const bool kReset = StaticReset::Add("Komunikacija", [] {
+  Komunikacija::ImaZvuk = true;
+  Komunikacija::ReklamaNaEkranu = false;
+  Komunikacija::instance = nullptr;
+  Komunikacija::churnLoaded = false;
+  Komunikacija::churnShown = false;
+});
+}  // namespace
 
 namespace {
 constexpr const char* kMicPermission = "android.permission.RECORD_AUDIO";

@@ -23,18 +23,18 @@ class Komunikacija : public Behaviour {
   Komunikacija();
   ~Komunikacija() override;
 
-  static inline bool ImaZvuk = true;
-  static inline bool ReklamaNaEkranu = false;
+  static bool ImaZvuk;
+  static bool ReklamaNaEkranu;
   std::array<std::string, 5> PorukeZaNotif;
   std::string aset;  // the notification text file last loaded
-  static inline Komunikacija* instance = nullptr;
+  static Komunikacija* instance;
   bool micWorksInEditor = true;
   Tap tap;  // its rez is the name under the press (any scene's)
   Ref<GameObject> continueDugme;
   Ref<GameObject> loader;
   bool prvaPauza = true;
-  static inline bool churnLoaded = false;
-  static inline bool churnShown = false;
+  static bool churnLoaded;
+  static bool churnShown;
   std::string defTex = "start/share.svg";  // the picture attached when sharing
   GameAdInfo interstitialInfo;
   GameAdInfo interstitialMiniGameInfo;

@@ -2,12 +2,14 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 
 namespace vurble {
 
 namespace {
 int gCalls = 0;
-}
+[[maybe_unused]] const bool kReset = StaticReset::Add("NativeLayer", [] { gCalls = 0; });
+}  // namespace
 
 void NativeLayer::Call(const std::string& operation, const std::string& argument) {
   ++gCalls;

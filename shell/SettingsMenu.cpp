@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "platform/render/ArabicFix.h"
 #include "services/analytics/AnalitikaSve.h"
@@ -17,6 +18,13 @@ namespace vurble {
 
 bool SettingsMenu::ChildMode = false;
 bool SettingsMenu::ViolenceMode = true;
+
+namespace {
+[[maybe_unused]] const bool kReset = StaticReset::Add("SettingsMenu", [] {
+  SettingsMenu::ChildMode = false;
+  SettingsMenu::ViolenceMode = true;
+});
+}  // namespace
 
 namespace {
 constexpr float kOn = 0.2f;

@@ -9,6 +9,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "shell/Keys.h"
 #include "shell/Komunikacija.h"
@@ -16,6 +17,26 @@
 #include "shell/SystemBridge.h"
 
 namespace vurble {
+
+bool KontrolaSve::Otkljucano = true;
+bool KontrolaSve::pokazaoPump = false;
+bool FixIphoneXCamera::pomerioKameru = false;
+int FixIphoneXCamera::width = 0;
+int FixIphoneXCamera::height = 0;
+bool FixIphoneXCamera::procitao = false;
+bool kontrolaEkrana::izIgrica = false;
+
+namespace {
+[[maybe_unused]] const bool kReset = StaticReset::Add("StartUp", [] {
+  KontrolaSve::Otkljucano = true;
+  KontrolaSve::pokazaoPump = false;
+  FixIphoneXCamera::pomerioKameru = false;
+  FixIphoneXCamera::width = 0;
+  FixIphoneXCamera::height = 0;
+  FixIphoneXCamera::procitao = false;
+  kontrolaEkrana::izIgrica = false;
+});
+}  // namespace
 
 namespace {
 bool ParseIndex(const std::string& s, int& out) {

@@ -23,10 +23,10 @@ class KontrolaSve : public Behaviour {
   VURBLE_COMPONENT(KontrolaSve)
   KontrolaSve();
   std::vector<Ref<GameObject>> Ekrani;
-  static inline bool Otkljucano = true;
+  static bool Otkljucano;
   Ref<GameObject> RateEkran;
   Ref<GameObject> ObjashnjenjeEkran;
-  static inline bool pokazaoPump = false;
+  static bool pokazaoPump;
   // Names of the screens, resolved when the scene has been built (other subsystems add some).
   std::vector<std::string> imenaEkrana;
 
@@ -63,10 +63,10 @@ class GlavnaSve : public Behaviour {
 class FixIphoneXCamera : public Behaviour {
  public:
   VURBLE_COMPONENT(FixIphoneXCamera)
-  static inline bool pomerioKameru = false;
-  static inline int width = 0;
-  static inline int height = 0;
-  static inline bool procitao = false;
+  static bool pomerioKameru;
+  static int width;
+  static int height;
+  static bool procitao;
   bool enableFix = true;
   void Awake() override;
 };
@@ -89,7 +89,7 @@ class Prva : public Behaviour {
 class kontrolaEkrana : public Behaviour {
  public:
   VURBLE_COMPONENT(kontrolaEkrana)
-  static inline bool izIgrica = false;
+  static bool izIgrica;
 };
 
 }  // namespace vurble

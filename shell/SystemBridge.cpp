@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/StaticReset.h"
 
 namespace vurble {
 
@@ -17,6 +18,8 @@ std::string& Orientation() {
   static std::string o = "Portrait";
   return o;
 }
+[[maybe_unused]] const bool kReset =
+    StaticReset::Add("SystemBridge", [] { Orientation() = "Portrait"; });
 }  // namespace
 
 bool SystemBridge::OpenURL(const std::string& url) {

@@ -1,29 +1,58 @@
 #include "shell/Veze.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/StaticReset.h"
 #include "services/consent/GDPRController.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "shell/GlavniEkran.h"
 
 namespace vurble {
 
-std::function<bool()> Veze::reklamaNaEkranu = [] { return GPlaySkripta::ReklamaNaEkranu; };
-std::function<bool()> Veze::formaDostupna = [] { return GDPRController::isFormAvailable; };
-std::function<void()> Veze::prikaziFormu = [] {
+namespace {
+bool ReklamaNaEkranu() {
+  return GPlaySkripta::ReklamaNaEkranu;
+}
+bool FormaDostupna() {
+  return GDPRController::isFormAvailable;
+}
+void PrikaziFormu() {
   if (GDPRController::instance)
     GDPRController::instance->ShowFormFromSettings();
   else
     E().SendMessage("GDPRController", "ShowFormFromSettings");
-};
-std::function<void()> Veze::otvoriListuIgara = [] { GlavniEkran::izIgrica = true; };
-std::function<bool(const std::string&)> Veze::instalirano = [](const std::string& id) {
+}
+void OtvoriListuIgara() {
+  GlavniEkran::izIgrica = true;
+}
+bool Instalirano(const std::string& id) {
   // Development: --installed-apps a,b lists the apps a headless run treats as installed.
   const std::string list = "," + E().Flag("--installed-apps") + ",";
   return list.find("," + id + ",") != std::string::npos;
-};
-std::function<bool()> Veze::prijavljen = [] {
+}
+bool Prijavljen() {
   return GPlaySkripta::instance && GPlaySkripta::instance->Logovan;
-};
+}
+}  // namespace
+
+std::function<bool()> Veze::reklamaNaEkranu = ReklamaNaEkranu;
+std::function<bool()> Veze::formaDostupna = FormaDostupna;
+std::function<void()> Veze::prikaziFormu = PrikaziFormu;
+std::function<void()> Veze::otvoriListuIgara = OtvoriListuIgara;
+std::function<bool(const std::string&)> Veze::instalirano = Instalirano;
+std::function<bool()> Veze::prijavljen = Prijavljen;
 std::string Veze::gameServiceObjekat = kGamesServiceObject;
+
+namespace {
+// Hooks a test or another front end replaced go back to the defaults.
+[[maybe_unused]] const bool kReset = StaticReset::Add("Veze", [] {
+  Veze::reklamaNaEkranu = ReklamaNaEkranu;
+  Veze::formaDostupna = FormaDostupna;
+  Veze::prikaziFormu = PrikaziFormu;
+  Veze::otvoriListuIgara = OtvoriListuIgara;
+  Veze::instalirano = Instalirano;
+  Veze::prijavljen = Prijavljen;
+  Veze::gameServiceObjekat = kGamesServiceObject;
+});
+}  // namespace
 
 }  // namespace vurble

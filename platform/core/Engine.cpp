@@ -8,6 +8,7 @@
 #include "platform/core/Collider.h"
 #include "platform/core/Log.h"
 #include "platform/core/Renderer.h"
+#include "platform/core/StaticReset.h"
 
 namespace vurble {
 namespace {
@@ -21,6 +22,7 @@ struct Engine::MainQueue {
 };
 
 Engine::Engine() : mainQueue_(std::make_unique<MainQueue>()) {
+  StaticReset::RunAll();  // a new engine starts from the state of a fresh process
   g_engine = this;
   objects_.reserve(1024);
   behaviours_.reserve(1024);

@@ -4,12 +4,16 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/core/StaticReset.h"
+
 namespace vurble {
 namespace {
 std::string& RootOverride() {
   static std::string r;
   return r;
 }
+// Each engine starts from VURBLE_ROOT (or the configured source folder) again.
+[[maybe_unused]] const bool kReset = StaticReset::Add("Paths", [] { RootOverride().clear(); });
 }  // namespace
 
 void Paths::SetRoot(const std::string& root) {

@@ -10,6 +10,7 @@ class Paths {
   static std::string Root();
   static std::string Asset(const std::string& relative);     // <root>/assets/<relative>
   static std::string Resource(const std::string& relative);  // <root>/resources/<relative>
+  // For the engine running now: every new engine starts without the override.
   static void SetRoot(const std::string& root);
   // The user's data folder: $XDG_DATA_HOME/vurble or ~/.local/share/vurble.
   static std::string DefaultDataDir();

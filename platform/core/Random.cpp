@@ -1,9 +1,16 @@
 #include "platform/core/Random.h"
 
+#include "platform/core/StaticReset.h"
+
 namespace vurble {
 namespace {
 // splitmix64 seeding a xoshiro256** generator: identical sequences on every platform.
-uint64_t g_state[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 1};
+constexpr uint64_t kStart[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull,
+                                1};
+uint64_t g_state[4] = {kStart[0], kStart[1], kStart[2], kStart[3]};
+[[maybe_unused]] const bool kReset = StaticReset::Add("Random", [] {
+  for (int i = 0; i < 4; ++i) g_state[i] = kStart[i];
+});
 uint64_t Rotl(uint64_t x, int k) {
   return (x << k) | (x >> (64 - k));
 }

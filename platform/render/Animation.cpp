@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/StaticReset.h"
 #include "platform/render/AnimFile.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
@@ -72,9 +73,19 @@ float AnimationClip::WrapTime(float time) const {
   }
 }
 
+namespace {
+// Paths already reported missing (once per run).
+std::set<std::string>& MissingPaths() {
+  static std::set<std::string> missing;
+  return missing;
+}
+[[maybe_unused]] const bool kReset =
+    StaticReset::Add("AnimationClip", [] { MissingPaths().clear(); });
+}  // namespace
+
 void AnimationClip::Apply(GameObject* root, const Pose& pose) {
   if (!root) return;
-  static std::set<std::string> missing;
+  std::set<std::string>& missing = MissingPaths();
   GameObject* last = nullptr;
   const std::string* lastPath = nullptr;
   for (auto& v : pose) {

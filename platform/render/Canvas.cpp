@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <pugixml.hpp>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -15,6 +16,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "platform/render/Sprite.h"
 
 namespace vurble {
@@ -26,6 +28,8 @@ std::set<std::string>& FailedFiles() {
   static std::set<std::string> s;
   return s;
 }
+// A picture that failed is tried again (and reported again) by the next engine.
+[[maybe_unused]] const bool kReset = StaticReset::Add("Canvas", [] { FailedFiles().clear(); });
 
 const std::string* FileBytes(const std::string& file) {
   static std::unordered_map<std::string, std::string> bytes;
@@ -35,7 +39,13 @@ const std::string* FileBytes(const std::string& file) {
   if (!in) return nullptr;
   std::stringstream ss;
   ss << in.rdbuf();
-  return &bytes.emplace(file, ss.str()).first->second;
+  const std::string& b = bytes.emplace(file, ss.str()).first->second;
+  // A cut or broken file still draws what the rasteriser makes of it, but is named once.
+  pugi::xml_document doc;
+  if (auto r = doc.load_buffer(b.data(), b.size()); !r)
+    Log::Warning("picture " + file + " is not a well-formed SVG (" + r.description() +
+                 " at offset " + std::to_string(r.offset) + "); drawn as far as it goes");
+  return &b;
 }
 
 inline uint32_t Div255(uint32_t x) {

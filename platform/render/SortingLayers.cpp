@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 
 namespace vurble {
 namespace {
@@ -15,6 +16,9 @@ std::vector<std::string>& Layers() {
   static std::vector<std::string> layers = BuiltIn();
   return layers;
 }
+// Layers added while a game ran are dropped: each engine orders them as first met.
+[[maybe_unused]] const bool kReset =
+    StaticReset::Add("SortingLayers", [] { SortingLayers::Reset(); });
 }  // namespace
 
 int SortingLayers::Order(const std::string& name) {

@@ -9,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/StaticReset.h"
 #include "platform/render/Canvas.h"
 
 namespace vurble {
@@ -43,9 +44,17 @@ float SvgLength(const std::string& v) {
 }
 }  // namespace
 
-std::shared_ptr<Material> Material::Get(const std::string& name) {
+namespace {
+std::map<std::string, std::shared_ptr<Material>>& Materials() {
   static std::map<std::string, std::shared_ptr<Material>> all;
-  auto& m = all[name];
+  return all;
+}
+// Materials are changed by the games (colour, texture): each engine starts with fresh ones.
+[[maybe_unused]] const bool kReset = StaticReset::Add("Material", [] { Materials().clear(); });
+}  // namespace
+
+std::shared_ptr<Material> Material::Get(const std::string& name) {
+  auto& m = Materials()[name];
   if (!m) m = std::make_shared<Material>(name);
   return m;
 }

@@ -3,12 +3,15 @@
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/core/StaticReset.h"
 #include "platform/render/ButtonAnimation.h"
 
 namespace vurble {
 
 namespace {
 const std::string kNothing;
+// The click is the game's to set when it registers its scenes.
+[[maybe_unused]] const bool kReset = StaticReset::Add("Tap", [] { Tap::pressSound = nullptr; });
 
 void CollectSprites(GameObject* go, std::vector<Ref<SpriteRenderer>>& out) {
   for (SpriteRenderer* s : go->GetComponents<SpriteRenderer>()) out.push_back(s);

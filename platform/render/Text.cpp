@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "platform/render/Canvas.h"
 
 namespace vurble {
@@ -71,8 +72,9 @@ struct FontLib {
   }
 };
 
-std::map<std::string, std::shared_ptr<Font>>& Chains() {
-  static std::map<std::string, std::shared_ptr<Font>> chains = [] {
+// The fonts every run starts with.
+const std::map<std::string, std::shared_ptr<Font>>& BuiltInChains() {
+  static const std::map<std::string, std::shared_ptr<Font>> chains = [] {
     std::map<std::string, std::shared_ptr<Font>> m;
     auto add = [&](const std::string& n, std::vector<std::string> files) {
       auto f = std::make_shared<Font>();
@@ -104,6 +106,22 @@ std::map<std::string, std::shared_ptr<Font>>& Chains() {
   }();
   return chains;
 }
+
+std::map<std::string, std::shared_ptr<Font>>& Chains() {
+  static std::map<std::string, std::shared_ptr<Font>> chains = BuiltInChains();
+  return chains;
+}
+
+std::set<std::string>& WarnedFonts() {
+  static std::set<std::string> warned;
+  return warned;
+}
+
+// Fonts a game defined are dropped; the built-in ones keep their opened faces.
+[[maybe_unused]] const bool kReset = StaticReset::Add("Font", [] {
+  Chains() = BuiltInChains();
+  WarnedFonts().clear();
+});
 
 // Decodes one code point; advances i. Bad bytes give U+FFFD.
 uint32_t NextCodePoint(const std::string& s, size_t& i) {
@@ -401,8 +419,8 @@ std::string Font::Folder() {
 std::shared_ptr<Font> Font::Get(const std::string& name) {
   auto& c = Chains();
   if (auto it = c.find(name); it != c.end()) return it->second;
-  static std::set<std::string> warned;
-  if (warned.insert(name).second) Log::Error("font \"" + name + "\" is not defined; NotoSans used");
+  if (WarnedFonts().insert(name).second)
+    Log::Error("font \"" + name + "\" is not defined; NotoSans used");
   return c["NotoSans"];
 }
 

@@ -257,8 +257,8 @@ int Runner::Init() {
     return 1;
   }
 
+  engine_ = std::make_unique<Engine>();  // resets the run's statics, the generator among them
   Random::Seed(seed);
-  engine_ = std::make_unique<Engine>();
   Engine& e = *engine_;
   e.flags = flags;
   e.headless = headless_;

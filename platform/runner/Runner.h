@@ -18,6 +18,9 @@ namespace vurble {
 class Engine;
 class RenderSystem;
 
+// Registers the runner's own script commands (tap, key, dump, ...); a Runner does it itself.
+void RegisterBuiltinScriptCommands();
+
 class Runner {
  public:
   using SceneRegistration = std::function<void(Engine&)>;

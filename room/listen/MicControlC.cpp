@@ -10,9 +10,17 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "room/listen/SlushanjeISmaranje.h"
 
 namespace vurble {
+
+namespace {
+// "No microphone" is said once a run.
+bool g_rekaoBezMikrofona = false;
+[[maybe_unused]] const bool kReset =
+    StaticReset::Add("MicControlC", [] { g_rekaoBezMikrofona = false; });
+}  // namespace
 
 namespace {
 constexpr const char* kAtten = "pricanjeAtten";
@@ -96,9 +104,8 @@ void MicControlC::NistaNijeCuo() {
 
 Routine MicControlC::Slushaj() {
   if (selectedDevice.empty()) {
-    static bool javljeno = false;
-    if (!javljeno) Log::Warning("MicControlC, no microphone: the pet hears nothing");
-    javljeno = true;
+    if (!g_rekaoBezMikrofona) Log::Warning("MicControlC, no microphone: the pet hears nothing");
+    g_rekaoBezMikrofona = true;
     NistaNijeCuo();
     co_return;
   }

@@ -5,12 +5,18 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "platform/render/Animator.h"
 #include "room/listen/MicControlC.h"
 
 namespace vurble {
 
 bool SlushanjeISmaranje::snima = false;
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    StaticReset::Add("SlushanjeISmaranje", [] { SlushanjeISmaranje::snima = false; });
+}  // namespace
 
 SlushanjeISmaranje::SlushanjeISmaranje() {
   On("ProverioSlushanje", [this](int c) { ProverioSlushanje(c != 0); });

@@ -1,6 +1,7 @@
 #include "services/ads/AdsManager.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "services/ads/AdObjects.h"
 #include "services/ads/GameAds.h"
 #include "services/analytics/AnalitikaSve.h"
@@ -11,6 +12,11 @@
 namespace vurble {
 
 AdsManager* AdsManager::Instance = nullptr;
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    StaticReset::Add("AdsManager", [] { AdsManager::Instance = nullptr; });
+}  // namespace
 
 using AdType = GameAdInfo::AdType;
 using State = BaseAd::AdState;

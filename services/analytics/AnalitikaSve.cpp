@@ -1,6 +1,7 @@
 #include "services/analytics/AnalitikaSve.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "services/analytics/EventLoggingController.h"
 #include "services/analytics/Format.h"
 #include "services/consent/GDPRController.h"
@@ -14,6 +15,16 @@ bool AnalitikaSve::revoke_consent_settings_required = false;
 bool AnalitikaSve::highLtvDevice = false;
 std::string AnalitikaSve::countryType = "low_country";
 std::atomic<bool> AnalitikaSve::platformInitialized{false};
+
+namespace {
+[[maybe_unused]] const bool kReset = StaticReset::Add("AnalitikaSve", [] {
+  AnalitikaSve::_instanca = nullptr;
+  AnalitikaSve::revoke_consent_settings_required = false;
+  AnalitikaSve::highLtvDevice = false;
+  AnalitikaSve::countryType = "low_country";
+  AnalitikaSve::platformInitialized = false;
+});
+}  // namespace
 
 AnalitikaSve::AnalitikaSve() {
   _instanca = this;

@@ -1,6 +1,7 @@
 #include "services/analytics/EventLoggingController.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "services/analytics/AnalitikaSve.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/consent/GDPRController.h"
@@ -10,6 +11,11 @@ namespace vurble {
 using localanalytics::Analytics;
 
 EventLoggingController* EventLoggingController::instance = nullptr;
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    StaticReset::Add("EventLoggingController", [] { EventLoggingController::instance = nullptr; });
+}  // namespace
 
 EventLoggingController::EventLoggingController() {
   if (!instance) instance = this;

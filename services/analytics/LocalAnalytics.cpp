@@ -65,8 +65,17 @@ std::string Trim(const std::string& s) {
 // Reads the remote values file; a bad line is logged and skipped.
 std::map<std::string, std::string> ReadRemoteFile(const std::string& path) {
   std::map<std::string, std::string> values;
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return values;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    Log::Error("remote config " + path + " is not a file; no values are read from it");
+    return values;
+  }
   std::ifstream in(path);
-  if (!in) return values;
+  if (!in) {
+    Log::Error("remote config " + path + " could not be read");
+    return values;
+  }
   std::string line;
   int n = 0;
   while (std::getline(in, line)) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "services/analytics/EventLoggingController.h"
 #include "services/analytics/Format.h"
@@ -10,6 +11,13 @@ namespace vurble {
 
 UserEarningsController* UserEarningsController::instance = nullptr;
 ServiceEvent<float, bool> UserEarningsController::addNewUserEarningsEvent;
+
+namespace {
+[[maybe_unused]] const bool kReset = StaticReset::Add("UserEarningsController", [] {
+  UserEarningsController::instance = nullptr;
+  UserEarningsController::addNewUserEarningsEvent.Clear();  // handlers of the last run
+});
+}  // namespace
 
 UserEarningsController::UserEarningsController() {
   if (!instance)

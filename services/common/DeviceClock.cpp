@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 
 namespace vurble {
 
@@ -27,9 +28,16 @@ struct Base {
   int64_t epoch = 0;
 };
 
+Base& RunBaseSlot() {
+  static Base base;
+  return base;
+}
+// A new engine at the address of the last one reads its --date again.
+[[maybe_unused]] const bool kReset = StaticReset::Add("DeviceClock", [] { RunBaseSlot() = {}; });
+
 // The date the run starts on, read once per engine from --date.
 const Base& RunBase() {
-  static Base base;
+  Base& base = RunBaseSlot();
   Engine* e = Engine::TryGet();
   const std::string flag = e && e->HasFlag("--date") ? e->Flag("--date") : std::string();
   if (base.engine != e || base.flag != flag) {

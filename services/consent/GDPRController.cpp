@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "services/consent/NeutralAgeScreenController.h"
 
@@ -15,6 +16,15 @@ bool GDPRController::isFormAvailable = false;
 const std::string GDPRController::userAgePrefsKey = "userAgePrefsKey";
 int GDPRController::age_gate = 0;
 bool GDPRController::wasGdprOrNeutralAgeScreenShown = false;
+
+namespace {
+[[maybe_unused]] const bool kReset = StaticReset::Add("GDPRController", [] {
+  GDPRController::instance = nullptr;
+  GDPRController::isFormAvailable = false;
+  GDPRController::age_gate = 0;
+  GDPRController::wasGdprOrNeutralAgeScreenShown = false;
+});
+}  // namespace
 
 GDPRController::GDPRController() {
   On("ShowFormFromSettings", [this] { ShowFormFromSettings(); });

@@ -3,6 +3,7 @@
 #include "localization/LocalizationManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "platform/render/Text.h"
 #include "services/common/ServiceUi.h"
 
@@ -10,7 +11,9 @@ namespace vurble {
 
 namespace {
 int gOnlineOverride = -1;
-}
+[[maybe_unused]] const bool kReset =
+    StaticReset::Add("NetworkReachability", [] { gOnlineOverride = -1; });
+}  // namespace
 
 bool NetworkReachability::Online() {
   if (gOnlineOverride >= 0) return gOnlineOverride == 1;

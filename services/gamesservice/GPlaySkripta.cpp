@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "services/gamesservice/LocalGamesService.h"
 
@@ -25,6 +26,13 @@ const std::string* IdAt(const std::vector<std::string>& ids, int index, const ch
 
 GPlaySkripta* GPlaySkripta::instance = nullptr;
 bool GPlaySkripta::ReklamaNaEkranu = false;
+
+namespace {
+[[maybe_unused]] const bool kReset = StaticReset::Add("GPlaySkripta", [] {
+  GPlaySkripta::instance = nullptr;
+  GPlaySkripta::ReklamaNaEkranu = false;
+});
+}  // namespace
 
 GPlaySkripta::GPlaySkripta() {
   On("LogujSe", [this] { LogujSe(); });

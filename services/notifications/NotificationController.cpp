@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "services/common/DeviceClock.h"
 #include "services/notifications/LocalNotifications.h"
@@ -27,6 +28,11 @@ void NotificationInit::Start() {
 // ---- NotificationController
 
 NotificationController* NotificationController::instance = nullptr;
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    StaticReset::Add("NotificationController", [] { NotificationController::instance = nullptr; });
+}  // namespace
 
 NotificationController::NotificationController() {
   On("CancelAllNotif", [this] { CancelAllNotif(); });
@@ -134,6 +140,11 @@ void NotificationController::OnApplicationPause(bool paused) {
 // ---- PermissionsController
 
 PermissionsController* PermissionsController::_instance = nullptr;
+
+namespace {
+[[maybe_unused]] const bool kResetPermissions =
+    StaticReset::Add("PermissionsController", [] { PermissionsController::_instance = nullptr; });
+}  // namespace
 const std::string PermissionsController::SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX =
     "SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX";
 

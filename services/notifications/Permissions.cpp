@@ -4,6 +4,7 @@
 
 #include "platform/audio/Microphone.h"
 #include "platform/core/Engine.h"
+#include "platform/core/StaticReset.h"
 
 namespace vurble::localperm {
 
@@ -13,6 +14,7 @@ std::map<std::string, int>& Refusals() {
   static std::map<std::string, int> r;
   return r;
 }
+[[maybe_unused]] const bool kReset = StaticReset::Add("Permissions", [] { Refusals().clear(); });
 
 bool MicrophoneGranted() {
   if (E().HasFlag("--no-mic")) return false;

@@ -41,7 +41,9 @@ XMLParser* RoomLoader(Engine& e) {
 }
 
 std::string Entry(const std::string& path, int i) {
-  return *TextFile(path).Entry(i);
+  auto e = TextFile(path).Entry(i);
+  EXPECT_TRUE(e) << path << " has no entry " << i;
+  return e.value_or("<no entry>");
 }
 
 TEST(XMLParserTest, CopiedSlotsRepeatTheirSources) {
@@ -235,7 +237,6 @@ TEST_P(ConsentTexts, FollowTheDeviceLanguage) {
   const ConsentCase c = GetParam();
   TextRenderer* t = nullptr;
   HeadlessGame g({"--device-language", c.device}, Scene([&](Engine& e) {
-                   LocalizationManager::Reset();
                    t = NewText(e, "Naslov");
                    t->gameObject()->AddComponent<LocalizationObjectController>()->indexInXml = 0;
                  }));
@@ -262,7 +263,6 @@ INSTANTIATE_TEST_SUITE_P(Devices, ConsentTexts,
 TEST(ConsentTextsKeys, ZAndXStepTheTestLanguage) {
   TextRenderer* t = nullptr;
   HeadlessGame g({"--device-language", "en"}, Scene([&](Engine& e) {
-                   LocalizationManager::Reset();
                    e.CreateObject("LM")->AddComponent<LocalizationManager>();
                    t = NewText(e, "Naslov");
                    t->gameObject()->AddComponent<LocalizationObjectController>()->indexInXml = 2;

@@ -4,7 +4,11 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Random.h"
+#include "platform/core/StaticReset.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/Sprite.h"
 #include "tests/testkit/HeadlessGame.h"
 
 using namespace vurble;
@@ -230,6 +234,35 @@ TEST(Randomness, SeededDrawsRepeatAndKeepTheirBounds) {
     float f = Random::Range(-1.f, 1.f);
     ASSERT_TRUE(f >= -1.f && f <= 1.f);
   }
+}
+
+int g_runState = 0;
+[[maybe_unused]] const bool kTestReset = StaticReset::Add("test", [] { g_runState = 0; });
+
+// What one engine changed in the statics of the run is back at its start value in the next.
+TEST(RunState, EveryNewEngineStartsFromTheStartValues) {
+  const std::string root = Paths::Root();
+  std::vector<std::string> layers;
+  int firstDraw = 0;
+  {
+    Engine first;
+    firstDraw = Random::Range(0, 1000000);
+    layers = SortingLayers::All();
+    g_runState = 7;
+    Paths::SetRoot("/nowhere");
+    SortingLayers::Order("Novi");
+    Material::Get("Zajednicki")->color = {1, 0, 0, 1};
+  }
+  {
+    Engine second;
+    EXPECT_EQ(Random::Range(0, 1000000), firstDraw);
+    EXPECT_EQ(g_runState, 0);
+    EXPECT_EQ(Paths::Root(), root);
+    EXPECT_EQ(SortingLayers::All(), layers);
+    EXPECT_EQ(Material::Get("Zajednicki")->color, Color{});  // a fresh one, not the red one
+  }
+  for (const char* name : {"test", "Paths", "SortingLayers", "Material", "Font", "Random"})
+    EXPECT_NE(std::ranges::count(StaticReset::Names(), std::string(name)), 0) << name;
 }
 
 }  // namespace

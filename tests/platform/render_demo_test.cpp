@@ -2,6 +2,7 @@
 // and the animator going through its states. Screenshots go to out/test-shots/ for people.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "platform/core/Engine.h"
@@ -20,9 +21,19 @@ TEST(RenderDemo, DrawsEverythingAndTheAnimatorSwitchesStates) {
   for (int i = 0; i < 6 * 60; ++i) {
     g.RunFrames(1);
     if (auto* blob = g.Find("Blob")) states.insert(blob->GetComponent<Animator>()->currentState());
-    if (i == 80) g.Screenshot("render_demo");
-    if (i == 80) g.engine().Screenshot(g.Screenshot("render_demo_x2"), 2);
-    if (i == 160) g.Screenshot("render_demo_spin");
+    if (i == 80) {
+      const testkit::Picture shot = g.Screenshot("render_demo");
+      g.ExpectDrawn(shot, {"Nebo", "Brda", "Blob", "Panel", "IgrajDugme", "Zvezda"});
+      EXPECT_GE(shot.Colours(), 64);  // gradients, shading and text, not a few flat fills
+      const std::string x2 = shot.path.substr(0, shot.path.size() - 4) + "_x2.png";
+      std::filesystem::remove(x2);
+      ASSERT_TRUE(g.engine().Screenshot(x2, 2));
+      const testkit::Picture big = testkit::ReadPicture(x2);
+      EXPECT_EQ(big.width, 2 * shot.width);
+      EXPECT_EQ(big.height, 2 * shot.height);
+      EXPECT_GE(big.Colours(), 64);
+    }
+    if (i == 160) g.ExpectDrawn(g.Screenshot("render_demo_spin"), {"Blob"});
   }
   EXPECT_TRUE(states.count("Stoji"));
   EXPECT_TRUE(states.count("Skace"));

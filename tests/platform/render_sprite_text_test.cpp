@@ -75,6 +75,23 @@ TEST(RenderSprite, PicturesAreRasterisedOnceAndAMissingOneIsLoggedOnce) {
   EXPECT_EQ(g.LogCount("picture " + dir + "/missing.svg could not be read"), 1);
 }
 
+// A cut SVG file is named once, and whatever the rasteriser makes of it is drawn.
+TEST(RenderSprite, ACutPictureIsNamed) {
+  std::string dir = testkit::MakeTempDir("vurble-raster");
+  const std::string cut = dir + "/cut.svg";
+  std::ofstream(cut) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+                        "<rect width=\"10\" height=\"10\" fill=\"#F00\"/><circ";
+  HeadlessGame g({"--draw-every-frame"}, [&](Engine& e) {
+    e.RegisterScene(0, "T", [&](Engine& e) {
+      AddCamera(e);
+      e.CreateObject("S")->AddComponent<SpriteRenderer>(cut)->size = {1, 1};
+    });
+  });
+  g.Start();
+  g.RunFrames(3);
+  EXPECT_EQ(g.LogCount("picture " + cut + " is not a well-formed SVG"), 1);
+}
+
 TEST(RenderSprite, HeadlessFramesNotReadAreNotComposedYetSortedCheckedAndComposedWhenRead) {
   std::string dir = testkit::MakeTempDir("vurble-lazy");
   std::string red = SolidSvg(dir, "red", "#FF0000");

@@ -24,7 +24,7 @@ TEST(ListenCycle, SilenceGivesTheBoredReactionAndNoReplay) {
         if (zevne < 0 && zevanje->isPlaying()) zevne = r.g.engine().time - on;
         if (spava > 0 && r.g.engine().time - on > spava + 0.8 && r.listening() &&
             r.g.engine().time - on < spava + 0.82)
-          r.g.Screenshot("listen_bored");
+          r.g.ExpectDrawn(r.g.Screenshot("listen_bored"), {"Macka", "Spavanje"});
         slusha = slusha || st == "Slusa" || st == "Prica";
         return !r.listening();
       },

@@ -35,7 +35,10 @@ TEST(ListenReplay, MouthFollowsTheLoudnessOfTheReplay) {
   while (r.replaying()) {
     frame = r.Hear([] { return false; }, 1.0 / 60);
     frames.push_back({MeanAbs(frame), Mouth(r)});
-    if (!shot && Mouth(r) > 0.6f) shot = !r.g.Screenshot("listen_talking").empty();
+    if (!shot && Mouth(r) > 0.6f) {
+      r.g.ExpectDrawn(r.g.Screenshot("listen_talking"), {"Macka"});
+      shot = true;
+    }
   }
   ASSERT_GT(frames.size(), 60u);
   int loud = 0, quiet = 0;

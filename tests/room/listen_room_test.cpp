@@ -21,7 +21,7 @@ TEST(ListenRoom, ThePetListensAfterAReactionAndRepeatsWhatItHeard) {
   r.Hear([&] { return r.anim()->currentState() == "Slusa"; }, 3);
   EXPECT_EQ(r.anim()->currentState(), "Slusa");
   r.g.RunSeconds(0.3);
-  r.g.Screenshot("listen_listening");
+  r.g.ExpectDrawn(r.g.Screenshot("listen_listening"), {"Macka"});
   std::vector<float> heard = r.Hear([&] { return r.replaying(); }, 4);
   ASSERT_TRUE(r.replaying());
   EXPECT_EQ(r.anim()->currentState(), "Prica");

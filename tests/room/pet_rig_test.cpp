@@ -51,5 +51,13 @@ TEST(PetRig, MalformedLinesAreLoggedAndSkipped) {
   EXPECT_EQ(r.Deo("Rep")->parent(), r.macka);
 }
 
+TEST(PetRig, AnEmptyRigIsNamed) {
+  testkit::HeadlessGame g({}, [](Engine& e) {
+    e.RegisterScene(0, "Proba", [](Engine& e) { BuildPet(e, "# only a comment\n", "prazan"); });
+  });
+  g.Start();
+  EXPECT_TRUE(g.LogContains("pet rig prazan has no parts: the pet is not drawn"));
+}
+
 }  // namespace
 }  // namespace vurble

@@ -42,7 +42,7 @@ TEST(HouseAdvert, TakesAllInputAndClosesOnItsButton) {
   g.RunFrames(2);
   ASSERT_EQ(InputProbe::presses, 1);  // the game sees input while no advert is up
 
-  ShowAdvert(g);
+  ASSERT_NO_FATAL_FAILURE(ShowAdvert(g));
   g.Tap(100, 700);  // on the advert's picture: a click, not a close
   g.RunFrames(3);
   EXPECT_NE(g.Find("HouseAdvert"), nullptr);
@@ -69,7 +69,7 @@ TEST(HouseAdvert, ClosesOnTheBackKeyAndByItselfAfterFiveSeconds) {
   InputProbe::presses = InputProbe::backs = 0;
   testkit::HeadlessGame g({}, WithProbe());
   g.Start();
-  ShowAdvert(g);
+  ASSERT_NO_FATAL_FAILURE(ShowAdvert(g));
   g.Key("back");
   g.RunFrames(3);
   EXPECT_EQ(g.Find("HouseAdvert"), nullptr);
@@ -91,7 +91,7 @@ TEST(HouseAdvert, SurvivesTheSceneLoadThatFollowsTheContinueButton) {
     e.RegisterScene(2, "Soba", [](Engine& e) { e.CreateObject("Soba"); });
   });
   g.Start();
-  ShowAdvert(g);
+  ASSERT_NO_FATAL_FAILURE(ShowAdvert(g));
   g.engine().LoadScene(2);
   g.RunFrames(2);
   EXPECT_NE(g.Find("Soba"), nullptr);
@@ -120,8 +120,9 @@ TEST(HouseAdvert, Screenshots) {
     g.RunSeconds(1.5);
     std::string name = tall ? std::string("house_advert_tall_screen")
                             : std::string("house_advert_") + HouseAdvert::kCreatives[i].title;
-    g.Screenshot(name);
-    EXPECT_NE(root, nullptr);
+    ASSERT_NE(root, nullptr);
+    g.ExpectDrawn(g.Screenshot(name),
+                  {"HouseAdvert", "HouseAdvertSlika", "HouseAdvertNaslov", "HouseAdvertIgraj"});
   }
 }
 

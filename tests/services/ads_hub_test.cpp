@@ -26,7 +26,7 @@ TEST(AdsHub, ContinueShowsTheMainInterstitialOverTheNextScene) {
   g.RunFrames(4);
   EXPECT_TRUE(g.LogContains("ShowInterstitialAd normal success = true"));
   EXPECT_NE(g.Find("HouseAdvert"), nullptr);
-  g.Screenshot("house_advert_over_game");
+  g.ExpectDrawn(g.Screenshot("house_advert_over_game"), {"HouseAdvert", "HouseAdvertIgraj"});
   g.Key("back");
   g.RunFrames(3);
   EXPECT_EQ(g.Find("HouseAdvert"), nullptr);

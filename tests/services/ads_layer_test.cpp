@@ -40,7 +40,7 @@ TEST(AdsLayer, FirstReklameShowsOnceLoadedAndASecondWithinSixtySecondsShowsNothi
   EXPECT_EQ(Interstitial(kMainUnit)->adState(), State::PresentedToUser);
   ASSERT_NE(g.Find("HouseAdvert"), nullptr);
 
-  CloseAdvert(g);
+  ASSERT_NO_FATAL_FAILURE(CloseAdvert(g));
   EXPECT_TRUE(g.LogContains("AdsManager, adClosedEvent fired for gameAdInfo--> " + kMainUnit));
   g.RunSeconds(1);  // the closed interstitial loads afresh
   ASSERT_TRUE(Interstitial(kMainUnit)->IsAdLoaded());
@@ -67,7 +67,7 @@ TEST(AdsLayer, TheTwoPlacementsKeepTheirOwnClocks) {
   g.RunSeconds(2);
   E().SendMessage("Komunikacija", "Reklame", "pocetak");
   g.RunFrames(3);
-  CloseAdvert(g);
+  ASSERT_NO_FATAL_FAILURE(CloseAdvert(g));
 
   E().SendMessage("Komunikacija", "Reklame", "KrajMiniIgrice");
   g.RunFrames(3);
@@ -75,7 +75,7 @@ TEST(AdsLayer, TheTwoPlacementsKeepTheirOwnClocks) {
   EXPECT_EQ(TestHub::shown[1].placement, "mini");
   EXPECT_TRUE(TestHub::shown[1].success);
   EXPECT_EQ(Interstitial(kMiniUnit)->adState(), State::PresentedToUser);
-  CloseAdvert(g);
+  ASSERT_NO_FATAL_FAILURE(CloseAdvert(g));
   g.RunSeconds(1);
 
   g.ClearLogs();

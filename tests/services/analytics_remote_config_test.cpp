@@ -81,6 +81,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Fetch completed successfully!", "Latest Fetch call still pending."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A folder where the values file should be: named, and the defaults kept.
+TEST(AnalyticsRemote, AFolderInPlaceOfTheFileIsNamed) {
+  std::string dir = testkit::MakeTempDir();
+  std::filesystem::create_directory(dir + "/remote_config.txt");
+  {
+    testkit::HeadlessGame g({"--data-dir", dir}, StartScene());
+    g.Start();
+    g.RunSeconds(2);
+    EXPECT_TRUE(g.LogContains("remote_config.txt is not a file; no values are read from it"));
+    EXPECT_TRUE(AnalitikaSve::revoke_consent_settings_required);
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST(AnalyticsRemote, AnUnknownModeIsLoggedAndOkUsed) {
   testkit::HeadlessGame g({"--remote-config", "sometimes"}, StartScene());
   g.Start();

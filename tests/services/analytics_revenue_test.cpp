@@ -38,12 +38,12 @@ TEST(AnalyticsRevenue, MilestonesAreSentOnceInOrderAsTheTotalPassesThem) {
   testkit::HeadlessGame g({}, StartScene());
   g.Start();
   g.RunSeconds(2);
-  PaidImpression(g, "pocetak", 200000);  // 0.2 USD
+  ASSERT_NO_FATAL_FAILURE(PaidImpression(g, "pocetak", 200000));  // 0.2 USD
   EXPECT_EQ(LtvEvents(), (std::vector<std::string>{"ltv_0005", "ltv_0010"}));
   EXPECT_EQ(Store::GetInt("logFloorPrefsKeyPrefix_ltv_0010"), 1);
   EXPECT_FALSE(Store::HasKey("logFloorPrefsKeyPrefix_ltv_0050"));
 
-  PaidImpression(g, "KrajMiniIgrice", 1000000);  // the total is now 1.2 USD
+  ASSERT_NO_FATAL_FAILURE(PaidImpression(g, "KrajMiniIgrice", 1000000));  // the total is now 1.2 USD
   EXPECT_EQ(LtvEvents(),
             (std::vector<std::string>{"ltv_0005", "ltv_0010", "ltv_0050", "ltv_0100"}));
   EXPECT_NEAR(Store::GetFloat("USER_TOTAL_EARNINGS_PREFS_KEY"), 1.2f, 1e-5);
@@ -69,7 +69,7 @@ TEST(AnalyticsRevenue, AChildSendsNothingWhileTotalsAndMilestoneKeysStillMove) {
   testkit::HeadlessGame g({}, StartScene(StoreAge(12)));
   g.Start();
   g.RunSeconds(2);
-  PaidImpression(g, "pocetak", 200000);
+  ASSERT_NO_FATAL_FAILURE(PaidImpression(g, "pocetak", 200000));
   g.engine().SetAppPaused(true);
   g.engine().SetAppPaused(false);
   EXPECT_TRUE(Analytics::Get().Events().empty());

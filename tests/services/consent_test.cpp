@@ -80,13 +80,14 @@ TEST(Consent, TheWheelHoldsEveryYearWithThePlaceholderBetween2006And2007) {
   g.RunFrames(3);
   EXPECT_FALSE(Store::HasKey("userAgePrefsKey"));
   g.RunSeconds(1);
-  g.Screenshot("age_wheel_placeholder");
+  g.ExpectDrawn(g.Screenshot("age_wheel_placeholder"),
+                {"NeutralAgeScreen", "Tocak", "AgeConfirmDugme", "AgeUpDugme", "AgeDownDugme"});
   Step(g, "AgeDownDugme", 1);
   EXPECT_EQ(w->TransformsArray[w->ScrollerMiddleIndex]->GetComponent<TextRenderer>()->text, "2006");
   EXPECT_TRUE(w->confirmBtn->interactable);
   Step(g, "AgeUpDugme", 2);
   EXPECT_EQ(w->TransformsArray[w->ScrollerMiddleIndex]->GetComponent<TextRenderer>()->text, "2007");
-  g.Screenshot("age_wheel");
+  g.ExpectDrawn(g.Screenshot("age_wheel"), {"NeutralAgeScreen", "Tocak", "AgeConfirmDugme"});
 }
 
 TEST(Consent, HoldingAnArrowMakesTheStepsFaster) {
@@ -253,7 +254,8 @@ TEST(Consent, ARequiredConsentShowsTheFormAndKeepsTheChoice) {
     g.RunSeconds(6);  // the player takes their time: the 5 s limit does not close the form
     EXPECT_NE(g.engine().Find("ConsentFormEkran"), nullptr);
     EXPECT_FALSE(InStartScene(g));
-    g.Screenshot("consent_form");
+    g.ExpectDrawn(g.Screenshot("consent_form"),
+                  {"ConsentFormEkran", "Forma", "ConsentOdbijDugme", "ConsentPrihvatiDugme"});
     g.TapObject("ConsentOdbijDugme");
     g.RunSeconds(1);
     EXPECT_EQ(g.engine().Find("ConsentFormEkran"), nullptr);
@@ -309,7 +311,8 @@ TEST(Consent, TheNoNetworkGateWaitsForTheConnection) {
   g.RunSeconds(2.5);
   EXPECT_NE(g.engine().Find("NemaInternetaDijalog"), nullptr);
   EXPECT_EQ(g.engine().Find("Start"), nullptr);
-  g.Screenshot("offline_dialog");
+  g.ExpectDrawn(g.Screenshot("offline_dialog"),
+                {"NemaInternetaDijalog", "Prozor", "WifiDugme", "IzlazDugme"});
   NetworkReachability::SetOverride(1);
   g.RunSeconds(1.1);
   EXPECT_NE(g.engine().Find("Start"), nullptr);

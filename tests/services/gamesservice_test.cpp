@@ -163,7 +163,7 @@ TEST(GamesService, ScoresReportedWhileSignedOutAreDropped) {
   EXPECT_TRUE(g.LogContains("GP Publish Score id:3 Score:100"));
   g.engine().SendMessage(kGamesServiceObject, "LogujSe");
   g.RunSeconds(1.5);
-  g.Screenshot("signin_toast");
+  g.ExpectDrawn(g.Screenshot("signin_toast"), {"ServisPoruka", "Ikona"});
   ASSERT_TRUE(GPlaySkripta::instance->Logovan);
   EXPECT_TRUE(GPlaySkripta::instance->JelLogovan());
   EXPECT_TRUE(LocalGamesService::Get().TopScores(kJumpBoard, 10).empty());  // not sent later
@@ -279,7 +279,8 @@ TEST(GamesService, TheLeaderboardOverlayListsTheBestScoresWithThePlayersOwn) {
   EXPECT_NE(board->Find("RedSvoj"), nullptr);
   EXPECT_TRUE(g.engine().input.captured);  // the scene below sees no input
   g.RunSeconds(3);
-  g.Screenshot("leaderboard_overlay");
+  g.ExpectDrawn(g.Screenshot("leaderboard_overlay"),
+                {"LeaderboardEkran", "Tabla", "RedSvoj", "LeaderboardZatvoriDugme"});
   g.TapObject("LeaderboardZatvoriDugme");
   g.RunFrames(3);
   EXPECT_FALSE(LocalGamesService::Get().leaderboardShowing());

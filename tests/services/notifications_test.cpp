@@ -101,7 +101,8 @@ TEST(Notifications, AReminderDueWhileTheGameWasClosedIsDeliveredAtStartUp) {
   EXPECT_TRUE(g.LogContains("LocalNotifications, delivered 0: Vurble - Come and play!"));
   ASSERT_NE(g.engine().Find("NotificationBanner"), nullptr);
   g.RunSeconds(1);
-  g.Screenshot("notification_banner");
+  g.ExpectDrawn(g.Screenshot("notification_banner"),
+                {"NotificationBanner", "Icon", "Title", "Text"});
   // The hub's start cleared it.
   EXPECT_TRUE(LocalNotificationService::Get().All().empty());
 }

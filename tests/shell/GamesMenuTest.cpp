@@ -40,7 +40,7 @@ float HolderY(HeadlessGame& g) {
 TEST(GamesMenu, FirstOpeningOffersTheSignInOnce) {
   HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
   g.Start();
-  OpenList(g);
+  ASSERT_NO_FATAL_FAILURE(OpenList(g));
   EXPECT_TRUE(Store::HasKey(keys::PitaoLog));
   EXPECT_FALSE(DressUpKontrola::PrviPut);
 }
@@ -48,7 +48,7 @@ TEST(GamesMenu, FirstOpeningOffersTheSignInOnce) {
 TEST(GamesMenu, AQuickTapOpensTheGameAndMarksTheWayBack) {
   HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
   g.Start();
-  OpenList(g);
+  ASSERT_NO_FATAL_FAILURE(OpenList(g));
   g.TapObject("6Flappy");
   g.RunFrames(3);
   EXPECT_EQ(g.engine().currentScene(), 3);
@@ -58,7 +58,7 @@ TEST(GamesMenu, AQuickTapOpensTheGameAndMarksTheWayBack) {
 TEST(GamesMenu, APressOfAFifthOfASecondOrADragOpensNothing) {
   HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
   g.Start();
-  OpenList(g);
+  ASSERT_NO_FATAL_FAILURE(OpenList(g));
   Vec2 p;
   ASSERT_TRUE(g.runner().ObjectScreenPoint("6Flappy", p));
   g.Down(p.x, p.y);
@@ -96,7 +96,7 @@ TEST(GamesMenu, AGameThatIsNotInTheBuildKeepsTheRoomWithALogLine) {
     RegisterShellScenes(e);
   });
   g.Start();
-  OpenList(g);
+  ASSERT_NO_FATAL_FAILURE(OpenList(g));
   g.TapObject("6Flappy");
   g.RunFrames(3);
   EXPECT_EQ(g.engine().currentScene(), 2);
@@ -118,7 +118,7 @@ TEST(GamesMenu, ANewRowOfTheGamesTableIsShownAndOpened) {
     rows.back().registerScenes(e);
   });
   g.Start();
-  OpenList(g);
+  ASSERT_NO_FATAL_FAILURE(OpenList(g));
   GameObject* card = g.engine().FindIncludingInactive("7Nova");
   ASSERT_NE(card, nullptr);
   const float lastGame = g.engine().Find("1Spikes")->localPosition.y;
@@ -190,7 +190,7 @@ TEST(GamesMenu, HeldButtonsShowThatTheyArePressed) {
 TEST(GamesMenu, CloseButtonAndBackKeyCloseTheList) {
   HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
   g.Start();
-  OpenList(g);
+  ASSERT_NO_FATAL_FAILURE(OpenList(g));
   g.TapObject("xDressDugme");
   g.RunFrames(2);
   EXPECT_FALSE(Active(g, "DressUpEkran"));
@@ -216,7 +216,7 @@ TEST(GamesMenu, LeavingAMiniGameByAnyRouteReopensTheList) {
                   Route{"tic-tac-toe menu back key", "TestMeni", "back"}}) {
     HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
     g.Start();
-    OpenList(g);
+    ASSERT_NO_FATAL_FAILURE(OpenList(g));
     GlavniEkran::izIgrica = true;  // as the list does before it loads a game
     shelltest::LoadAndSettle(g, shelltest::kTestGame);
     if (*r.show) g.engine().FindIncludingInactive(r.show)->SetActive(true);
@@ -340,23 +340,22 @@ TEST(Screens, StartRoomAndGamesListPictures) {
   g.Start();
   shelltest::ReachContinue(g);
   g.RunFrames(2);
-  g.Screenshot("shell_start");
+  g.ExpectDrawn(g.Screenshot("shell_start"), {"ContinueDugme"});
   shelltest::ToRoom(g);
   g.Tap(100, 100);
   g.RunFrames(3);
-  g.Screenshot("shell_room");
+  g.ExpectDrawn(g.Screenshot("shell_room"), {"Macka", "DugmeDressUp", "DugmeMleko", "DugmeNamig"});
   g.TapObject("DugmeDressUp");
   g.RunFrames(3);
-  g.Screenshot("shell_games_list");
+  g.ExpectDrawn(g.Screenshot("shell_games_list"), {"DressUpEkran", "6Flappy", "6FlappyIme"});
   shelltest::LoadAndSettle(g, shelltest::kTestGame);
   g.engine().FindIncludingInactive("KrajIgrice")->SetActive(true);
   g.RunFrames(2);
-  g.Screenshot("shell_end_screen");
+  g.ExpectDrawn(g.Screenshot("shell_end_screen"), {"KrajIgrice", "Restart", "Quit"});
   g.engine().FindIncludingInactive("KrajIgrice")->SetActive(false);
   g.engine().FindIncludingInactive("PauzaMeni")->SetActive(true);
   g.RunFrames(2);
-  g.Screenshot("shell_pause_screen");
-  SUCCEED();
+  g.ExpectDrawn(g.Screenshot("shell_pause_screen"), {"PauzaMeni", "Resume", "Restart", "Quit"});
 }
 
 }  // namespace
@@ -436,7 +435,8 @@ TEST(Screens, ShellTextsOfTheRoomFollowTheLanguage) {
     shelltest::ToRoom(g);
     g.RunFrames(2);
     ASSERT_TRUE(Active(g, "ObjashnjenjeEkran")) << c.jezik;
-    g.Screenshot(std::string("shell_explanation_") + c.jezik);
+    g.ExpectDrawn(g.Screenshot(std::string("shell_explanation_") + c.jezik),
+                  {"ObjashnjenjeEkranNaslov", "ObjashnjenjeEkranTekst", "ObjashnjenjeEkranDalje"});
     auto shown = [&](const char* name) {
       GameObject* o = g.engine().FindIncludingInactive(name);
       TextRenderer* t = o ? o->GetComponent<TextRenderer>() : nullptr;
@@ -452,7 +452,8 @@ TEST(Screens, ShellTextsOfTheRoomFollowTheLanguage) {
     g.RunFrames(2);
     g.TapObject("DugmeDressUp");
     g.RunFrames(3);
-    g.Screenshot(std::string("shell_games_list_") + c.jezik);
+    g.ExpectDrawn(g.Screenshot(std::string("shell_games_list_") + c.jezik),
+                  {"0iksOksIme", "2JumpIme", "6FlappyIme"});
     for (auto [name, text] : c.texts) EXPECT_EQ(shown(name), text) << c.jezik << " " << name;
 
     // The drop-down's captions; a press on a caption's tag is a press of its button.
@@ -461,7 +462,8 @@ TEST(Screens, ShellTextsOfTheRoomFollowTheLanguage) {
     g.TapObject("settingsBtn");
     g.RunSeconds(0.4);
     ASSERT_TRUE(Active(g, "SettingsTekst")) << c.jezik;
-    g.Screenshot(std::string("shell_drop_menu_") + c.jezik);
+    g.ExpectDrawn(g.Screenshot(std::string("shell_drop_menu_") + c.jezik),
+                  {"SettingsTekst", "MoreGamesTekst"});
     Vec2 p;
     ASSERT_TRUE(g.runner().ObjectScreenPoint("SettingsTekstPloca", p));
     g.Tap(p.x + 60, p.y);

@@ -93,16 +93,25 @@ TEST(SettingsScreen, LooksFinishedInEnglishThaiArabicAndRussian) {
     g.Start();
     g.RunFrames(5);
     EXPECT_EQ(XMLParser::jezik, lang);
-    g.Screenshot(std::string("settings_") + lang);
+    g.ExpectDrawn(g.Screenshot(std::string("settings_") + lang),
+                  {"SettingsEkran", "JezikDugme", "SignInDugme", "SignOutDugme", "ContactDugme",
+                   "HowToDugme", "PrivacyDugme", "TutorialDugme", "xDugme"});
   }
 }
 
 TEST(InfoScreens, LookFinished) {
-  for (const char* screen : {"ContactEkran", "HowToEkran", "Rate1Ekran", "Rate2Ekran"}) {
+  const std::pair<const char*, std::vector<std::string>> screens[] = {
+      {"ContactEkran", {"FacebookDugme", "TwitterDugme", "DownloadIcons", "xDugme"}},
+      {"HowToEkran", {"HolderSlider", "xDugme"}},  // the buttons below wait out of view
+      {"Rate1Ekran", {}},
+      {"Rate2Ekran", {"YesDugme", "NoDugme"}}};
+  for (const auto& [screen, parts] : screens) {
     HeadlessGame g({}, Scene("Engleski", screen));
     g.Start();
     g.RunFrames(5);
-    g.Screenshot(std::string("screen_") + screen);
+    std::vector<std::string> drawn = parts;
+    drawn.insert(drawn.begin(), screen);
+    g.ExpectDrawn(g.Screenshot(std::string("screen_") + screen), drawn);
   }
 }
 
@@ -121,7 +130,7 @@ TEST(SettingsScreen, LanguageCycleFromThaiThroughPolishToEnglish) {
   EXPECT_EQ(XMLParser::jezik, "Poljski");
   EXPECT_EQ(m->ImeJezika->text, "Polski");
   EXPECT_TRUE(m->IkoniceJezici[18]->activeSelf());
-  g.Screenshot("settings_Poljski");
+  g.ExpectDrawn(g.Screenshot("settings_Poljski"), {"SettingsEkran", "JezikDugme"});
   TapAt(g, btn);
   EXPECT_EQ(Store::GetString("jezik"), "Engleski");
   EXPECT_EQ(m->ImeJezika->text, "English");
@@ -266,7 +275,7 @@ TEST(InfoScreens, HowToScrollsOnlyFromTheDialogAndStopsAtItsLimits) {
   EXPECT_FLOAT_EQ(holder->localPosition.y, 0.1f);
   g.Up(360, 100);
   g.RunFrames(2);
-  g.Screenshot("screen_HowToEkran_scrolled");
+  g.ExpectDrawn(g.Screenshot("screen_HowToEkran_scrolled"), {"HowToEkran", "DoleHolder"});
   // And a long drag down stops at the lower limit.
   g.Down(360, 300);
   g.RunFrames(2);

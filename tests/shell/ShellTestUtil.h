@@ -59,10 +59,9 @@ inline bool Active(testkit::HeadlessGame& g, const std::string& name) {
   return o && o->activeInHierarchy();
 }
 
-// Runs until the continue button of the start scene can be pressed.
+// Runs until the continue button of the start scene can be pressed (or ends the test).
 inline void ReachContinue(testkit::HeadlessGame& g) {
   g.RunUntil([&] { return Active(g, "ContinueDugme"); }, 15);
-  ASSERT_TRUE(Active(g, "ContinueDugme")) << "the continue button never appeared";
 }
 
 // Presses continue and runs until the next scene is in.
@@ -74,14 +73,17 @@ inline void Continue(testkit::HeadlessGame& g) {
   g.RunFrames(3);
 }
 
-// Runs until the room is on screen (through the tutorial stand-in on a first launch).
+// Runs until the room is on screen (through the tutorial stand-in on a first launch), or ends
+// the test.
 inline void ToRoom(testkit::HeadlessGame& g) {
   Continue(g);
   if (g.engine().currentScene() != 2) {
     g.engine().LoadScene(2);
     g.RunFrames(3);
   }
-  ASSERT_EQ(g.engine().currentScene(), 2);
+  if (g.engine().currentScene() != 2)
+    testkit::StopTest("ToRoom: the room is not on screen (scene " +
+                      std::to_string(g.engine().currentScene()) + ")");
 }
 
 inline void LoadAndSettle(testkit::HeadlessGame& g, int scene) {

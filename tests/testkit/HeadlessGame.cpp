@@ -1,13 +1,33 @@
 #include "tests/testkit/HeadlessGame.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <unordered_set>
 
+#include "platform/core/Camera.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Renderer.h"
+#include "platform/render/RenderSystem.h"
 
 namespace vurble::testkit {
+
+namespace {
+void FailAt(const Where& where, const std::string& message, testing::TestPartResult::Type type) {
+  testing::internal::AssertHelper(type, where.file_name(), static_cast<int>(where.line()),
+                                  message.c_str()) = testing::Message();
+}
+}  // namespace
+
+void StopTest(const std::string& message, const Where& where) {
+  FailAt(where, message, testing::TestPartResult::kFatalFailure);
+  throw TestStopped();
+}
 
 HeadlessGame::Registration& DefaultRegistration() {
   static HeadlessGame::Registration reg;
@@ -54,18 +74,19 @@ HeadlessGame::~HeadlessGame() {
   }
 }
 
-void HeadlessGame::Start() {
+void HeadlessGame::Start(const Where& where) {
   int rc = runner_->Init();
-  ASSERT_EQ(rc, 0) << runner_->error();
+  if (rc != 0)
+    StopTest("the runner did not start (" + std::to_string(rc) + "): " + runner_->error(), where);
 }
 
-void HeadlessGame::AddScript(const std::string& script) {
+void HeadlessGame::AddScript(const std::string& script, const Where& where) {
   std::string err = runner_->AddScript(script, "test script");
-  ASSERT_TRUE(err.empty()) << err;
+  if (!err.empty()) StopTest("bad test script: " + err, where);
 }
 
-void HeadlessGame::RunScript(const std::string& script) {
-  AddScript(script);
+void HeadlessGame::RunScript(const std::string& script, const Where& where) {
+  AddScript(script, where);
   while (!runner_->finished()) runner_->StepFrame();
 }
 
@@ -78,17 +99,31 @@ void HeadlessGame::RunFrames(int frames) {
   for (int i = 0; i < frames && !runner_->finished(); ++i) runner_->StepFrame();
 }
 
-void HeadlessGame::RunUntil(const std::function<bool()>& done, double maxSeconds) {
+bool HeadlessGame::RunUntilOrTimeout(const std::function<bool()>& done, double maxSeconds) {
   double end = now() + maxSeconds;
   while (!done() && now() < end && !runner_->finished()) runner_->StepFrame();
+  return done();
+}
+
+void HeadlessGame::RunUntil(const std::function<bool()>& done, double maxSeconds,
+                            const Where& where) {
+  const double start = now();
+  if (RunUntilOrTimeout(done, maxSeconds)) return;
+  char buf[160];
+  std::snprintf(buf, sizeof buf,
+                "RunUntil: the condition did not come true within %.2f s of game time "
+                "(waited from %.2f s to %.2f s%s)",
+                maxSeconds, start, now(), runner_->finished() ? "; the game quit" : "");
+  StopTest(buf, where);
 }
 
 void HeadlessGame::Tap(float x, float y) {
   runner_->Tap({x, y});
 }
-void HeadlessGame::TapObject(const std::string& name) {
+void HeadlessGame::TapObject(const std::string& name, const Where& where) {
   Vec2 p;
-  ASSERT_TRUE(runner_->ObjectScreenPoint(name, p)) << "no active object " << name;
+  if (!runner_->ObjectScreenPoint(name, p))
+    StopTest("TapObject: no active object \"" + name + "\" on the screen", where);
   runner_->Tap(p);
 }
 void HeadlessGame::Down(float x, float y) {
@@ -100,9 +135,9 @@ void HeadlessGame::Move(float x, float y) {
 void HeadlessGame::Up(float x, float y) {
   runner_->PointerUp({x, y});
 }
-void HeadlessGame::Key(const std::string& name) {
+void HeadlessGame::Key(const std::string& name, const Where& where) {
   int code = Runner::KeyCodeFromName(name);
-  ASSERT_GE(code, 0) << "unknown key " << name;
+  if (code < 0) StopTest("Key: unknown key \"" + name + "\"", where);
   engine().input.KeyDown(code);
   engine().input.KeyUp(code);
   engine().input.held[static_cast<size_t>(code)] = false;
@@ -118,13 +153,154 @@ int HeadlessGame::LogCount(const std::string& text) const {
   return n;
 }
 
-std::string HeadlessGame::Screenshot(const std::string& name) {
+// ------------------------------------------------------------------------------ pictures
+
+int Picture::ColoursIn(int x, int y, int w, int h, int cap) const {
+  const int x0 = std::max(0, x), y0 = std::max(0, y);
+  const int x1 = std::min(width, x + w), y1 = std::min(height, y + h);
+  std::unordered_set<uint32_t> seen;
+  for (int j = y0; j < y1; ++j)
+    for (int i = x0; i < x1; ++i) {
+      seen.insert(At(i, j));
+      if (static_cast<int>(seen.size()) >= cap) return cap;
+    }
+  return static_cast<int>(seen.size());
+}
+
+namespace {
+bool Near(uint32_t a, uint32_t b, int tolerance) {
+  for (int s = 0; s < 24; s += 8)
+    if (std::abs(static_cast<int>((a >> s) & 255) - static_cast<int>((b >> s) & 255)) > tolerance)
+      return false;
+  return true;
+}
+}  // namespace
+
+double Picture::ShareIn(int x, int y, int w, int h, uint32_t rgb, int tolerance) const {
+  const int x0 = std::max(0, x), y0 = std::max(0, y);
+  const int x1 = std::min(width, x + w), y1 = std::min(height, y + h);
+  if (x1 <= x0 || y1 <= y0) return 0;
+  long hits = 0;
+  for (int j = y0; j < y1; ++j)
+    for (int i = x0; i < x1; ++i) hits += Near(At(i, j), rgb, tolerance);
+  return static_cast<double>(hits) / (static_cast<double>(x1 - x0) * (y1 - y0));
+}
+
+double Picture::DifferenceIn(const Picture& o, int x, int y, int w, int h, int tolerance) const {
+  if (o.width != width || o.height != height) return 1;
+  const int x0 = std::max(0, x), y0 = std::max(0, y);
+  const int x1 = std::min(width, x + w), y1 = std::min(height, y + h);
+  if (x1 <= x0 || y1 <= y0) return 0;
+  long diff = 0;
+  for (int j = y0; j < y1; ++j)
+    for (int i = x0; i < x1; ++i) diff += !Near(At(i, j), o.At(i, j), tolerance);
+  return static_cast<double>(diff) / (static_cast<double>(x1 - x0) * (y1 - y0));
+}
+
+Picture ReadPicture(const std::string& path) {
+  Picture p;
+  p.path = path;
+  SDL_Surface* s = IMG_Load(path.c_str());
+  if (!s) return p;
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  if (!rgb) return p;
+  p.width = rgb->w;
+  p.height = rgb->h;
+  p.pixels.resize(static_cast<size_t>(p.width) * p.height);
+  SDL_LockSurface(rgb);
+  for (int y = 0; y < p.height; ++y) {
+    auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgb->pixels) +
+                                                  static_cast<size_t>(y) * rgb->pitch);
+    for (int x = 0; x < p.width; ++x)
+      p.pixels[static_cast<size_t>(y) * p.width + x] = row[x] & 0xFFFFFFu;
+  }
+  SDL_UnlockSurface(rgb);
+  SDL_FreeSurface(rgb);
+  return p;
+}
+
+Picture HeadlessGame::Screenshot(const std::string& name, const Where& where) {
   std::string dir = Paths::Root() + "/out/test-shots";
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   std::string path = dir + "/" + name + ".png";
-  engine().Screenshot(path, 1);
-  return path;
+  std::filesystem::remove(path, ec);  // a picture of an earlier run proves nothing
+  if (!engine().Screenshot(path, 1) || !std::filesystem::exists(path))
+    StopTest("Screenshot: " + path + " was not written", where);
+  Picture p = ReadPicture(path);
+  if (p.width != engine().screenWidth || p.height != engine().screenHeight)
+    StopTest("Screenshot: " + path + " could not be read back at the screen's size", where);
+  if (p.Colours(2) < 2) StopTest("Screenshot: " + path + " is one flat colour", where);
+  return p;
+}
+
+ScreenBox HeadlessGame::DrawnBox(const std::string& name) {
+  ScreenBox box;
+  GameObject* go = engine().Find(name);
+  auto* rs = engine().GetSystem<RenderSystem>();
+  if (!go || !rs) return box;
+  auto within = [go](const GameObject* o) {
+    for (; o; o = o->parent())
+      if (o == go) return true;
+    return false;
+  };
+  std::vector<Camera*> cams;
+  for (Camera* c : engine().cameras)
+    if (c->isActiveAndEnabled()) cams.push_back(c);
+  std::stable_sort(cams.begin(), cams.end(),
+                   [](Camera* a, Camera* b) { return a->depth > b->depth; });
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  const float sh = static_cast<float>(engine().screenHeight);
+  for (const Renderer* r : rs->lastDrawn()) {
+    if (!within(r->gameObject())) continue;
+    const Rect b = r->Bounds();
+    for (Camera* c : cams) {
+      if (!c->layers.empty() &&
+          std::find(c->layers.begin(), c->layers.end(), r->sortingLayer) == c->layers.end())
+        continue;
+      const Rect v = c->WorldRect();
+      if (b.x > v.x + v.w || b.x + b.w < v.x || b.y > v.y + v.h || b.y + b.h < v.y) continue;
+      const Vec2 a = c->WorldToScreen({b.x, b.y}), z = c->WorldToScreen({b.x + b.w, b.y + b.h});
+      x0 = std::min({x0, a.x, z.x});
+      x1 = std::max({x1, a.x, z.x});
+      y0 = std::min({y0, sh - a.y, sh - z.y});
+      y1 = std::max({y1, sh - a.y, sh - z.y});
+      box.drawn = true;
+      break;
+    }
+  }
+  if (box.drawn) {
+    box.x = static_cast<int>(std::floor(x0));
+    box.y = static_cast<int>(std::floor(y0));
+    box.w = std::max(1, static_cast<int>(std::ceil(x1)) - box.x);
+    box.h = std::max(1, static_cast<int>(std::ceil(y1)) - box.y);
+  }
+  return box;
+}
+
+void HeadlessGame::ExpectDrawn(const Picture& shot, const std::vector<std::string>& names,
+                               const Where& where) {
+  for (const std::string& name : names) {
+    GameObject* go = engine().Find(name);
+    if (!go) {
+      FailAt(where, "ExpectDrawn: \"" + name + "\" is not an active object",
+             testing::TestPartResult::kNonFatalFailure);
+      continue;
+    }
+    const ScreenBox b = DrawnBox(name);
+    if (!b.drawn) {
+      FailAt(where, "ExpectDrawn: nothing of \"" + name + "\" was drawn in the last frame",
+             testing::TestPartResult::kNonFatalFailure);
+      continue;
+    }
+    if (shot.ColoursIn(b.x, b.y, b.w, b.h, 2) < 2)
+      FailAt(where,
+             "ExpectDrawn: " + shot.path + " is one flat colour where \"" + name +
+                 "\" was drawn (" + std::to_string(b.x) + "," + std::to_string(b.y) + " " +
+                 std::to_string(b.w) + "x" + std::to_string(b.h) + ")",
+             testing::TestPartResult::kNonFatalFailure);
+  }
 }
 
 }  // namespace vurble::testkit

@@ -38,7 +38,8 @@ TEST(FlappyEndTexts, FollowTheStoredLanguage) {
     ASSERT_TRUE(k->Umro);
     g.RunSeconds(1.2);
     ASSERT_TRUE(shelltest::Active(g, "KrajIgrice"));
-    g.Screenshot(std::string("flappy_end_") + c.jezik);
+    g.ExpectDrawn(g.Screenshot(std::string("flappy_end_") + c.jezik),
+                  {"KrajNaslov", "KrajSkorNaslov", "KrajNajboljiNaslov", "Restart", "Quit"});
 
     const TextFile fajl(std::string("Lokalizacija/") + c.jezik + "Interfejs");
     struct Natpis {

@@ -1,5 +1,6 @@
 // Pictures of Flappy for people to look at: ready, flying, paused and the end screen
-// (out/test-shots/flappy_*.png), and the game's sounds (out/test-sounds/flappy_*.wav).
+// (out/test-shots/flappy_*.png), each checked for what it must show, and the game's sounds
+// (out/test-sounds/flappy_*.wav).
 #include <filesystem>
 
 #include "platform/audio/AudioClip.h"
@@ -15,20 +16,25 @@ using flappytest::Igra;
 TEST(FlappyShots, ReadyPlayPauseAndEnd) {
   Igra t({"--seed", "11"});
   t.g.RunFrames(10);
-  EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("flappy_ready")));
+  t.g.ExpectDrawn(t.g.Screenshot("flappy_ready"), {"Ptica", "UputstvoTap", "PauzaDugme"});
   t.Leti(4.75 + 1.75 * 4 + 0.6);
   ASSERT_FALSE(t.k().Umro);
-  EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("flappy_play")));
+  t.g.ExpectDrawn(t.g.Screenshot("flappy_play"), {"Ptica", "PauzaDugme"});
+  int stubovi = 0;
+  for (int i = 0; i < flappy::kBrojBandera; ++i)
+    stubovi += t.g.DrawnBox("Bandera" + std::to_string(i)).drawn;
+  EXPECT_GE(stubovi, 1) << "no pole in the picture of the flight";
   t.g.TapObject("PauzaDugme");
   t.g.RunFrames(3);
   ASSERT_TRUE(t.Prikazan("PauzaMeni"));
-  EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("flappy_pause")));
+  t.g.ExpectDrawn(t.g.Screenshot("flappy_pause"), {"PauzaMeni", "Resume", "Restart", "Quit"});
   t.g.TapObject("Resume");
   t.g.RunFrames(3);
   t.g.RunUntil([&] { return t.k().Umro; }, 6);
   ASSERT_TRUE(t.k().Umro);
   t.g.RunSeconds(1.2);
-  EXPECT_TRUE(std::filesystem::exists(t.g.Screenshot("flappy_end")));
+  t.g.ExpectDrawn(t.g.Screenshot("flappy_end"),
+                  {"KrajIgrice", "Restart", "Quit", "LeaderBoardSve"});
 }
 
 TEST(FlappyShots, ThreeSynthesisedSounds) {
