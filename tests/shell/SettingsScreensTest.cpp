@@ -94,8 +94,8 @@ TEST(SettingsScreen, LooksFinishedInEnglishThaiArabicAndRussian) {
     g.RunFrames(5);
     EXPECT_EQ(XMLParser::jezik, lang);
     g.ExpectDrawn(g.Screenshot(std::string("settings_") + lang),
-                  {"SettingsEkran", "JezikDugme", "SignInDugme", "SignOutDugme", "ContactDugme",
-                   "HowToDugme", "PrivacyDugme", "TutorialDugme", "xDugme"});
+                  {"SettingsEkran", "JezikDugme", "SignInDugme", "ContactDugme", "HowToDugme",
+                   "PrivacyDugme", "TutorialDugme", "xDugme"});
   }
 }
 
@@ -324,7 +324,9 @@ TEST(SettingsScreen, EveryLanguageFitsItsBoxes) {
       EXPECT_GE(t->size, 0.5f * f->osnovnaVelicina);
       ++checked;
     }
-    EXPECT_GE(checked, 48);  // every text of the five screens but the hidden consent button
+    // Every text of the five screens but the hidden consent button and the account button that
+    // does not apply.
+    EXPECT_GE(checked, 47);
   }
 }
 
@@ -336,11 +338,10 @@ namespace {
 // Only the account button that applies is shown, and it follows a sign-in that finishes later.
 TEST(SettingsScreen, ShowsOnlyTheAccountButtonThatApplies) {
   bool prijavljen = false;
-  const auto staro = Veze::prijavljen;
-  Veze::prijavljen = [&] { return prijavljen; };
   {
     HeadlessGame g({}, Scene("Engleski", "SettingsEkran"));
     g.Start();
+    Veze::prijavljen = [&] { return prijavljen; };  // after the start, which resets the hooks
     g.RunFrames(3);
     SettingsMenu* m = Menu(g);
     EXPECT_TRUE(m->SignInDugme->activeInHierarchy());
@@ -365,8 +366,8 @@ TEST(SettingsScreen, ShowsOnlyTheAccountButtonThatApplies) {
     EXPECT_TRUE(m->SignInDugme->activeInHierarchy());
     EXPECT_FALSE(m->SignOutDugme->activeInHierarchy());
     EXPECT_EQ(PixelOf(g, "SettingsEkran/SignInDugme").x, out.x);
+    Veze::prijavljen = [] { return false; };  // `prijavljen` goes out of scope
   }
-  Veze::prijavljen = staro;
 }
 }  // namespace
 }  // namespace vurble
