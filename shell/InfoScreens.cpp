@@ -8,6 +8,9 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
+#include "shell/Config.h"
+#include "shell/RoditeljskaKapija.h"
+#include "shell/SystemBridge.h"
 #include "shell/Veze.h"
 
 namespace vurble {
@@ -99,10 +102,16 @@ void ContactEkran::Update() {
     return;
   }
   const std::string& b = Procitaj(HudCamera.get());
-  if (b == "xDugme")
+  if (b == "xDugme") {
     Ekran("1");
-  else if (!b.empty())
-    DrustvenoDugme(b);
+  } else if (!b.empty() && !DrustvenoDugme(b) && Preuzimanja) {
+    for (auto& a : Preuzimanja->aplikacije)
+      if (a.ikonica && a.ikonica->name == b) {
+        RoditeljskaKapija::Pitaj("the store page of " + a.id, [url = config::kStoreAppPage + a.id] {
+          SystemBridge::OpenURL(url);
+        });
+      }
+  }
 }
 
 void HowToEkran::Start() {

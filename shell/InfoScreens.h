@@ -38,10 +38,13 @@ class Rate2Ekran : public DugmeEkran {
   void Update() override;
 };
 
+class DownloadIcons;
+
 class ContactEkran : public DugmeEkran {
  public:
   VURBLE_COMPONENT(ContactEkran)
   Ref<Camera> HudCamera;
+  Ref<DownloadIcons> Preuzimanja;  // the maker's apps: a tap opens the app's store page
   static std::string Odakle;
   void Update() override;
 };

@@ -206,8 +206,10 @@ GameObject* Contact(Gradi& g, GameObject* parent, Camera* hud) {
   const std::pair<const char*, const char*> apps[2] = {
       {"com.vurblegames.drums", "app_drums"}, {"com.vurblegames.stickers", "app_stickers"}};
   for (int i = 0; i < 2; ++i) {
-    auto* ic = g.Spr(di, std::string("Aplikacija") + std::to_string(i + 1), apps[i].second,
-                     {-0.8f + 1.6f * i, -0.05f, 0}, {0.78f, 0.78f}, 4);
+    // A tap on an app opens its store page (behind the parental gate in child mode).
+    auto* ic = g.Spr(di, std::string("Aplikacija") + std::to_string(i + 1) + "Dugme",
+                     apps[i].second, {-0.8f + 1.6f * i, -0.05f, -1}, {0.78f, 0.78f}, 4);
+    Collider::Box(ic->gameObject(), {0.9f, 1.2f});
     TextRenderer* free =
         g.Txt(ic->gameObject(), "Besplatno", {0, -0.56f, 0}, 0.28f, 1.4f, 0.36f, false, 6);
     ul->texts.push_back({"free label", free, 105});
@@ -217,6 +219,7 @@ GameObject* Contact(Gradi& g, GameObject* parent, Camera* hud) {
   g.Pill(root, "xDugme", "pill_red", {0, -4.06f, -1}, {2.1f, 0.74f}, 4, 21);
   auto* c = root->AddComponent<ContactEkran>();
   c->HudCamera = hud;
+  c->Preuzimanja = d;
   return root;
 }
 

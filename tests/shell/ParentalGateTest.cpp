@@ -138,6 +138,18 @@ TEST(ParentalGate, CloseButtonAndBackKeyOpenNothingAndChildModeOffAsksNothing) {
   EXPECT_FALSE(g.LogContains("Open URL"));
   EXPECT_TRUE(Active(g, "SettingsEkran")) << "the back key went through to the settings";
 
+  // The contact screen's apps of the maker open their store pages behind the gate too.
+  g.engine().SendMessage("KontrolaSve", "UkljuciEkran", "2");
+  g.RunFrames(3);
+  g.TapObject("Aplikacija1Dugme");
+  g.RunFrames(3);
+  ASSERT_NE(RoditeljskaKapija::Otvorena(), nullptr);
+  Upisi(g, RoditeljskaKapija::Otvorena()->resenje());
+  EXPECT_TRUE(g.LogContains("Open URL (headless, not opened): " + config::kStoreAppPage +
+                            "com.vurblegames.drums"));
+  g.engine().SendMessage("KontrolaSve", "UkljuciEkran", "1");
+  g.RunFrames(3);
+
   links::SetChildMode(false);
   g.TapObject("PrivacyDugme");
   g.RunFrames(3);
