@@ -11,6 +11,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
 #include "shell/InfoScreens.h"
+#include "shell/RedOSamaru.h"
 #include "shell/SettingsMenu.h"
 
 namespace vurble {
@@ -246,8 +247,9 @@ GameObject* HowTo(Gradi& g, GameObject* parent, Camera* hud) {
   for (int i = 0; i < 7; ++i) {
     const float y = 5.9f - 0.66f * i;
     g.Spr(holder, "Tacka", "bullet", {-2.05f, y, 0}, {0.36f, 0.36f}, 3);
-    g.Slot(24 + i, holder, "Red" + std::to_string(i), {-1.75f, y, 0}, 0.32f, 3.95f, 0.6f, false, 5,
-           true, true);
+    TextRenderer* red = g.Slot(24 + i, holder, "Red" + std::to_string(i), {-1.75f, y, 0}, 0.32f,
+                               3.95f, 0.6f, false, 5, true, true);
+    if (24 + i == 27) red->gameObject()->AddComponent<RedOSamaru>();  // the slap row
   }
   GameObject* every = g.Obj(holder, "EveryHolder", {0, 1.55f, 0});
   (void)every;

@@ -31,6 +31,7 @@
 #include "shell/GamesTable.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Komunikacija.h"
+#include "shell/RedOSamaru.h"
 #include "shell/Scenes.h"
 #include "shell/ServiceLinks.h"
 #include "shell/SettingsScreens.h"
@@ -405,6 +406,7 @@ ExplanationScreen Explanation(Engine& e) {
     out.redovi.push_back(Uklopi(ui::Label(out.root, name + "Red" + std::to_string(i), redovi[i],
                                           {0, y}, 0.27f, 310, ui::kInk, 0),
                                 4.3f, 0.3f));
+  out.redovi[2]->gameObject()->AddComponent<RedOSamaru>();  // the slap row
   const float w = 2.4f, h = w * 180 / 440;
   ui::Sprite(out.root, name + "DaljePloca", "ui/base_pill_green.svg", {0, -2.2f}, {w, h}, 303,
              ui::kTextLayer);

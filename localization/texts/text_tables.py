@@ -69,6 +69,8 @@ INTERFACE = {
     # the games service's sign-in note ({0}: the player's name)
     74: "Signed in as {0}|Connecté en tant que {0}|Sesión iniciada como {0}|Вы вошли как {0}|Angemeldet als {0}|Sessão iniciada como {0}|تم تسجيل الدخول باسم {0}|Ingelogd als {0}|Prijavljen si kao {0}|Prijavljen si kao {0}|Log masuk sebagai {0}|{0} olarak giriş yapıldı|Accesso effettuato come {0}|Masuk sebagai {0}|Đã đăng nhập: {0}|Συνδέθηκες ως {0}|Logget ind som {0}|เข้าสู่ระบบในชื่อ {0}|Zalogowano jako {0}",
     75: "Could not sign in|Connexion impossible|No se pudo iniciar sesión|Не удалось войти|Anmeldung fehlgeschlagen|Não foi possível entrar|تعذر تسجيل الدخول|Inloggen mislukt|Prijava nije uspela|Prijava nije uspjela|Tidak dapat log masuk|Giriş yapılamadı|Accesso non riuscito|Tidak dapat masuk|Không thể đăng nhập|Η σύνδεση απέτυχε|Kunne ikke logge ind|เข้าสู่ระบบไม่สำเร็จ|Nie udało się zalogować",
+    # the slap row of the how-to and first-visit texts while slaps are switched off
+    76: "Pat it, it wags its tail!|Caresse-le, il remue la queue !|Acaríciala y mueve la cola.|Погладь — он виляет хвостом!|Streichle es, es wedelt mit dem Schwanz!|Faz-lhe festas e abana a cauda!|ربت عليه فيهز ذيله!|Aai het, dan kwispelt het!|Pomazi ga, mahaće repom!|Pomazi ga, mahat će repom!|Usap ia, ia akan kibas ekor!|Okşa onu, kuyruğunu sallasın!|Accarezzalo, scodinzola!|Elus dia, ia akan mengibaskan ekor!|Vỗ về nó, nó sẽ vẫy đuôi!|Χάιδεψέ το, κουνάει την ουρά!|Ae den, så logrer den!|ลูบมันแล้วมันจะกระดิกหาง|Pogłaszcz go, zamacha ogonem!",
     81: "@I:58",
     96: "@I:57",
     97: "@I:58",

@@ -4,11 +4,13 @@
 
 #include <cmath>
 
+#include "localization/TextFile.h"
 #include "localization/UklopiTekst.h"
 #include "localization/XMLParser.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Renderer.h"
 #include "platform/core/Store.h"
+#include "platform/render/ArabicFix.h"
 #include "platform/render/Text.h"
 #include "shell/ServiceLinks.h"
 #include "shell/SettingsMenu.h"
@@ -62,6 +64,13 @@ int Proveri(HeadlessGame& g, const std::string& gde) {
     bool skrol = false;
     for (GameObject* p = o.get(); p && !skrol; p = p->parent())
       skrol = p->name == "HolderSlider" || p->name == "ServisPoruka";  // or the sliding note
+    if (auto* f = o->GetComponent<UklopiTekst>()) {
+      const Vec2 w = t->WorldSize();
+      const Vec3 s = o->lossyScale();
+      EXPECT_LE(w.x * std::fabs(s.x), f->sirina * 1.01f);
+      EXPECT_LE(w.y * std::fabs(s.y), f->visina * 1.01f);
+      EXPECT_GE(t->size, 0.45f * f->osnovnaVelicina) << "shrunk too far to read";
+    }
     if (skrol) continue;
     auto cams = Kamere(g.engine(), t);
     bool vidi = false;
@@ -73,13 +82,6 @@ int Proveri(HeadlessGame& g, const std::string& gde) {
         ADD_FAILURE() << "runs into " << drugi->name << " \""
                       << drugi->GetComponent<TextRenderer>()->text << "\"";
     vidjeni.push_back({o.get(), b});
-    if (auto* f = o->GetComponent<UklopiTekst>()) {
-      const Vec2 w = t->WorldSize();
-      const Vec3 s = o->lossyScale();
-      EXPECT_LE(w.x * std::fabs(s.x), f->sirina * 1.01f);
-      EXPECT_LE(w.y * std::fabs(s.y), f->visina * 1.01f);
-      EXPECT_GE(t->size, 0.45f * f->osnovnaVelicina) << "shrunk too far to read";
-    }
     ++n;
   }
   return n;
@@ -96,6 +98,8 @@ TEST(TextFit, EveryTextOfTheRoomAndTheShellInEveryLanguage) {
     g.engine().SendMessage("KontrolaSve", "UkljuciEkran", "1");
     g.RunFrames(2);
     if (jezik > 0) meni->PromeniJezik();
+    // Every other language with slaps off: the slap rows then say something else.
+    links::SetViolenceMode(jezik % 2 == 0);
     g.RunFrames(2);
     for (const char* ekran : {"0", "1", "2", "3", "5"}) {
       g.engine().SendMessage("KontrolaSve", "UkljuciEkran", ekran);
@@ -177,6 +181,39 @@ TEST(TextFit, HowToShowsItScrollsAndItsEndFitsTheWindow) {
     walk(holder);
     EXPECT_GT(n, 3);
     if (std::string(jezik) == "Engleski") g.Screenshot("howto_end");
+  }
+}
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+// With slaps switched off the how-to and first-visit rows about slaps say what happens instead:
+// the pet wags its tail; switched on again, the slap row is back.
+TEST(TextFit, TheSlapRowFollowsTheSlapSwitch) {
+  for (const char* jezik : {"Engleski", "Arapski"}) {
+    SCOPED_TRACE(jezik);
+    HeadlessGame g(shelltest::Args(), [jezik](Engine& e) {
+      Store::SetString("jezik", jezik);
+      shelltest::WholeGame(e);
+    });
+    g.Start();
+    shelltest::ToRoom(g);
+    g.engine().SendMessage("KontrolaSve", "UkljuciEkran", "3");
+    g.RunFrames(3);
+    auto* red = g.engine().Find("HowToEkran")->Find("HolderSlider")->Find("Red3");
+    ASSERT_NE(red, nullptr);
+    auto* t = red->GetComponent<TextRenderer>();
+    const std::string samar = t->text;
+    TextFile f("Lokalizacija/" + std::string(jezik) + "Interfejs");
+    const std::string tapsanje =
+        std::string(jezik) == "Arapski" ? ArabicFix(*f.Entry(76)) : *f.Entry(76);
+    links::SetViolenceMode(false);
+    g.RunFrames(3);
+    EXPECT_TRUE(t->text == tapsanje || t->text == UDveLinije(tapsanje)) << t->text;
+    links::SetViolenceMode(true);
+    g.RunFrames(3);
+    EXPECT_EQ(t->text, samar);
   }
 }
 }  // namespace
