@@ -5,24 +5,13 @@ files land next to this script."""
 import math
 import os
 import random
+import sys
 
-INK = "#2B2140"
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", ".."))
+from artkit import INK, stroke, svg_writer  # noqa: E402
 
-
-def svg(name, w, h, body, defs=""):
-    with open(os.path.join(HERE, name), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-                f'viewBox="0 0 {w} {h}">\n')
-        if defs:
-            f.write(f"<defs>{defs}</defs>\n")
-        f.write(body)
-        f.write("</svg>\n")
-
-
-def stroke(width=8):
-    return (f'stroke="{INK}" stroke-width="{width}" stroke-linejoin="round" '
-            f'stroke-linecap="round"')
+svg = svg_writer(HERE)
 
 
 def shine(d, width=8, opacity=0.6):

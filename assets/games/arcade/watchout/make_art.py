@@ -2,26 +2,14 @@
 """Writes the Watch out scene's pictures and clips (watchout.anim): the two skies, the road and
 hills that take the scene's colour (drawn in white and greys, tinted in the scene), the big
 friendly creature and the score badge. Run from anywhere; files land next to this script."""
-import math
 import os
+import sys
 
-INK = "#2B2140"
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", ".."))
+from artkit import INK, star_points, stroke, svg_writer  # noqa: E402
 
-
-def svg(name, w, h, body, defs=""):
-    with open(os.path.join(HERE, name), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-                f'viewBox="0 0 {w} {h}">\n')
-        if defs:
-            f.write(f"<defs>{defs}</defs>\n")
-        f.write(body)
-        f.write("</svg>\n")
-
-
-def stroke(width=8):
-    return (f'stroke="{INK}" stroke-width="{width}" stroke-linejoin="round" '
-            f'stroke-linecap="round"')
+svg = svg_writer(HERE)
 
 
 def cloud(x, y, s, fill="#FFFFFF"):
@@ -50,12 +38,7 @@ def skies():
     b += f'<path d="M470 130 A70 70 0 1 0 520 250 A56 56 0 1 1 470 130 Z" fill="#FFE066" {stroke(8)}/>\n'
     for (x, y, r) in [(80, 90, 9), (200, 200, 6), (320, 110, 8), (140, 330, 7), (560, 380, 6),
                       (260, 420, 5), (420, 300, 5), (40, 250, 5)]:
-        pts = []
-        for i in range(10):
-            a = -math.pi / 2 + i * math.pi / 5
-            rr = r * 2 if i % 2 == 0 else r
-            pts.append(f"{x + rr * math.cos(a):.1f},{y + rr * math.sin(a):.1f}")
-        b += f'<polygon points="{" ".join(pts)}" fill="#FFFFFF" {stroke(4)}/>\n'
+        b += f'<polygon points="{star_points(x, y, r * 2, r)}" fill="#FFFFFF" {stroke(4)}/>\n'
     b += cloud(60, 520, 0.6, "#E4CCFF")
     svg("sky_night.svg", W, H, b, defs)
 
