@@ -7,7 +7,6 @@
 #include "localization/UklopiTekst.h"
 #include "localization/XMLParser.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/ArabicFix.h"
@@ -18,24 +17,6 @@
 #include "services/gamesservice/GamesServiceObjects.h"
 
 namespace vurble::arcade {
-
-SpriteRenderer* Slika(GameObject* parent, const std::string& name, const std::string& picture,
-                      Vec3 pos, Vec2 size, const std::string& layer, int order, Vec2 pivot) {
-  GameObject* go = E().CreateObject(name, parent);
-  go->localPosition = pos;
-  auto* s = go->AddComponent<SpriteRenderer>(picture);
-  s->size = size;
-  s->pivot = pivot;
-  s->sortingLayer = layer;
-  s->sortingOrder = order;
-  return s;
-}
-
-AudioSource* Zvuk(GameObject* parent, const std::string& name, const std::string& sound,
-                  float volume) {
-  GameObject* go = E().CreateObject(name, parent);
-  return go->AddComponent<AudioSource>(SoundBank::Get(sound), false, volume);
-}
 
 void Pusti(const Ref<AudioSource>& zvuk) {
   if (zvuk) zvuk->Play();
@@ -103,9 +84,9 @@ Glava Ljubimac(GameObject* parent, const std::string& name, Vec3 pos, float scal
   k->localScale = {scale, scale, 1};
   auto deo = [&](const std::string& n, const std::string& picture, Vec2 p, Vec2 size, Vec2 pivot,
                  int o) {
-    Slika(k, n, "pet/" + picture + ".svg", {p.x, p.y, 0}, size, "Default", order + o, pivot);
+    ui::Picture(k, n, "pet/" + picture + ".svg", {p.x, p.y, 0}, size, "Default", order + o, pivot);
   };
-  Slika(k, "Senka", "pet/shadow.svg", {0, 0.05f, 0}, {2.6f, 0.5f}, "Default", order);
+  ui::Picture(k, "Senka", "pet/shadow.svg", {0, 0.05f, 0}, {2.6f, 0.5f}, "Default", order);
   deo("Rep", "tail", {0.92f, 0.66f}, {1.8f, 2.2f}, {0.144f, 0.109f}, 0);
   deo("NogaL", "foot_l", {-0.52f, 0.16f}, {1.04f, 0.6f}, {0.519f, 0.5f}, 1);
   deo("NogaR", "foot_r", {0.52f, 0.16f}, {1.04f, 0.6f}, {0.481f, 0.5f}, 1);
@@ -124,12 +105,7 @@ void NaSloj(GameObject* root, const std::string& layer) {
 }
 
 void Uklopi(TextRenderer* t, Vec2 box, bool dveLinije) {
-  if (!t) return;
-  auto* u = t->gameObject()->AddComponent<UklopiTekst>();
-  u->sirina = box.x;
-  u->visina = box.y;
-  u->osnovnaVelicina = t->size;
-  u->dveLinije = dveLinije;
+  vurble::Uklopi(t, box.x, box.y, dveLinije);
 }
 
 Ekrani PauzaIKraj(Engine& e, int leaderboard, GameObject* camera, GameObject* hud, bool xmlMini) {

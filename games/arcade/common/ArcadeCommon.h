@@ -18,14 +18,10 @@ class TextRenderer;
 
 namespace arcade {
 
-// A picture under assets/ of the given world size (before the object's scale).
-SpriteRenderer* Slika(GameObject* parent, const std::string& name, const std::string& picture,
-                      Vec3 pos, Vec2 size, const std::string& layer, int order,
-                      Vec2 pivot = {0.5f, 0.5f});
+// Pictures, sound sources, clips and the camera: ui::Picture, ui::Sound, ui::PlayClip and
+// ui::MainCamera (shell/ShellScreens.h).
 
-// A sound source on a child object, with a clip of the sound bank.
-AudioSource* Zvuk(GameObject* parent, const std::string& name, const std::string& sound,
-                  float volume);
+// Plays a sound source that may be gone.
 void Pusti(const Ref<AudioSource>& zvuk);
 
 // The object is there and switched on (its own flag).
@@ -60,7 +56,8 @@ Glava Ljubimac(GameObject* parent, const std::string& name, Vec3 pos, float scal
 // Moves every picture of the object and its children to a sorting layer.
 void NaSloj(GameObject* root, const std::string& layer);
 
-// Keeps a text inside its box in every language (world units at the text's scale 1).
+// Keeps a text inside its box in every language (world units at the text's scale 1), on two
+// lines if it must unless told otherwise (vurble::Uklopi).
 void Uklopi(TextRenderer* t, Vec2 box, bool dveLinije = true);
 
 // The shared pause and end screens of a mini-game, built under the game's camera: the pause

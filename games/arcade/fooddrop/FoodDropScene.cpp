@@ -20,8 +20,6 @@
 namespace vurble {
 
 using namespace fooddrop;
-using arcade::Slika;
-using arcade::Zvuk;
 
 namespace {
 
@@ -36,7 +34,7 @@ GameObject* Vocka(GameObject* bazen, const std::string& name, const std::string&
                   int skup) {
   GameObject* v = E().CreateObject(name, bazen);
   v->localPosition = {0, 8, 0};
-  Slika(v, "Slika", kArt + picture + ".svg", {0, 0, 0}, {0.72f, 0.72f}, "Default", 20);
+  ui::Picture(v, "Slika", kArt + picture + ".svg", {0, 0, 0}, {0.72f, 0.72f}, "Default", 20);
   Collider::Circle(v, 0.3f);
   auto* put = v->AddComponent<Animation>();
   for (const auto& clip : LoadClipFile(kAnim)) {
@@ -124,15 +122,10 @@ void BuildFoodDropScene(Engine& e) {
   if (!SortingLayers::Has(ui::kLayer)) SortingLayers::Add(ui::kLayer, "Default");
 
   // ---- camera and the orchard
-  GameObject* camObj = e.CreateObject("Main Camera");
-  camObj->tag = "MainCamera";
-  camObj->localPosition = {0, 0, -10};
-  auto* cam = camObj->AddComponent<Camera>();
-  cam->orthographicSize = 5;
-  cam->backgroundColor = Color::Hex(0x8AD13B);
-  Slika(camObj, "Pozadina", kArt + "backdrop.svg", {0, 0, 10}, {6, 10.4f}, "IzaSvega", 0);
-  Slika(camObj, "Trava", kArt + "ground.svg", {0, -5.2f, 10}, {6.1f, 1.22f}, "Default", 40,
-        {0.5f, 0});
+  GameObject* camObj = ui::MainCamera(e, {0, 0, -10}, 5, Color::Hex(0x8AD13B))->gameObject();
+  ui::Picture(camObj, "Pozadina", kArt + "backdrop.svg", {0, 0, 10}, {6, 10.4f}, "IzaSvega", 0);
+  ui::Picture(camObj, "Trava", kArt + "ground.svg", {0, -5.2f, 10}, {6.1f, 1.22f}, "Default", 40,
+              {0.5f, 0});
 
   // ---- fruit: the pools and the holders of fruit in the air
   GameObject* vocke = e.CreateObject("Vocke");
@@ -188,10 +181,7 @@ void BuildFoodDropScene(Engine& e) {
   GameObject* ruka = e.CreateObject("UputstvoRuka", karta);
   ruka->localPosition = {0.1f, -1.05f, 0};
   ui::Sprite(ruka, "UputstvoRukaSlika", "ui/tap_art.svg", {0, 0}, {0.9f, 0.78f}, 66);
-  auto* puls = ruka->AddComponent<Animation>();
-  puls->AddClipsFrom(kAnim);
-  puls->clip = "puls";
-  puls->playAutomatically = true;
+  ui::PlayClip(ruka, kAnim, "puls");
   TextRenderer* tap = ui::Label(karta, "UputstvoTap", "Tap to start", {0, -1.72f}, 0.4f, 70,
                                 Color::Hex(0x2EC4B6), 0);
   arcade::Lokalizuj(tap, "Lokalizacija/", "Interfejs", 61, {4, 0.5f}, false);
@@ -200,8 +190,8 @@ void BuildFoodDropScene(Engine& e) {
   auto* skala = broj->gameObject()->AddComponent<Animation>();
   skala->AddClipsFrom(kAnim);
   auto* uputstvo = panel->AddComponent<UputstvoDrop>();
-  uputstvo->SecZvuk = Zvuk(panel, "SecZvuk", "food/sec", 0.8f);
-  uputstvo->StartZvuk = Zvuk(panel, "StartZvuk", "food/start", 0.8f);
+  uputstvo->SecZvuk = ui::Sound(panel, "SecZvuk", "food/sec", 0.8f);
+  uputstvo->StartZvuk = ui::Sound(panel, "StartZvuk", "food/start", 0.8f);
   uputstvo->Odbrojavanje = broj;
   uputstvo->Uputstvo = karta;
 
@@ -219,8 +209,8 @@ void BuildFoodDropScene(Engine& e) {
   kontrolaObj->SetActive(false);
   uputstvo->KontrolaGame = kontrolaObj;
 
-  AudioSource* pojeo = Zvuk(kubin, "PojeoZvuk", "food/pojeo", 0.8f);
-  AudioSource* umro = Zvuk(kubin, "UmroZvuk", "food/umro", 0.9f);
+  AudioSource* pojeo = ui::Sound(kubin, "PojeoZvuk", "food/pojeo", 0.8f);
+  AudioSource* umro = ui::Sound(kubin, "UmroZvuk", "food/umro", 0.9f);
   for (GameObject* okidac : {usta, zemlja}) {
     auto* impact = okidac->AddComponent<ImpactVocke>();
     impact->PojeoZvuk = pojeo;

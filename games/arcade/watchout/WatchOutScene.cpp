@@ -20,8 +20,6 @@
 namespace vurble {
 
 using namespace watchout;
-using arcade::Slika;
-using arcade::Zvuk;
 
 namespace {
 
@@ -32,13 +30,6 @@ const std::string kAnim = "games/arcade/watchout/watchout.anim";
 const Color kBoje[kBoja] = {Color::Hex(0xA8E06B), Color::Hex(0xFFD23F), Color::Hex(0xFF9F1C),
                             Color::Hex(0xFF9EC4), Color::Hex(0xC39BFF), Color::Hex(0x7FC4FF),
                             Color::Hex(0x3DCCC0), Color::Hex(0xFF8A80)};
-
-void Pokreni(GameObject* go, const std::string& clip) {
-  auto* a = go->AddComponent<Animation>();
-  a->AddClipsFrom(kAnim);
-  a->clip = clip;
-  a->playAutomatically = true;
-}
 
 // A figure: the object "Delovi<i>" with the jump clip and its end, and its child "Skakac"
 // that the clip lifts. The big one carries a solid collider named "Veliki..."; the small one
@@ -52,8 +43,8 @@ GameObject* Figura(GameObject* grupa, int i, bool veliki, bool levo) {
   GameObject* skakac = E().CreateObject("Skakac", d);
   if (veliki) {
     GameObject* v = E().CreateObject(levo ? "VelikiL" : "VelikiD", skakac);
-    SpriteRenderer* s =
-        Slika(v, "Slika", kArt + "veliki.svg", {0, 0, 0}, {1.6f, 1.5f}, "Default", 30, {0.5f, 0});
+    SpriteRenderer* s = ui::Picture(v, "Slika", kArt + "veliki.svg", {0, 0, 0}, {1.6f, 1.5f},
+                                    "Default", 30, {0.5f, 0});
     s->flipX = !levo;  // faces the middle
     Collider::Box(v, {1.2f, 1.2f}, {0, 0.62f});
   } else {
@@ -65,8 +56,8 @@ GameObject* Figura(GameObject* grupa, int i, bool veliki, bool levo) {
     Collider::Circle(mali, 0.33f, {}, true);
     GameObject* efekat = E().CreateObject("Efekat", skakac);
     efekat->localPosition = {0, 1.5f, 0};
-    Slika(efekat, "Zvezde", "room/stars.svg", {0, 0, 0}, {1.3f, 0.47f}, "Default", 45);
-    Pokreni(efekat, "zvezde");
+    ui::Picture(efekat, "Zvezde", "room/stars.svg", {0, 0, 0}, {1.3f, 0.47f}, "Default", 45);
+    ui::PlayClip(efekat, kAnim, "zvezde");
     efekat->SetActive(false);
     auto* t = mali->AddComponent<TriggerMali>();
     t->Efekat = efekat;
@@ -133,27 +124,22 @@ void BuildWatchOutScene(Engine& e) {
   if (!SortingLayers::Has(ui::kLayer)) SortingLayers::Add(ui::kLayer, "Default");
 
   // ---- camera, skies, hills and road
-  GameObject* camObj = e.CreateObject("Main Camera");
-  camObj->tag = "MainCamera";
-  camObj->localPosition = {0, 0, -10};
-  auto* cam = camObj->AddComponent<Camera>();
-  cam->orthographicSize = 5;
-  cam->backgroundColor = Color::Hex(0xBFE9FF);
-  GameObject* prva =
-      Slika(camObj, "PrvaPozadina", kArt + "sky_day.svg", {0, 0, 10}, {6, 10.4f}, "IzaSvega", 0)
-          ->gameObject();
-  GameObject* druga =
-      Slika(camObj, "DrugaPozadina", kArt + "sky_night.svg", {0, 0, 10}, {6, 10.4f}, "IzaSvega", 0)
-          ->gameObject();
+  GameObject* camObj = ui::MainCamera(e, {0, 0, -10}, 5, Color::Hex(0xBFE9FF))->gameObject();
+  GameObject* prva = ui::Picture(camObj, "PrvaPozadina", kArt + "sky_day.svg", {0, 0, 10},
+                                 {6, 10.4f}, "IzaSvega", 0)
+                         ->gameObject();
+  GameObject* druga = ui::Picture(camObj, "DrugaPozadina", kArt + "sky_night.svg", {0, 0, 10},
+                                  {6, 10.4f}, "IzaSvega", 0)
+                          ->gameObject();
   druga->SetActive(false);
-  SpriteRenderer* sivo2 = Slika(nullptr, "Sivo2", kArt + "hills_far.svg", {0, kTloY - 0.6f, 1},
-                                {6.2f, 3}, "Zadnji", 1, {0.5f, 0});
-  SpriteRenderer* belo2 = Slika(nullptr, "Belo2", kArt + "hills_near.svg", {0, kTloY - 0.9f, 1},
-                                {6.2f, 3}, "Zadnji", 2, {0.5f, 0});
-  SpriteRenderer* sivo = Slika(nullptr, "Sivo", kArt + "road_body.svg", {0, kTloY - 0.3f, 1},
-                               {6.2f, 3.6f}, "Default", 10, {0.5f, 1});
-  SpriteRenderer* belo = Slika(nullptr, "Belo", kArt + "road_top.svg", {0, kTloY + 0.1f, 1},
-                               {6.2f, 0.6f}, "Default", 11, {0.5f, 1});
+  SpriteRenderer* sivo2 = ui::Picture(nullptr, "Sivo2", kArt + "hills_far.svg",
+                                      {0, kTloY - 0.6f, 1}, {6.2f, 3}, "Zadnji", 1, {0.5f, 0});
+  SpriteRenderer* belo2 = ui::Picture(nullptr, "Belo2", kArt + "hills_near.svg",
+                                      {0, kTloY - 0.9f, 1}, {6.2f, 3}, "Zadnji", 2, {0.5f, 0});
+  SpriteRenderer* sivo = ui::Picture(nullptr, "Sivo", kArt + "road_body.svg", {0, kTloY - 0.3f, 1},
+                                     {6.2f, 3.6f}, "Default", 10, {0.5f, 1});
+  SpriteRenderer* belo = ui::Picture(nullptr, "Belo", kArt + "road_top.svg", {0, kTloY + 0.1f, 1},
+                                     {6.2f, 0.6f}, "Default", 11, {0.5f, 1});
   for (SpriteRenderer* s : {belo, sivo, belo2, sivo2}) s->color = kBoje[0];
 
   // ---- the two groups and their four figures
@@ -176,8 +162,8 @@ void BuildWatchOutScene(Engine& e) {
   GameObject* pe = e.CreateObject("PustiEfekat");
   pe->AddComponent<PustiEfekat>();
   GameObject* udarac = e.CreateObject("Udarac", pe);
-  Slika(udarac, "UdaracSlika", "room/pow.svg", {0, 0, 0}, {1.5f, 1.5f}, "Default", 44);
-  Pokreni(udarac, "udarac");
+  ui::Picture(udarac, "UdaracSlika", "room/pow.svg", {0, 0, 0}, {1.5f, 1.5f}, "Default", 44);
+  ui::PlayClip(udarac, kAnim, "udarac");
   udarac->SetActive(false);
 
   // ---- overlay: score and pause
@@ -218,7 +204,7 @@ void BuildWatchOutScene(Engine& e) {
     GameObject* ruka = e.CreateObject(name + "Ruka", p);
     ruka->localPosition = {s * 1.4f, 1.1f, 0};
     ui::Sprite(ruka, name + "RukaSlika", "ui/tap_art.svg", {0, 0}, {1.3f, 1.13f}, 66);
-    Pokreni(ruka, "puls");
+    ui::PlayClip(ruka, kAnim, "puls");
     TextRenderer* t = ui::Label(p, name + "Tekst", en, {s * 1.4f, 2.6f}, 0.36f, 70);
     arcade::Lokalizuj(t, "MiniGames/", "Interfejs", unos, {2.4f, 1.1f});
     p->SetActive(false);
@@ -232,7 +218,7 @@ void BuildWatchOutScene(Engine& e) {
   GameObject* tapRuka = e.CreateObject("TapRuka", tap);
   tapRuka->localPosition = {0, 1.6f, 0};
   ui::Sprite(tapRuka, "TapRukaSlika", "ui/tap_art.svg", {0, 0}, {1.5f, 1.3f}, 66);
-  Pokreni(tapRuka, "puls");
+  ui::PlayClip(tapRuka, kAnim, "puls");
   TextRenderer* tapTekst = ui::Label(tap, "TapTekst", "Tap to start", {0, 2.8f}, 0.5f, 70);
   arcade::Uklopi(tapTekst, {4.6f, 0.7f}, false);
   tap->SetActive(false);
@@ -250,8 +236,8 @@ void BuildWatchOutScene(Engine& e) {
   // ---- the game's control (inactive until the explanation ends)
   GameObject* k = e.CreateObject("Kontrola");
   auto* kontrola = k->AddComponent<KontrolaWatchOut>();
-  kontrola->GameOver = Zvuk(k, "GameOverZvuk", "watch/kraj", 0.9f);
-  kontrola->Jump = Zvuk(k, "JumpZvuk", "watch/skok", 0.7f);
+  kontrola->GameOver = ui::Sound(k, "GameOverZvuk", "watch/kraj", 0.9f);
+  kontrola->Jump = ui::Sound(k, "JumpZvuk", "watch/skok", 0.7f);
   kontrola->Belo = belo;
   kontrola->Sivo = sivo;
   kontrola->Belo2 = belo2;
