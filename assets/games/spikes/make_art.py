@@ -12,7 +12,7 @@ import sys
 SHADE = "#C9CCD6"
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", ".."))
-from artkit import INK, stroke, svg_writer  # noqa: E402
+from artkit import stroke, svg_writer  # noqa: E402
 
 svg = svg_writer(HERE)
 
