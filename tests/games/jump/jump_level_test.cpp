@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/core/Random.h"
+#include "platform/render/Sprite.h"
 #include "tests/games/jump/jump_util.h"
 
 namespace vurble {
@@ -401,6 +402,42 @@ TEST_F(NivoTest, CloudsOutOfViewGoUpAHundredButNotWhilePaused) {
   ASSERT_FALSE(Pudla::Mrtav);
   igra.g.RunFrames(1);
   EXPECT_FLOAT_EQ(grupa->position().y, ispod + 100);
+}
+
+TEST_F(NivoTest, ACloudOrFarGroupGoesUpOnlyOnceNoneOfItsPicturesIsInView) {
+  Ocisti();
+  igra.telo().SetGravityScale(0);
+  igra.telo().SetVelocity({0, 0, 0});
+  igra.p().PozicijaZaPravljenje = 1e6f;  // no new chunks
+  std::vector<GameObject*> grupe;
+  for (int i = 0; i < 8; ++i) grupe.push_back(Pool("Oblaci" + std::to_string(i)));
+  for (int i = 0; i < 5; ++i) grupe.push_back(Pool("Daleko" + std::to_string(i)));
+  auto uPogledu = [&](GameObject* grupa) {
+    const Rect v = igra.kamera().WorldRect();
+    for (GameObject* d : grupa->children()) {
+      const Rect b = d->GetComponent<SpriteRenderer>()->Bounds();
+      if (b.y <= v.y + v.h && b.y + b.h >= v.y) return true;
+    }
+    return false;
+  };
+  int skokova = 0;
+  for (int f = 0; f < 900; ++f) {
+    std::vector<float> pre;
+    std::vector<bool> vidljiva;
+    for (GameObject* g : grupe) {
+      pre.push_back(g->localPosition.y);
+      vidljiva.push_back(uPogledu(g));
+    }
+    const Vec3 ja = igra.pudlaObj().position();
+    igra.pudlaObj().SetPosition({ja.x, ja.y + 0.25f, 0});
+    igra.g.RunFrames(1);
+    for (size_t i = 0; i < grupe.size(); ++i) {
+      if (grupe[i]->localPosition.y - pre[i] < 50) continue;
+      ++skokova;
+      EXPECT_FALSE(vidljiva[i]) << grupe[i]->name << " left the view while a picture of it showed";
+    }
+  }
+  EXPECT_GE(skokova, 8) << "the climb of 225 units recycles every cloud group";
 }
 
 }  // namespace
