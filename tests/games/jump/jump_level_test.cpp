@@ -440,5 +440,24 @@ TEST_F(NivoTest, ACloudOrFarGroupGoesUpOnlyOnceNoneOfItsPicturesIsInView) {
   EXPECT_GE(skokova, 8) << "the climb of 225 units recycles every cloud group";
 }
 
+TEST_F(NivoTest, ATapMovedPlatformHeldByTheFingerStaysPutWhileTheGameIsPaused) {
+  Ocisti();
+  GameObject* prva = k().Pomeranje->NamestiNaPoziciji({k().C(0), igra.y() + 2, 0}, 0);
+  ASSERT_NE(prva, nullptr);
+  const Vec3 mesto = prva->position();
+  const Vec2 od = igra.Ekran(mesto.xy());
+  igra.g.Down(od.x, od.y);
+  igra.g.RunFrames(1);
+  ASSERT_TRUE(E().Find("KliktanjeNaPlatforme")->GetComponent<KliktanjeNaPlatforme>()->Pomeraj);
+  igra.p().Pauziraj();
+  const Vec2 cilj = igra.Ekran({mesto.x + 1.5f, mesto.y - 1});
+  igra.g.Move(cilj.x, cilj.y);
+  igra.g.RunFrames(3);
+  EXPECT_NEAR(prva->position().x, mesto.x, 0.05f);
+  EXPECT_NEAR(prva->position().y, mesto.y, 0.05f);
+  igra.g.Up(cilj.x, cilj.y);
+  igra.g.RunFrames(1);
+}
+
 }  // namespace
 }  // namespace vurble
