@@ -459,5 +459,19 @@ TEST_F(NivoTest, ATapMovedPlatformHeldByTheFingerStaysPutWhileTheGameIsPaused) {
   igra.g.RunFrames(1);
 }
 
+TEST_F(NivoTest, TheFarLayerTrailsTheCameraByHalfItsRiseFromTheStart) {
+  const float pocetak = jump::kPocetakY + 0.5f;
+  GameObject* paralax = Pool("Paralax");
+  EXPECT_NEAR(paralax->localPosition.y, 0, 1e-4f) << "no jump on the first frames";
+  igra.telo().SetGravityScale(0);
+  igra.telo().SetVelocity({0, 0, 0});
+  igra.p().PozicijaZaPravljenje = 1e6f;
+  igra.pudlaObj().SetPosition({0, 20, 0});
+  igra.g.RunFrames(2);
+  const float kam = igra.kamera().gameObject()->position().y;
+  ASSERT_GT(kam, 20);
+  EXPECT_NEAR(paralax->localPosition.y, (pocetak - kam) * 0.5f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace vurble
