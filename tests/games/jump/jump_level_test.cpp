@@ -4,8 +4,11 @@
 
 #include <set>
 
+#include "localization/TextFile.h"
+#include "localization/XMLParser.h"
 #include "platform/core/Random.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/Text.h"
 #include "tests/games/jump/jump_util.h"
 
 namespace vurble {
@@ -471,6 +474,26 @@ TEST_F(NivoTest, TheFarLayerTrailsTheCameraByHalfItsRiseFromTheStart) {
   const float kam = igra.kamera().gameObject()->position().y;
   ASSERT_GT(kam, 20);
   EXPECT_NEAR(paralax->localPosition.y, (pocetak - kam) * 0.5f, 1e-3f);
+}
+
+TEST(JumpTexts, EveryLabelOfTheSceneInTheStoredLanguage) {
+  for (const char* jezik : {"Nemacki", "Tajlandski", "Engleski"}) {
+    Igra igra({"--seed", "7"}, [&](Engine&) {
+      Store::SetString("jezik", jezik);
+      XMLParser::jezik = jezik;
+    });
+    const TextFile f(std::string("Lokalizacija/") + jezik + "Interfejs");
+    const std::pair<const char*, int> mapa[] = {
+        {"PauzaNaslov", 39},     {"PauzaNastaviTekst", 35}, {"PauzaPonovoTekst", 36},
+        {"PauzaIzlazTekst", 37}, {"UputstvoTekst", 61},     {"KrajNaslov", 96},
+        {"KrajSkorNaslov", 97},  {"KrajNajboljiNaslov", 98}};
+    for (auto [ime, unos] : mapa) {
+      GameObject* o = E().FindIncludingInactive(ime);
+      ASSERT_NE(o, nullptr) << ime;
+      EXPECT_EQ(o->GetComponent<TextRenderer>()->text, f.Entry(unos).value_or("?"))
+          << jezik << " " << ime;
+    }
+  }
 }
 
 }  // namespace
