@@ -395,5 +395,26 @@ TEST_F(PudlaTest, DeathDuringARocketFlightStopsItsLoop) {
   EXPECT_FALSE(petlja->isPlaying());
 }
 
+TEST_F(PudlaTest, TheMagnetReachesABoneFarOffAndItFliesToTheJumper) {
+  GameObject* kosti = E().FindIncludingInactive("SveKoske");
+  for (GameObject* k : kosti->children()) k->SetActive(false);
+  GameObject* kost = kosti->GetChild(0);
+  auto* koska = kost->GetComponent<Koska>();
+  const Vec3 ja = igra.pudlaObj().position();
+  kost->SetPosition({ja.x + 1.8f, ja.y + 1.5f, 0});
+  kost->SetActive(true);
+  igra.g.RunFrames(3);
+  EXPECT_FALSE(koska->PokupioTeBre) << "out of reach without the magnet";
+  EXPECT_TRUE(kost->activeSelf());
+  Dodirni("Magnet", {0, 0}, 0);
+  ASSERT_TRUE(p().Magnet);
+  Pudla::PoeniBroj = 0;
+  igra.g.RunFrames(3);
+  EXPECT_TRUE(koska->PokupioTeBre);
+  EXPECT_FLOAT_EQ(Pudla::PoeniBroj, 2);
+  igra.g.RunSeconds(1);
+  EXPECT_FALSE(kost->activeSelf()) << "reached the jumper and was collected";
+}
+
 }  // namespace
 }  // namespace vurble
