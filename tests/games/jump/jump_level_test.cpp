@@ -496,5 +496,29 @@ TEST(JumpTexts, EveryLabelOfTheSceneInTheStoredLanguage) {
   }
 }
 
+TEST(JumpRefreshRate, SwitchPlatformsAndBonesMoveAsFarInATenthOfASecondAtAnyRate) {
+  const int s0 = HolderPrekidaciPlatforme::S;
+  for (int fps : {30, 60, 120, 240}) {
+    Igra igra({"--seed", "7", "--fps", std::to_string(fps)});
+    igra.telo().SetGravityScale(0);
+    igra.telo().SetVelocity({0, 0, 0});
+    igra.p().PozicijaZaPravljenje = 1e6f;
+    HolderPrekidaciPlatforme::S = 2;
+    GameObject* prekidac = igra.k().Prekidaci->NamestiNaPoziciji({-2, igra.y() + 3, 0}, 0);
+    ASSERT_NE(prekidac, nullptr);
+    ASSERT_FALSE(prekidac->GetComponent<PrekidacPlatforma>()->Kontra);
+    GameObject* kost = E().FindIncludingInactive("SveKoske")->GetChild(0);
+    kost->SetActive(true);
+    kost->SetPosition({2, igra.y() + 3, 0});
+    auto* koska = kost->GetComponent<Koska>();
+    koska->BezierTime = 0;
+    koska->PokupioTe(&igra.pudlaObj());
+    igra.g.RunFrames(fps / 10);
+    EXPECT_NEAR(prekidac->position().x, -2 + 1.2f, 1e-3f) << fps << " Hz";
+    EXPECT_NEAR(koska->BezierTime, 0.13f, 1e-3f) << fps << " Hz";
+  }
+  HolderPrekidaciPlatforme::S = s0;
+}
+
 }  // namespace
 }  // namespace vurble
