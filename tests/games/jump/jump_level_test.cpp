@@ -520,5 +520,30 @@ TEST(JumpRefreshRate, SwitchPlatformsAndBonesMoveAsFarInATenthOfASecondAtAnyRate
   HolderPrekidaciPlatforme::S = s0;
 }
 
+TEST_F(NivoTest, EachReuseOfASecondPoolMoverSwingsItFasterTheFirstPoolKeepsItsSpeed) {
+  struct Slucaj {
+    HolderPlatformi* pool;
+    bool raste;
+  } slucajevi[] = {{k().LevoDesno2, true}, {k().Lazne2, true}, {k().LevoDesno, false}};
+  for (auto s : slucajevi) {
+    Ocisti();
+    GameObject* prva = s.pool->gameObject()->GetChild(0);
+    float brzina = prva->GetComponent<Njihanje>()->brzina;
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_EQ(s.pool->NamestiNaPoziciji({0, 30, 0}, 0), prva);
+      const float sada = prva->GetComponent<Njihanje>()->brzina;
+      EXPECT_EQ(sada > 0, brzina > 0) << s.pool->gameObject()->name;
+      if (s.raste) {
+        EXPECT_GE(std::fabs(sada) - std::fabs(brzina), 0.02f - 1e-5f);
+        EXPECT_LE(std::fabs(sada) - std::fabs(brzina), 0.04f + 1e-5f);
+      } else {
+        EXPECT_FLOAT_EQ(sada, brzina);
+      }
+      brzina = sada;
+      prva->SetActive(false);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vurble
