@@ -545,5 +545,27 @@ TEST_F(NivoTest, EachReuseOfASecondPoolMoverSwingsItFasterTheFirstPoolKeepsItsSp
   }
 }
 
+TEST_F(NivoTest, AMovingSectionLaysATapMovedPlatformAtTheFirstLaneAndPausesTwoSteps) {
+  int koraka = 0;
+  std::vector<std::string> p;
+  while (koraka++ < 3000) {
+    k().PrethodnaPlatforma = 0;
+    k().PomeranjeBrojka = 0;
+    k().FederSkela = 0;
+    p = Korak(250);
+    if (k().PrethodnaPlatforma == 5) break;
+  }
+  ASSERT_EQ(k().PrethodnaPlatforma, 5) << "no moving section in " << koraka << " steps";
+  EXPECT_EQ(p, std::vector<std::string>{"GenerishiPomeranje"});
+  EXPECT_EQ(k().PomeranjeBrojka, 2);
+  EXPECT_EQ(Aktivnih(Pool("Obicne")), 0);
+  GameObject* pomeranje = Pool("Pomeranje");
+  ASSERT_EQ(Aktivnih(pomeranje), 1);
+  const Vec3 gde = pomeranje->GetChild(0)->position();
+  EXPECT_NEAR(gde.x, k().C(0), 1e-5f);
+  EXPECT_NEAR(gde.y, 265, 1e-4f);
+  EXPECT_NEAR(k().Pomeranje->visina, 280, 1e-4f);
+}
+
 }  // namespace
 }  // namespace vurble
