@@ -1,6 +1,8 @@
 #include "platform/runner/Replay.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -14,6 +16,36 @@ bool WholeNumber(const std::string& s, long long& out) {
   return *end == '\0';
 }
 }  // namespace
+
+std::string ReplayEscape(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c <= ' ' || c == '#' || c == '%' || c == 127) {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+bool ReplayUnescape(const std::string& word, std::string& out) {
+  out.clear();
+  for (size_t i = 0; i < word.size(); ++i) {
+    if (word[i] != '%') {
+      out += word[i];
+      continue;
+    }
+    if (i + 2 >= word.size() || !std::isxdigit(static_cast<unsigned char>(word[i + 1])) ||
+        !std::isxdigit(static_cast<unsigned char>(word[i + 2])))
+      return false;
+    out += static_cast<char>(std::stoi(word.substr(i + 1, 2), nullptr, 16));
+    i += 2;
+  }
+  return true;
+}
 
 ReplayFile ParseReplay(const std::string& text, const std::string& fileName) {
   ReplayFile r;
@@ -96,6 +128,14 @@ ReplayFile ParseReplay(const std::string& text, const std::string& fileName) {
       if (rest.empty() || rest.size() > 2 || rest[0].rfind("--", 0) != 0)
         return fail("flag expects --name and an optional value");
       r.flags[rest[0]] = rest.size() == 2 ? rest[1] : "";
+    } else if (first == "store") {
+      ReplayStoreEntry entry;
+      if (rest.size() != 3 || (rest[0] != "int" && rest[0] != "float" && rest[0] != "string") ||
+          rest[2].empty() || rest[2][0] != '=' || !ReplayUnescape(rest[1], entry.key) ||
+          !ReplayUnescape(rest[2].substr(1), entry.value))
+        return fail("store expects int|float|string, a key and =value");
+      entry.kind = rest[0];
+      r.store.push_back(std::move(entry));
     } else if (first == "dt") {
       for (const std::string& tok : rest) {
         std::string len = tok;

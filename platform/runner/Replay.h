@@ -9,6 +9,8 @@
 //   clock 1798160400              epoch seconds the device clock starts at
 //   fps 60                        what a frame length "f" stands for (1/fps seconds)
 //   flag --ad-fill 0.5            every flag the game's layers read, as given
+//   store int userAgePrefsKey =25 the settings store the session started with (key and value
+//                                 with %XX for space, '#', '%' and control characters)
 //   f12 down 360 640 @ContinueDugme   input at the start of frame 12 (pixels y down; the
 //   f13 up 360 640 @ContinueDugme     object a script aimed at is checked on replay)
 //   dt f*120 16702 16650*3        frame lengths in order: "f", or microseconds, "*N" repeats
@@ -26,6 +28,15 @@
 
 namespace vurble {
 
+struct ReplayStoreEntry {
+  std::string kind;  // int, float, string
+  std::string key, value;
+};
+
+// A word of a replay line that may hold any text: space, '#', '%' and control characters as %XX.
+std::string ReplayEscape(const std::string& text);
+bool ReplayUnescape(const std::string& word, std::string& out);
+
 struct ReplayFile {
   uint64_t seed = 1;
   int screenW = 720, screenH = 1280;
@@ -34,6 +45,7 @@ struct ReplayFile {
   bool hasClock = false;
   double fps = 60;
   std::map<std::string, std::string> flags;
+  std::vector<ReplayStoreEntry> store;
   std::vector<ScriptLine> events;  // frame >= 0, in frame order
   std::vector<ScriptLine> timed;   // hand-added "<seconds> command" lines
   std::vector<double> frameLengths;

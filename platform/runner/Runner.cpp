@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -81,7 +82,9 @@ bool ReplayMayTake(const std::string& flag) {
 std::string DeviceLanguageFromLocale() {
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* v = std::getenv(var);
-    if (v && std::strlen(v) >= 2 && std::string(v) != "C" && std::string(v) != "POSIX")
+    // "C", "C.UTF-8" and "POSIX" name no language; a language is two letters.
+    if (v && std::strlen(v) >= 2 && std::isalpha(static_cast<unsigned char>(v[0])) &&
+        std::isalpha(static_cast<unsigned char>(v[1])) && std::string(v) != "POSIX")
       return std::string(v, 2);
   }
   return "en";
@@ -348,6 +351,26 @@ int Runner::Init() {
   }
   std::string dataDir = flags.count("--data-dir") ? flags["--data-dir"] : Paths::DefaultDataDir();
   std::error_code ec;
+  if (replaying_) {
+    // A replay starts from the recorded store in a folder of its own: never the player's data,
+    // never one another run has left things in.
+    if (!flags.count("--data-dir")) {
+      std::string tmpl =
+          (std::filesystem::temp_directory_path(ec) / "vurble-replay-XXXXXX").string();
+      std::vector<char> buf(tmpl.begin(), tmpl.end());
+      buf.push_back('\0');
+      if (!mkdtemp(buf.data())) {
+        error_ = "no folder could be made for the replay's data (give --data-dir)";
+        return 2;
+      }
+      dataDir = buf.data();
+      Log::Info("replay: the session's data goes to " + dataDir);
+    } else if (std::filesystem::exists(dataDir, ec) && !std::filesystem::is_empty(dataDir, ec)) {
+      error_ = "the replay's data folder " + dataDir +
+               " is not empty: a replay starts from the recorded store in an empty folder";
+      return 2;
+    }
+  }
   std::filesystem::create_directories(dataDir, ec);
   if (ec) Log::Error("data folder " + dataDir + " could not be created: " + ec.message());
 
@@ -374,6 +397,14 @@ int Runner::Init() {
   e.deviceLanguage =
       flags.count("--device-language") ? flags["--device-language"] : DeviceLanguageFromLocale();
   Store::Open(dataDir + "/settings.db");
+  for (auto& s : replayStore_) {
+    if (s.kind == "int")
+      Store::SetInt(s.key, static_cast<int>(std::strtol(s.value.c_str(), nullptr, 10)));
+    else if (s.kind == "float")
+      Store::SetFloat(s.key, std::strtof(s.value.c_str(), nullptr));
+    else
+      Store::SetString(s.key, s.value);
+  }
   if (flags.count("--record")) {
     if (int rc = StartRecording(flags["--record"]); rc != 0) return rc;
   }
@@ -462,6 +493,7 @@ int Runner::LoadReplay(const std::string& path, std::map<std::string, std::strin
   flags["--fps"] = fps;
   if (file.hasClock) flags["--clock-start"] = std::to_string(file.clock);
   replaying_ = true;
+  replayStore_ = std::move(file.store);
   replayEvents_ = std::move(file.events);
   replayLengths_ = std::move(file.frameLengths);
   for (auto& l : file.timed) script_.push_back(std::move(l));
@@ -495,6 +527,31 @@ int Runner::StartRecording(const std::string& path) {
   char fps[48];
   std::snprintf(fps, sizeof fps, "fps %.17g", 1.0 / frameTime_);
   recorder_.Header(fps);
+  // What the session starts from: the settings store, whole. The services' own data (consent,
+  // notifications, the games service, analytics) is not carried: a session that starts with
+  // some says so, and its replay may take another way.
+  for (auto& entry : Store::All()) {
+    std::string value = entry.value;
+    if (entry.kind == StoreKind::Float) {
+      char buf[48];
+      std::snprintf(buf, sizeof buf, "%.9g", double(Store::GetFloat(entry.key)));
+      value = buf;
+    }
+    const char* kind = entry.kind == StoreKind::Int     ? "int"
+                       : entry.kind == StoreKind::Float ? "float"
+                                                        : "string";
+    recorder_.Header(std::string("store ") + kind + " " + ReplayEscape(entry.key) + " =" +
+                     ReplayEscape(value));
+  }
+  std::error_code ec;
+  for (auto& f : std::filesystem::directory_iterator(e.dataDir, ec)) {
+    const std::string name = f.path().filename().string();
+    if (name.rfind("settings.db", 0) == 0) continue;
+    recorder_.Header("# the session started with " + name +
+                     " in its data folder; a replay starts without it");
+    Log::Warning("recording: the data folder already holds " + name +
+                 "; the replay starts without it and may take another way");
+  }
   for (auto& [name, value] : e.flags) {
     if (RecordedApart(name) || !FindFlag(name)) continue;
     recorder_.Header("flag " + name + (value.empty() ? "" : " " + value));

@@ -113,6 +113,7 @@ class Runner {
   std::vector<ScriptLine> replayEvents_;
   size_t nextEvent_ = 0;
   std::vector<double> replayLengths_;
+  std::vector<ReplayStoreEntry> replayStore_;
   int StartRecording(const std::string& path);
   int LoadReplay(const std::string& path, std::map<std::string, std::string>& flags);
 };
