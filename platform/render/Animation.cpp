@@ -768,7 +768,8 @@ bool Animation::IsPlaying(std::string_view name) const {
 void Animation::Sample() {
   AnimationState* s = State(current_);
   if (!s || !s->clip) return;
-  Pose pose;
+  Pose& pose = pose_;  // kept between frames: a playing clip does not allocate
+  pose.clear();
   AnimationClip wrapped;  // the state's wrap mode may differ from the clip's
   float t = s->time;
   if (s->wrapMode != s->clip->wrapMode) {

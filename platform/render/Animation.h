@@ -147,6 +147,7 @@ class Animation : public Component {
   std::map<std::string, AnimationState, std::less<>> states_;
   std::string current_;
   bool firstStep_ = false;
+  Pose pose_;  // scratch of Sample
 };
 
 }  // namespace vurble

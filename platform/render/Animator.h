@@ -132,6 +132,9 @@ class Animator : public Component {
   float time_ = 0;  // seconds in the current state
   bool entered_ = false;
   bool wasDisabled_ = false;
+  // Scratch of Step, kept between frames so a steady animator does not allocate.
+  Pose pose_, merged_;
+  std::vector<float> best_;
 };
 
 }  // namespace vurble

@@ -70,13 +70,7 @@ TEST(MastermindInTheGame, ASolverWinsGamesFromTheListThenALossStoresTheBest) {
     DressUpKontrola::PrviPut = true;
     testkit::HeadlessGame g(shelltest::Args({"--seed", seed}), shelltest::WholeGame);
     g.Start();
-    shelltest::ToRoom(g);
-    if (Active(g, "ObjashnjenjeEkran")) {
-      g.Tap(100, 100);
-      g.RunFrames(2);
-    }
-    g.TapObject("DugmeDressUp");
-    g.RunFrames(3);
+    ASSERT_NO_FATAL_FAILURE(shelltest::OpenGamesList(g));
     OtvoriIzListe(g);  // the list's first opening also signs the player in
     g.RunUntil([] { return GPlaySkripta::instance && GPlaySkripta::instance->Logovan; }, 3);
     ASSERT_TRUE(GPlaySkripta::instance->Logovan);

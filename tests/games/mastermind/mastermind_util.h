@@ -19,6 +19,7 @@
 #include "platform/render/Text.h"
 #include "services/gamesservice/GamesServiceObjects.h"
 #include "shell/Keys.h"
+#include "tests/shell/ShellTestUtil.h"
 #include "tests/testkit/HeadlessGame.h"
 
 namespace vurble::mastermindtest {
@@ -40,19 +41,11 @@ class HubZamena : public Behaviour {
 };
 
 inline void Scenes(Engine& e) {
-  e.RegisterScene(0, "Pocetak", [](Engine& e) {
-    BuildGamesServiceObject(e);
+  shelltest::GameAlone(e, RegisterMastermindScenes, [](Engine& e) {
     GameObject* hub = e.CreateObject("Komunikacija");
     hub->AddComponent<HubZamena>();
     e.DontDestroyOnLoad(hub);
-    e.CreateObject("Main Camera")->AddComponent<Camera>();
   });
-  e.RegisterScene(2, "Soba", [](Engine& e) {
-    GameObject* c = e.CreateObject("Main Camera");
-    c->tag = "MainCamera";
-    c->AddComponent<Camera>();
-  });
-  RegisterMastermindScenes(e);
 }
 
 struct Opcije {

@@ -22,13 +22,7 @@ TEST(SpikesInTheGame, ScriptedPlayerScoresThirtyFromTheGamesList) {
     SCOPED_TRACE(std::string("seed ") + seed);
     testkit::HeadlessGame g(shelltest::Args({"--seed", seed}), shelltest::WholeGame);
     g.Start();
-    shelltest::ToRoom(g);
-    if (Active(g, "ObjashnjenjeEkran")) {
-      g.Tap(100, 100);
-      g.RunFrames(2);
-    }
-    g.TapObject("DugmeDressUp");
-    g.RunFrames(3);
+    ASSERT_NO_FATAL_FAILURE(shelltest::OpenGamesList(g));
     // Spikes is the last card: drag the list up until it shows.
     g.Down(360, 1100);
     for (int i = 1; i <= 20; ++i) {

@@ -18,21 +18,13 @@
 #include "platform/physics/Rigidbody.h"
 #include "services/gamesservice/GamesServiceObjects.h"
 #include "shell/Scenes.h"
+#include "tests/shell/ShellTestUtil.h"
 #include "tests/testkit/HeadlessGame.h"
 
 namespace vurble::spikestest {
 
 inline void Scenes(Engine& e) {
-  e.RegisterScene(0, "Pocetak", [](Engine& e) {
-    BuildGamesServiceObject(e);
-    e.CreateObject("Main Camera")->AddComponent<Camera>();
-  });
-  e.RegisterScene(2, "Soba", [](Engine& e) {
-    GameObject* c = e.CreateObject("Main Camera");
-    c->tag = "MainCamera";
-    c->AddComponent<Camera>();
-  });
-  RegisterSpikesScenes(e);
+  shelltest::GameAlone(e, RegisterSpikesScenes);
 }
 
 // A point of the play area away from the pause button, in script pixels (y down).
