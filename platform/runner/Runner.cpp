@@ -614,9 +614,27 @@ bool Runner::finished() const {
 Vec2 Runner::ToEngine(Vec2 p) const {
   return {p.x, static_cast<float>(engine_->screenHeight) - p.y};
 }
+std::string Runner::TargetAt(Vec2 p) const {
+  // The collider a tap there would reach: through the cameras drawn last first.
+  std::vector<Camera*> cams;
+  for (Camera* c : engine_->cameras)
+    if (c->isActiveAndEnabled()) cams.push_back(c);
+  std::stable_sort(cams.begin(), cams.end(),
+                   [](Camera* a, Camera* b) { return a->depth > b->depth; });
+  for (Camera* c : cams) {
+    if (!c->WorldRect().Contains(c->ScreenToWorld(ToEngine(p)))) continue;
+    if (Collider* hit = RaycastCollider(c, ToEngine(p))) return hit->gameObject()->name;
+  }
+  return "";
+}
+
 void Runner::PointerDown(Vec2 p, const std::string& target) {
   engine_->input.PointerDown(ToEngine(p));
-  RecordEvent("down " + Pixel(p.x) + " " + Pixel(p.y) + (target.empty() ? "" : " @" + target));
+  if (!recording()) return;
+  // A press and a release keep the object they land on, so that a replay that has gone another
+  // way can tell where.
+  const std::string t = target.empty() ? TargetAt(p) : target;
+  RecordEvent("down " + Pixel(p.x) + " " + Pixel(p.y) + (t.empty() ? "" : " @" + t));
 }
 void Runner::PointerMove(Vec2 p, const std::string& target) {
   engine_->input.PointerMove(ToEngine(p));
@@ -624,7 +642,9 @@ void Runner::PointerMove(Vec2 p, const std::string& target) {
 }
 void Runner::PointerUp(Vec2 p, const std::string& target) {
   engine_->input.PointerUp(ToEngine(p));
-  RecordEvent("up " + Pixel(p.x) + " " + Pixel(p.y) + (target.empty() ? "" : " @" + target));
+  if (!recording()) return;
+  const std::string t = target.empty() ? TargetAt(p) : target;
+  RecordEvent("up " + Pixel(p.x) + " " + Pixel(p.y) + (t.empty() ? "" : " @" + t));
 }
 void Runner::Tap(Vec2 p, const std::string& target) {
   PointerDown(p, target);

@@ -82,6 +82,7 @@ class Runner {
   void PumpWindowEvents();
   void WindowPointerUp(Vec2 topLeft);
   Vec2 ToEngine(Vec2 topLeft) const;
+  std::string TargetAt(Vec2 topLeft) const;  // the collider under a screen pixel, or empty
 
   std::vector<std::string> args_;
   SceneRegistration registerScenes_;

@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 
+#include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/core/Store.h"
 #include "platform/runner/Replay.h"
@@ -334,6 +335,31 @@ TEST(Replay, FrameLengthsOfAWindowSurviveTheFileExactly) {
   ASSERT_TRUE(ReplayUnescape(ReplayEscape("a b#c%d\ne"), back));
   EXPECT_EQ(back, "a b#c%d\ne");
   fs::remove_all(dir);
+}
+
+// Sessions kept as tests (tests/shell/replays/NAME.replay, see README "Recorded sessions"): each
+// plays the recorded way to its end, and to the final dump kept beside it in NAME.dump.
+TEST(Replay, KeptSessionsPlayTheRecordedWay) {
+  const fs::path folder = fs::path(Paths::Root()) / "tests/shell/replays";
+  int kept = 0;
+  for (auto& f : fs::directory_iterator(folder)) {
+    if (f.path().extension() != ".replay") continue;
+    ++kept;
+    SCOPED_TRACE(f.path().filename().string());
+    testkit::HeadlessGame g({"--replay", f.path().string()});
+    g.Start();
+    while (!g.runner().finished()) g.RunFrames(60);
+    g.runner().Finish();
+    EXPECT_FALSE(g.LogContains("replay diverged"));
+    fs::path dumpFile = f.path();
+    dumpFile.replace_extension(".dump");
+    if (!fs::exists(dumpFile)) continue;
+    std::vector<std::string> want;
+    std::istringstream in(ReadFile(dumpFile.string()));
+    for (std::string line; std::getline(in, line);) want.push_back(line);
+    EXPECT_EQ(FinalDump(g), want);
+  }
+  EXPECT_GE(kept, 1);
 }
 
 }  // namespace
