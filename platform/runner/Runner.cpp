@@ -258,16 +258,16 @@ void RegisterBuiltinScriptCommands() {
       [](Runner& r, const ScriptLine& l) {
         auto clip = AudioClip::LoadWav(l.args[0]);
         const double length = clip ? double(clip->length()) : -1;
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.3f", std::max(0.0, length));
         if (l.args.size() == 2) {
           const double recorded = std::strtod(l.args[1].c_str(), nullptr);
           if (std::abs(length - recorded) > 1e-3)
             Log::Error("replay diverged at frame " + std::to_string(r.frame()) +
                        ": the microphone file " + l.args[0] + " was heard for " + l.args[1] +
-                       " s, now " + (clip ? std::to_string(length) + " s" : "it cannot be read"));
+                       " s, now " + (clip ? std::string(buf) + " s" : "it cannot be read"));
         }
         Microphone::HearFile(l.args[0]);
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.3f", std::max(0.0, length));
         r.RecordEvent("mic " + l.args[0] + " " + buf);
       });
   ScriptCommands::Register("quit", none, [](Runner& r, const ScriptLine&) { r.Quit(); });
