@@ -16,6 +16,11 @@ namespace vurble {
 // ---------------------------------------------------------------- ZvuciSve
 ZvuciSve::ZvuciSve() {
   On("PustiZvuk", [this](int zvuk) { PustiZvuk(zvuk); });
+  On("ZaustaviZvuk", [this](int zvuk) { ZaustaviZvuk(zvuk); });
+}
+
+void ZvuciSve::ZaustaviZvuk(int zvuk) {
+  if (zvuk >= 0 && zvuk < static_cast<int>(Zvuci.size()) && Zvuci[zvuk]) Zvuci[zvuk]->Stop();
 }
 
 void ZvuciSve::PustiZvuk(int zvuk) {
