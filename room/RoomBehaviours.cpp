@@ -10,6 +10,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Renderer.h"
+#include "services/common/DeviceClock.h"
 
 namespace vurble {
 
@@ -188,9 +189,12 @@ void Slikanje::Start() {
 }
 
 std::string Slikanje::PutanjaSlike() {
-  std::time_t now = std::time(nullptr);
+  // The device clock: a recorded session's replay names its pictures as the session did.
+  std::time_t now = static_cast<std::time_t>(DeviceClock::NowEpochSeconds());
+  std::tm tm{};
+  localtime_r(&now, &tm);
   char buf[32];
-  std::strftime(buf, sizeof buf, "%H:%M:%S", std::localtime(&now));
+  std::strftime(buf, sizeof buf, "%H:%M:%S", &tm);
   return E().dataDir + "/" + buf + XMLParser::jezik + ".png";
 }
 
