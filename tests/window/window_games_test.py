@@ -14,10 +14,12 @@ Exit 0 on success, 1 on a failed check, 77 when Xvfb, xdotool or openbox is miss
 """
 import os
 import re
+import select
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -458,20 +460,33 @@ def main():
         print("Xvfb, xdotool, openbox or import is missing")
         return 77
     work = tempfile.mkdtemp(prefix=f"vurble-window-{name}-")
-    display = f":{100 + (os.getpid() % 800)}"
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1920x1440x24", "-nolisten", "tcp"],
+    # A display of our own: Xvfb picks a free number itself and tells it when it is ready, so
+    # tests running side by side never share one.
+    r, w = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1920x1440x24",
+                             "-nolisten", "tcp"], pass_fds=(w,),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.environ["DISPLAY"] = display
+    os.close(w)
+    number = b""
+    while select.select([r], [], [], 10)[0]:
+        chunk = os.read(r, 16)
+        if not chunk:
+            break
+        number += chunk
+        if b"\n" in number:
+            break
+    os.close(r)
+    if not number.strip().isdigit():
+        xvfb.kill()
+        print("Xvfb did not start")
+        return 1
+    os.environ["DISPLAY"] = ":" + number.decode().strip()
     os.environ.setdefault("SDL_AUDIODRIVER", "dummy")
     wm = None
     d = GamesDriver(game, size, work, name)
     wt.game_script = lambda: games_script(d.names)  # Driver.start writes this script
     try:
         first_launch(game, work)
-        for _ in range(50):
-            if subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0:
-                break
-            time.sleep(0.1)
         wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # A window mapped before the window manager runs is never managed (nor shown): wait
         # until it has announced itself on the root window.
@@ -480,7 +495,13 @@ def main():
                 break
             time.sleep(0.05)
         time.sleep(0.2)
-        d.start()
+        # Should the window never show, ending the display ends the wait for it.
+        guard = threading.Timer(30, lambda: getattr(d, "wid", None) or xvfb.kill())
+        guard.start()
+        try:
+            d.start()
+        finally:
+            guard.cancel()
         d.play()
     except Failed as e:
         d.check(False, str(e))
@@ -491,7 +512,11 @@ def main():
             d.proc.kill()
         if wm:
             wm.kill()
-        xvfb.kill()
+        xvfb.terminate()
+        try:
+            xvfb.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            xvfb.kill()
     if d.errors:
         print("---- the game's log ----")
         print("\n".join(l for l in d.log().splitlines()
