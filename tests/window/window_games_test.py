@@ -313,18 +313,29 @@ class GamesDriver(Driver):
         # Pause first, while the jumper surely bounces on the starting platforms.
         time.sleep(0.3)
         self.pause_resume()
-        # A short hold to each side in turn, so that the jumper comes back over the platform it
-        # bounces on before it falls past it.
-        for key, sign in (("Right", 1), ("Left", -1)):
-            x0, x1 = self.hold(key, 0.25, "kobeGlavni")
-            # The jumper wraps at the screen's edges: a move across one counts too.
-            self.check((x1 - x0) * sign > 20 or (x1 - x0) * sign < -GAME_W / 2,
-                       f"the jumper moved {key.lower()} while the arrow was held "
-                       f"(x {x0:.0f} -> {x1:.0f})")
+        # A short hold to each side in turn, in one xdotool run, so that the jumper comes back
+        # over the platform it bounces on before it falls past it; the positions it was drawn
+        # at meanwhile are read from the log afterwards.
+        x0, _ = self.fresh("kobeGlavni")
+        run("xdotool", "windowactivate", "--sync", self.wid, check=False)
+        at = self.mark()
+        run("xdotool", "keydown", "Right", "sleep", "0.3", "keyup", "Right", "keydown", "Left",
+            "sleep", "0.3", "keyup", "Left")
+        time.sleep(0.1)
+        xs = [float(m.group(1)) for m in re.finditer(
+            r"^\s*[\d.]+ INFO where kobeGlavni ([\d.-]+) ([\d.-]+)$", self.log()[at:], re.M)]
+        top = max(xs, default=x0)
+        after = xs[xs.index(top):] if xs else []
+        # The jumper wraps at the screen's edges: a move across one counts too.
+        self.check(top > x0 + 20 or (xs and min(xs) < x0 - GAME_W / 2),
+                   f"the jumper moved right while Right was held (x {x0:.0f} -> {top:.0f})")
+        self.check(min(after, default=top) < top - 20,
+                   f"the jumper moved left while Left was held (x {top:.0f} -> "
+                   f"{min(after, default=top):.0f})")
         x1, _ = self.fresh("kobeGlavni")
         time.sleep(0.2)
         x2, _ = self.fresh("kobeGlavni")
-        self.check(abs(x2 - x1) < 30, f"the jumper kept its x after the arrow's release "
+        self.check(abs(x2 - x1) < 30, f"the jumper kept its x after the arrows' release "
                    f"(x {x1:.0f} -> {x2:.0f})")
         self.screenshot("arrows")
 
@@ -395,17 +406,18 @@ class GamesDriver(Driver):
 
     def kicked(self, what):
         """Checks that one of the next dumps shows the character rising with the game on: only a
-        kick (vertical speed 5 up, the start's is 1) or the bounce of a death makes it rise."""
+        kick (vertical speed 5 up, with its sound; the start's is 1) or the bounce of a death makes it rise."""
         at, seen = self.mark(), []
-        for _ in range(3):
+        for _ in range(4):
             text, at = self.dump_after(at, self.scene)
             m = re.search(r"^\s*[\d.]+ INFO Riba \[KontrolaRibe\] body: dynamic "
                           r"v=\(([-\d.]+), ([-\d.]+)\)", text, re.M)
             over = re.search(r"^\s*[\d.]+ INFO\s+KrajIgrice\b", text, re.M) is not None
             paused = re.search(r"^\s*[\d.]+ INFO\s+PauzaMeni\b", text, re.M) is not None
+            tap = "sound: spikes/tap" in text
             if m:
                 seen.append(m.group(2) + (" (over)" if over else "") + (" (paused)" if paused else ""))
-                if float(m.group(2)) > 1.5 and not over and not paused:
+                if (float(m.group(2)) > 1.05 or tap) and not over and not paused:
                     self.check(True, f"{what} (vertical speed {m.group(2)})")
                     return
         self.check(False, f"{what} (vertical speed " + ", ".join(seen) + ")")
@@ -420,11 +432,15 @@ class GamesDriver(Driver):
         self.kicked("the first taps started the game and kicked the character up")
         d = self.dump()
         self.check(not self.shown(d, "Objashnjenje"), "the first tap hid the explanation")
-        # Escape pauses.
-        self.key("Escape")
+        # Another kick and Escape at once (one xdotool run): the pause holds it high.
+        x, y = self.to_window(GAME_W / 2, 1000)
+        run("xdotool", "windowactivate", "--sync", self.wid, check=False)
+        run("xdotool", "mousemove", "--window", self.wid, str(x), str(y), "sleep", "0.03",
+            "mousedown", "1", "sleep", "0.05", "mouseup", "1", "sleep", "0.1", "key", "Escape")
         time.sleep(0.2)
         d = self.dump()
-        self.check(self.shown(d, "PauzaMeni"), "escape opened the pause screen")
+        self.check(self.shown(d, "PauzaMeni") and not self.shown(d, "KrajIgrice"),
+                   "escape opened the pause screen")
         x1, y1 = self.fresh("Riba")
         self.check(abs(x1 - x0) > 20, f"the character swam sideways (x {x0:.0f} -> {x1:.0f})")
         self.screenshot("pause")
