@@ -216,6 +216,30 @@ class GamesDriver(Driver):
         d = self.click_until_dump("Resume", lambda d: not self.shown(d, "PauzaMeni"))
         self.check(not self.shown(d, "PauzaMeni"), "a click on Resume closed the pause screen")
 
+    def away_pause(self, how):
+        """The window is minimised, or another window takes the focus: a live run pauses (the
+        app went to the background), stays paused when the window comes back, and a click on
+        Resume goes on."""
+        if how == "minimize":
+            run("xdotool", "windowminimize", "--sync", self.wid, check=False)
+        else:
+            if not getattr(self, "other", None):
+                self.other_proc = subprocess.Popen(["xmessage", "-geometry", "+0+0", "other"],
+                                                   stdout=subprocess.DEVNULL,
+                                                   stderr=subprocess.DEVNULL)
+                self.other = run("xdotool", "search", "--sync", "--name", "^xmessage$").split()[0]
+            run("xdotool", "windowactivate", "--sync", self.other, check=False)
+        time.sleep(0.3)
+        d = self.dump()
+        self.check(self.shown(d, "PauzaMeni"), f"the run paused when the window lost the focus "
+                   f"({how})")
+        run("xdotool", "windowactivate", "--sync", self.wid, check=False)
+        time.sleep(0.3)
+        d = self.dump()
+        self.check(self.shown(d, "PauzaMeni"), "the run stayed paused when the window came back")
+        d = self.click_until_dump("Resume", lambda d: not self.shown(d, "PauzaMeni"))
+        self.check(not self.shown(d, "PauzaMeni"), "a click on Resume closed the pause screen")
+
     def finish(self):
         self.proc.terminate()
         self.proc.wait(timeout=15)
@@ -298,6 +322,7 @@ class GamesDriver(Driver):
                    "OK confirmed the first line")
         self.screenshot("line")
         self.pause_resume()
+        self.away_pause("another window")
 
     def hold(self, key, seconds, name):
         """Holds `key` down; returns the positions of `name` before, while and after."""
@@ -338,6 +363,7 @@ class GamesDriver(Driver):
         self.check(abs(x2 - x1) < 30, f"the jumper kept its x after the arrows' release "
                    f"(x {x1:.0f} -> {x2:.0f})")
         self.screenshot("arrows")
+        self.away_pause("minimize")
 
     def play_tictactoe(self):
         d = self.click_until_dump("Polje4", lambda d: self.shown(d, "X4"))
@@ -472,8 +498,9 @@ def main():
         return 2
     game, name = sys.argv[1], sys.argv[2]
     size = sys.argv[3] if len(sys.argv) == 4 else "489x870"
-    if not all(shutil.which(t) for t in ("Xvfb", "xdotool", "openbox", "import")):
-        print("Xvfb, xdotool, openbox or import is missing")
+    if not all(shutil.which(t) for t in ("Xvfb", "xdotool", "openbox", "import", "xprop",
+                                          "xmessage")):
+        print("Xvfb, xdotool, openbox, import, xprop or xmessage is missing")
         return 77
     work = tempfile.mkdtemp(prefix=f"vurble-window-{name}-")
     # A display of our own: Xvfb picks a free number itself and tells it when it is ready, so
@@ -526,6 +553,8 @@ def main():
     finally:
         if getattr(d, "proc", None) and d.proc.poll() is None:
             d.proc.kill()
+        if getattr(d, "other_proc", None):
+            d.other_proc.kill()
         if wm:
             wm.kill()
         xvfb.terminate()
