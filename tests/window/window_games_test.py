@@ -283,9 +283,24 @@ class GamesDriver(Driver):
         self.move(600, 1120)
         time.sleep(0.4)
         x2, _ = self.fresh("Kubin")
-        self.release()
         self.check(x1 < x0 - 100 and x2 > x1 + 250,
                    f"the drag moved the pet left and right (x {x0:.0f} -> {x1:.0f} -> {x2:.0f})")
+        # A wide window shows bars beside the picture: the finger going on into a bar holds the
+        # pet at the picture's edge, in sight.
+        if self.to_window(0, 0)[0] > 100:
+            for gx in range(600, 1000, 30):
+                self.move(gx, 1120)
+                time.sleep(0.02)
+            time.sleep(0.4)
+            at = self.mark()
+            m = self.wait_for(r"^\s*[\d.]+ (?:INFO where Kubin ([\d.-]+) |DEBUG where Kubin: not)",
+                              3, at)
+            x3 = float(m.group(1)) if m.group(1) else None
+            self.check(x3 is not None and GAME_W - 5 <= x3 <= GAME_W + 5,
+                       f"dragged into the bar beside the picture the pet stays at its edge "
+                       f"(x {x3 if x3 is None else round(x3)})")
+            self.screenshot("edge")
+        self.release()
         d = self.dump()
         fruit = self.children(d, "OkVocke2") + self.children(d, "PokvareneVockeHolder2")
         self.check(len(fruit) > 0, f"fruit falls ({len(fruit)} in the air)")
