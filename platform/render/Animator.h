@@ -126,6 +126,7 @@ class Animator : public Component {
   void Fire(float from, float to);
 
   std::shared_ptr<const AnimatorController> controller_;
+  Pose pose_;  // the pose buffer, kept from frame to frame
   std::map<std::string, float, std::less<>> values_;
   std::string state_;
   std::string lastTrigger_;

@@ -274,15 +274,24 @@ const Image* Canvas::Svg(const std::string& file, int w, int h, bool resizing) {
   if (w < 1 || h < 1 || w > 8192 || h > 8192) return nullptr;
   if (FailedFiles().count(file)) return nullptr;
   if (scale_ != 1 || !reuse) resizing = false;  // screenshots: always the exact size
-  auto key = [&](int kw, int kh) {
-    return file + '|' + std::to_string(kw) + 'x' + std::to_string(kh);
+  // The key is built in a buffer kept from call to call: a steady frame allocates nothing.
+  std::string& k = keyBuf_;
+  auto key = [&](int kw, int kh) -> std::string& {
+    char num[32];
+    int n = std::snprintf(num, sizeof num, "|%dx%d", kw, kh);
+    k.assign(file);
+    k.append(num, static_cast<size_t>(n));
+    return k;
   };
-  std::string k = key(w, h);
+  key(w, h);
   if (auto it = cache_.find(k); it != cache_.end()) {
     it->second.lastUsed = frame_;
     return it->second.ok ? &it->second.img : nullptr;
   }
-  auto& sizes = svgSizes_[file];
+  auto sizesIt = svgSizes_.find(file);
+  if (sizesIt == svgSizes_.end())
+    sizesIt = svgSizes_.emplace(file, std::vector<std::string>{}).first;
+  auto& sizes = sizesIt->second;
   if (resizing) {
     Entry* best = nullptr;
     for (auto& sk : sizes) {
@@ -299,7 +308,7 @@ const Image* Canvas::Svg(const std::string& file, int w, int h, bool resizing) {
     }
     w = static_cast<int>(std::ceil(w * kHeadroom));
     h = static_cast<int>(std::ceil(h * kHeadroom));
-    k = key(w, h);
+    key(w, h);
     if (auto it = cache_.find(k); it != cache_.end()) {
       it->second.lastUsed = frame_;
       return it->second.ok ? &it->second.img : nullptr;
@@ -463,14 +472,31 @@ void Canvas::DrawImage(const Image* img, Vec2 worldCenter, float pw, float ph, f
     Transformed(*img, cx, cy, pw, ph, degrees, t, flipX, flipY);
     return;
   }
-  char key[96];
-  std::snprintf(key, sizeof key, "R|%p|%.1f|%.1f|%.2f|%d%d", static_cast<const void*>(img), pw, ph,
-                degrees, flipX, flipY);
-  auto it = turned_.find(key);
-  if (it == turned_.end()) {
-    turned_.emplace(key, Turned{{}, frame_, 1});
+  const TurnKey key{img,
+                    static_cast<int32_t>(std::lround(pw * 10)),
+                    static_cast<int32_t>(std::lround(ph * 10)),
+                    static_cast<int32_t>(std::lround(degrees * 100)),
+                    flipX,
+                    flipY};
+  Turned* found = nullptr;
+  Turned* free = nullptr;
+  for (Turned& tr : turned_) {
+    if (tr.live && tr.key == key) {
+      found = &tr;
+      break;
+    }
+    if (!tr.live && !free) free = &tr;
+  }
+  if (!found) {
+    // A pooled entry: its pixel buffers are kept for the next picture turned.
+    if (!free) free = &turned_.emplace_back();
+    free->key = key;
+    free->live = true;
+    free->lastUsed = frame_;
+    free->seen = 1;
+    free->img.w = free->img.h = 0;
   } else {
-    Turned& tr = it->second;
+    Turned& tr = *found;
     if (tr.seen < 2 && tr.lastUsed == frame_ - 1) {
       tr.seen = 2;
       float rad = degrees * kDegToRad;
@@ -480,21 +506,19 @@ void Canvas::DrawImage(const Image* img, Vec2 worldCenter, float pw, float ph, f
       int bh = static_cast<int>(
                    std::ceil(std::fabs(pw * std::sin(rad)) + std::fabs(ph * std::cos(rad)))) +
                2;
-      // Draw into a transparent scratch canvas of that size.
-      SDL_Surface* scratch =
-          SDL_CreateRGBSurfaceWithFormat(0, bw, bh, 32, SDL_PIXELFORMAT_ARGB8888);
+      // Drawn into the entry's own pixels through a transparent scratch canvas of that size.
+      tr.img.px.assign(static_cast<size_t>(bw) * bh, 0);
+      SDL_Surface* scratch = SDL_CreateRGBSurfaceWithFormatFrom(tr.img.px.data(), bw, bh, 32,
+                                                                bw * 4, SDL_PIXELFORMAT_ARGB8888);
       if (scratch) {
-        SDL_FillRect(scratch, nullptr, 0);
         Canvas sc(scratch, 1);
         sc.Transformed(*img, bw / 2.f, bh / 2.f, pw, ph, degrees, 0xFFFFFFFFu, flipX, flipY);
-        // The scratch holds premultiplied pixels already: copy them as they are.
+        SDL_FreeSurface(scratch);
         tr.img.w = bw;
         tr.img.h = bh;
-        tr.img.px.assign(static_cast<uint32_t*>(scratch->pixels),
-                         static_cast<uint32_t*>(scratch->pixels) + static_cast<size_t>(bw) * bh);
+        tr.img.opaque = false;
         tr.img.spanStart.assign(static_cast<size_t>(bh), 0);
         tr.img.spanEnd.assign(static_cast<size_t>(bh), static_cast<uint16_t>(bw));
-        SDL_FreeSurface(scratch);
       }
     }
     tr.lastUsed = frame_;
@@ -509,8 +533,8 @@ void Canvas::DrawImage(const Image* img, Vec2 worldCenter, float pw, float ph, f
 
 void Canvas::EndFrame() {
   // Turned images not shown this frame go (a changing turn leaves one entry a frame behind).
-  for (auto it = turned_.begin(); it != turned_.end();)
-    it = it->second.lastUsed < frame_ ? turned_.erase(it) : std::next(it);
+  for (Turned& tr : turned_)
+    if (tr.live && tr.lastUsed < frame_) tr.live = false;
   ++frame_;
   if (frame_ % 60 != 0) return;
   long keep = cache_.size() > 1500 ? 60 : 600;  // frames

@@ -104,12 +104,21 @@ class Canvas {
   int made_ = 0;
   std::unordered_map<std::string, Entry> cache_;
   std::unordered_map<std::string, std::vector<std::string>> svgSizes_;  // file -> keys
+  struct TurnKey {
+    const Image* img;
+    int32_t w10, h10, deg100;  // tenths of pixels, hundredths of degrees
+    bool flipX, flipY;
+    bool operator==(const TurnKey&) const = default;
+  };
   struct Turned {
+    TurnKey key{};
+    bool live = false;  // a free entry keeps its buffers for the next one
     Image img;
     long lastUsed = 0;
     int seen = 0;
   };
-  std::unordered_map<std::string, Turned> turned_;  // pictures drawn turned or resized
+  std::vector<Turned> turned_;  // pictures drawn turned or resized; entries are pooled
+  std::string keyBuf_;          // cache keys are built here
 };
 
 // Premultiplies an SDL surface (any format) into an image.

@@ -27,13 +27,12 @@ bool CameraDraws(const Camera& c, const Renderer& r) {
   return std::find(c.layers.begin(), c.layers.end(), r.sortingLayer) != c.layers.end();
 }
 
-std::vector<Camera*> ActiveCameras(const Engine& e) {
-  std::vector<Camera*> cams;
+void ActiveCameras(const Engine& e, std::vector<Camera*>& cams) {
+  cams.clear();
   for (Camera* c : e.cameras)
     if (c->isActiveAndEnabled()) cams.push_back(c);
   std::stable_sort(cams.begin(), cams.end(),
                    [](Camera* a, Camera* b) { return a->depth < b->depth; });
-  return cams;
 }
 }  // namespace
 
@@ -81,13 +80,8 @@ void RenderSystem::Walk(Canvas* cv, bool recordOrder) {
     cv->ResetClip();
     cv->Clear({0, 0, 0, 1});
   }
-  struct Item {
-    const Renderer* r;
-    int layer;
-    int order;
-    size_t seq;
-  };
-  std::vector<Item> items;
+  std::vector<Item>& items = items_;  // kept from frame to frame
+  items.clear();
   items.reserve(engine_.renderers.size());
   for (size_t i = 0; i < engine_.renderers.size(); ++i) {
     const Renderer* rd = engine_.renderers[i];
@@ -99,7 +93,8 @@ void RenderSystem::Walk(Canvas* cv, bool recordOrder) {
     if (a.order != b.order) return a.order < b.order;
     return a.seq < b.seq;
   });
-  for (Camera* cam : ActiveCameras(engine_)) {
+  ActiveCameras(engine_, cams_);
+  for (Camera* cam : cams_) {
     Rect pr = cam->pixelRect();
     float s = cv ? cv->scale() : 1.f;
     float height = cv ? static_cast<float>(cv->height()) : static_cast<float>(engine_.screenHeight);
@@ -132,15 +127,25 @@ void RenderSystem::Walk(Canvas* cv, bool recordOrder) {
 }
 
 void RenderSystem::UpdateVisibility() {
-  auto cams = ActiveCameras(engine_);
-  std::vector<Rect> views;
+  std::vector<Camera*>& cams = cams_;
+  ActiveCameras(engine_, cams);
+  std::vector<Rect>& views = views_;
+  views.clear();
   for (Camera* c : cams) views.push_back(c->WorldRect());
   // Copy: a notice may add or remove renderers.
-  std::vector<Renderer*> list = engine_.renderers;
-  std::vector<Ref<Renderer>> refs(list.begin(), list.end());
-  for (size_t i = 0; i < refs.size(); ++i) {
-    Renderer* r = refs[i].get();
-    if (!r) continue;
+  std::vector<Renderer*>& list = renderers_;
+  list.assign(engine_.renderers.begin(), engine_.renderers.end());
+  std::vector<Ref<Renderer>>& refs = refs_;
+  refs.clear();
+  bool noticed = false;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Renderer* r = list[i];
+    // Until the first notice nothing can have been destroyed: read the list as it stands, and
+    // take references (which allocate) only from then on.
+    if (noticed) {
+      r = refs[i].get();
+      if (!r) continue;
+    }
     bool seen = false;
     if (r->isActiveAndEnabled()) {
       Rect b = r->Bounds();
@@ -149,6 +154,10 @@ void RenderSystem::UpdateVisibility() {
     }
     if (seen == r->isVisible) continue;
     r->isVisible = seen;
+    if (!noticed) {
+      refs.assign(list.begin(), list.end());  // all still alive here
+      noticed = true;
+    }
     GameObject* go = r->gameObject();
     std::vector<Ref<Behaviour>> bs;
     for (auto& c : go->components())

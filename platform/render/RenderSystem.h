@@ -34,6 +34,7 @@ struct SDL_Texture;
 
 namespace vurble {
 
+class Camera;
 class Canvas;
 class Renderer;
 
@@ -76,6 +77,18 @@ class RenderSystem : public System {
   SDL_Texture* shown_ = nullptr;    // the frame uploaded for the window
   std::unique_ptr<Canvas> canvas_;
   std::vector<const Renderer*> lastDrawn_;
+  // Buffers kept from frame to frame (a steady frame allocates nothing).
+  struct Item {
+    const Renderer* r;
+    int layer;
+    int order;
+    size_t seq;
+  };
+  std::vector<Item> items_;
+  std::vector<Camera*> cams_;
+  std::vector<Rect> views_;
+  std::vector<Renderer*> renderers_;
+  std::vector<Ref<Renderer>> refs_;
   bool drawNext_ = false;
   bool fresh_ = false;  // the surface shows the latest frame (or the state since)
   int composed_ = 0;

@@ -69,10 +69,42 @@ std::string PicturePath(const std::string& picture) {
   return Paths::Asset(rel);
 }
 
+namespace {
+// Pictures by the name sprites give: their file and size, found once (frames ask every time).
+struct Known {
+  std::string file;
+  Vec2 size;
+  bool sized = false;
+};
+std::unordered_map<std::string, Known>& KnownPictures() {
+  static std::unordered_map<std::string, Known> k;
+  return k;
+}
+[[maybe_unused]] const bool kResetKnown =
+    StaticReset::Add("Pictures", [] { KnownPictures().clear(); });
+
+Known& Picture(const std::string& picture) {
+  auto& known = KnownPictures();
+  auto it = known.find(picture);
+  if (it == known.end()) it = known.emplace(picture, Known{PicturePath(picture), {}, false}).first;
+  return it->second;
+}
+}  // namespace
+
+const std::string& PictureFile(const std::string& picture) {
+  return Picture(picture).file;
+}
+
 Vec2 SvgSize(const std::string& assetPath) {
+  Known& known = Picture(assetPath);
+  if (known.sized) return known.size;
   static std::unordered_map<std::string, Vec2> sizes;
-  std::string file = PicturePath(assetPath);
-  if (auto it = sizes.find(file); it != sizes.end()) return it->second;
+  const std::string& file = known.file;
+  if (auto it = sizes.find(file); it != sizes.end()) {
+    known.size = it->second;
+    known.sized = true;
+    return it->second;
+  }
   Vec2 size;
   std::ifstream in(file);
   if (in) {
@@ -92,6 +124,8 @@ Vec2 SvgSize(const std::string& assetPath) {
     }
   }
   sizes[file] = size;
+  known.size = size;
+  known.sized = true;
   return size;
 }
 
@@ -147,7 +181,7 @@ void SpriteRenderer::Draw(Canvas& canvas) const {
     lastW_ = iw;
     lastH_ = ih;
   }
-  const Image* img = canvas.Svg(PicturePath(pic), iw, ih, resizing);
+  const Image* img = canvas.Svg(PictureFile(pic), iw, ih, resizing);
   if (!img) return;
   Vec2 center = go->TransformPoint({(0.5f - pivot.x) * s.x, (0.5f - pivot.y) * s.y});
   canvas.DrawImage(img, center, static_cast<float>(iw), static_cast<float>(ih), go->rotationZ(),
@@ -159,7 +193,7 @@ void SpriteRenderer::CheckResources() const {
   if (pic.empty() || EffectiveColor().a <= 0.002f) return;
   Vec2 s = BaseSize();
   if (s.x <= 0 || s.y <= 0) return;
-  Canvas::CheckPicture(PicturePath(pic));
+  Canvas::CheckPicture(PictureFile(pic));
 }
 
 void SpriteRenderer::DumpInfo(std::string& out) const {

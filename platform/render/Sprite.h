@@ -74,5 +74,7 @@ class SpriteRenderer : public Renderer {
 Vec2 SvgSize(const std::string& assetPath);
 // Full path of a picture path as sprites resolve it.
 std::string PicturePath(const std::string& picture);
+// The same, found once per picture name and kept (what frames use).
+const std::string& PictureFile(const std::string& picture);
 
 }  // namespace vurble

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -444,13 +445,18 @@ Color TextRenderer::EffectiveColor() const {
 Vec2 TextRenderer::WorldSize() const {
   const Font& f = font ? *font : *Font::Get("NotoSans");
   if (text.empty() || f.files.empty()) return {0, 0};
-  std::string key = f.name + '|' + std::to_string(lineSpacing) + '|' + text;
-  if (key != measuredKey_) {
+  // Measured again only when the font, the spacing or the text changed (compared in place: a
+  // frame asks for the size of every text).
+  if (!measuredOnce_ || f.name != measuredFont_ || lineSpacing != measuredSpacing_ ||
+      text != measuredText_) {
     TextLayout m;
     RenderText(f, text, kRefPt, alignment, lineSpacing, 0, {}, {}, &m);
     float line = FontLib::Get().Ratio(f.files[0]) * kRefPt;
     measured_ = line > 0 ? Vec2{m.w / line, m.h / line} : Vec2{};
-    measuredKey_ = std::move(key);
+    measuredFont_ = f.name;
+    measuredSpacing_ = lineSpacing;
+    measuredText_ = text;
+    measuredOnce_ = true;
   }
   return {measured_.x * size, measured_.y * size};
 }
@@ -493,8 +499,15 @@ void TextRenderer::Draw(Canvas& canvas) const {
   // With an outline the colours are baked in; otherwise the image is white and tinted.
   Color fill{1, 1, 1, 1}, edge = outlineColor;
   Color mod = tint;
-  std::string key = "T|" + f.name + '|' + std::to_string(pt) + '|' +
-                    std::to_string(static_cast<int>(alignment)) + '|' + std::to_string(lineSpacing);
+  // The key is built in a buffer kept from frame to frame: drawing a text allocates nothing
+  // once its image is made.
+  thread_local std::string key;
+  char num[64];
+  key.assign("T|");
+  key += f.name;
+  key.append(num, static_cast<size_t>(
+                      std::snprintf(num, sizeof num, "|%d|%d|", pt, static_cast<int>(alignment))));
+  key.append(num, static_cast<size_t>(std::snprintf(num, sizeof num, "%f", lineSpacing)));
   if (outline > 0) {
     fill = {tint.r, tint.g, tint.b, 1};
     mod = {1, 1, 1, tint.a};
@@ -507,8 +520,19 @@ void TextRenderer::Draw(Canvas& canvas) const {
   key += text;
   TextAlignment al = alignment;
   float sp = lineSpacing;
-  const Image* img = canvas.Cached(
-      key, [&] { return RenderText(f, text, pt, al, sp, outline, fill, edge, nullptr); });
+  // One reference captured: the function holds it without allocating.
+  struct Make {
+    const Font& f;
+    const std::string& text;
+    int pt;
+    TextAlignment al;
+    float sp;
+    int outline;
+    Color fill, edge;
+  } mk{f, text, pt, al, sp, outline, fill, edge};
+  const Image* img = canvas.Cached(key, [&mk] {
+    return RenderText(mk.f, mk.text, mk.pt, mk.al, mk.sp, mk.outline, mk.fill, mk.edge, nullptr);
+  });
   if (!img) return;
   int w = img->w, h = img->h;
   Vec2 s = WorldSize();

@@ -81,8 +81,11 @@ class TextRenderer : public Renderer {
   void DumpInfo(std::string& out) const override;
 
  private:
-  mutable std::string measuredKey_;  // font, spacing and text last measured
-  mutable Vec2 measured_;            // its size in lines (multiply by `size`)
+  // Font, spacing and text last measured.
+  mutable std::string measuredFont_, measuredText_;
+  mutable float measuredSpacing_ = 0;
+  mutable bool measuredOnce_ = false;
+  mutable Vec2 measured_;  // its size in lines (multiply by `size`)
 };
 
 }  // namespace vurble
