@@ -10,8 +10,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
@@ -136,6 +140,114 @@ Image ToImage(SDL_Surface* s) {
 }
 
 namespace {
+// SVG bytes rasterised at exactly w x h: the rasteriser keeps the picture's aspect (`own`, its
+// own size), so it draws at the scale that covers w x h and the other side is stretched down
+// to the size asked for. Safe on any thread.
+Image RasteriseSvg(const std::string& bytes, Vec2 own, int w, int h, std::string& error) {
+  int rw0 = w, rh0 = h;
+  if (own.x > 0 && own.y > 0) {
+    float sc = std::max(w / own.x, h / own.y);
+    rw0 = std::max(w, static_cast<int>(std::lround(own.x * sc)));
+    rh0 = std::max(h, static_cast<int>(std::lround(own.y * sc)));
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, rw0, rh0) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (s && (s->w != w || s->h != h)) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (argb && exact && SDL_SoftStretchLinear(argb, nullptr, exact, nullptr) == 0) {
+      SDL_FreeSurface(s);
+      s = exact;
+      exact = nullptr;
+    }
+    if (argb) SDL_FreeSurface(argb);
+    if (exact) SDL_FreeSurface(exact);
+  }
+  Image img;
+  if (s) {
+    img = ToImage(s);
+    SDL_FreeSurface(s);
+  }
+  if (img.w <= 0 || img.h <= 0) error = SDL_GetError();
+  return img;
+}
+}  // namespace
+
+// A picture rasterised on a worker thread.
+struct Canvas::Job {
+  std::string file;
+  const std::string* bytes = nullptr;
+  Vec2 own;
+  int w = 0, h = 0;
+  Image img;
+  std::string error;
+  bool done = false;  // under the workers' lock
+};
+
+// Worker threads rasterising jobs in the order given.
+class Canvas::Workers {
+ public:
+  explicit Workers(int n) {
+    for (int i = 0; i < n; ++i) threads_.emplace_back([this] { Run(); });
+  }
+  ~Workers() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : threads_) t.join();
+  }
+  void Push(std::shared_ptr<Job> job) {
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+  }
+  bool Done(const Job& job) {
+    std::lock_guard lock(mutex_);
+    return job.done;
+  }
+  // Until every job pushed so far is done.
+  void WaitAll() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [&] { return queue_.empty() && busy_ == 0; });
+  }
+
+ private:
+  void Run() {
+    for (;;) {
+      std::shared_ptr<Job> job;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+        if (stop_) return;
+        job = std::move(queue_.front());
+        queue_.pop_front();
+        ++busy_;
+      }
+      Image img = RasteriseSvg(*job->bytes, job->own, job->w, job->h, job->error);
+      {
+        std::lock_guard lock(mutex_);
+        job->img = std::move(img);
+        job->done = true;
+        --busy_;
+      }
+      idle_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  std::deque<std::shared_ptr<Job>> queue_;
+  int busy_ = 0;
+  bool stop_ = false;
+  std::vector<std::thread> threads_;
+};
+
+namespace {
 // A row of premultiplied pixels over the destination.
 void OverRow(uint32_t* d, const uint32_t* s, int n) {
   int i = 0;
@@ -196,6 +308,77 @@ Canvas::Canvas(SDL_Surface* target, float scale)
 }
 
 Canvas::~Canvas() = default;
+
+void Canvas::Prefetch(const std::string& file, int w, int h) {
+  if (w < 1 || h < 1 || w > 8192 || h > 8192) return;
+  if (FailedFiles().count(file)) return;
+  if (prefetchNewOnly) {
+    auto sz = svgSizes_.find(file);
+    if (sz != svgSizes_.end() && !sz->second.empty()) return;
+  }
+  std::string k = file + '|' + std::to_string(w) + 'x' + std::to_string(h);
+  if (auto it = cache_.find(k); it != cache_.end()) {
+    it->second.lastUsed = frame_;
+    return;
+  }
+  if (pending_.count(k) || !CheckPicture(file)) return;
+  auto job = std::make_shared<Job>();
+  job->file = file;
+  job->bytes = FileBytes(file);
+  job->own = SvgSize(file);
+  job->w = w;
+  job->h = h;
+  if (!workers_) {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    workers_ = std::make_unique<Workers>(std::clamp(cores - 1, 1, 6));
+  }
+  workers_->Push(job);
+  pending_.emplace(std::move(k), std::move(job));
+}
+
+void Canvas::FinishPrefetch() {
+  Adopt(true);
+}
+
+void Canvas::Adopt(bool wait) {
+  if (pending_.empty()) return;
+  if (wait) workers_->WaitAll();
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    Job& job = *it->second;
+    if (!wait && !workers_->Done(job)) {
+      ++it;
+      continue;
+    }
+    ++rasterisations_;
+    Entry e;
+    e.ok = job.img.w > 0 && job.img.h > 0;
+    e.img = std::move(job.img);
+    e.lastUsed = frame_;
+    if (e.ok) {
+      e.file = job.file;
+      svgSizes_[job.file].push_back(it->first);
+    } else {
+      FailedFiles().insert(job.file);
+      Log::Error("picture " + job.file + " could not be rasterised: " + job.error);
+    }
+    cache_.emplace(it->first, std::move(e));
+    it = pending_.erase(it);
+  }
+}
+
+void Canvas::ReleaseUnused() {
+  Adopt(true);
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (!it->second.file.empty() && it->second.lastUsed < frame_) {
+      std::erase(svgSizes_[it->second.file], it->first);
+      it = cache_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  turned_.clear();
+  turned_.shrink_to_fit();
+}
 
 void Canvas::SetClip(int x, int y, int w, int h) {
   clipX0_ = std::clamp(x, 0, w_);
@@ -314,44 +497,54 @@ const Image* Canvas::Svg(const std::string& file, int w, int h, bool resizing) {
       return it->second.ok ? &it->second.img : nullptr;
     }
   }
+  if (reuse && scale_ == 1) {
+    // A size not made yet is drawn from the nearest raster of the picture while the workers
+    // make it: no frame waits for the rasteriser. Only the first size of a picture is made
+    // here and now.
+    Entry* nearest = nullptr;
+    float best = 0;
+    for (auto& sk : sizes) {
+      auto it = cache_.find(sk);
+      if (it == cache_.end() || !it->second.ok) continue;
+      float d = std::fabs(std::log(static_cast<float>(it->second.img.w) / w)) +
+                std::fabs(std::log(static_cast<float>(it->second.img.h) / h));
+      if (!nearest || d < best) {
+        nearest = &it->second;
+        best = d;
+      }
+    }
+    if (nearest) {
+      nearest->lastUsed = frame_;
+      Prefetch(file, w, h);
+      return &nearest->img;
+    }
+    if (pending_.count(k)) {
+      Adopt(true);
+      key(w, h);
+      if (auto it = cache_.find(k); it != cache_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.ok ? &it->second.img : nullptr;
+      }
+    }
+  }
   if (!CheckPicture(file)) return nullptr;
   const std::string* bytes = FileBytes(file);
-  const Image* img = Cached(k, [&]() -> SDL_Surface* {
-    // The rasteriser keeps the picture's aspect: draw it at the scale that covers w x h, then
-    // stretch the other side down to the size asked for.
-    Vec2 own = SvgSize(file);
-    int rw0 = w, rh0 = h;
-    if (own.x > 0 && own.y > 0) {
-      float sc = std::max(w / own.x, h / own.y);
-      rw0 = std::max(w, static_cast<int>(std::lround(own.x * sc)));
-      rh0 = std::max(h, static_cast<int>(std::lround(own.y * sc)));
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, rw0, rh0) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    ++rasterisations_;
-    if (s && (s->w != w || s->h != h)) {
-      SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-      if (argb && exact && SDL_SoftStretchLinear(argb, nullptr, exact, nullptr) == 0) {
-        SDL_FreeSurface(s);
-        s = exact;
-        exact = nullptr;
-      }
-      if (argb) SDL_FreeSurface(argb);
-      if (exact) SDL_FreeSurface(exact);
-    }
-    return s;
-  });
-  --made_;  // counted as a rasterisation, not a text image
-  if (!img) {
+  Entry e;
+  std::string error;
+  e.img = RasteriseSvg(*bytes, SvgSize(file), w, h, error);
+  e.ok = e.img.w > 0 && e.img.h > 0;
+  e.lastUsed = frame_;
+  ++rasterisations_;
+  if (!e.ok) {
+    cache_.emplace(k, std::move(e));
     FailedFiles().insert(file);
-    Log::Error("picture " + file + " could not be rasterised: " + SDL_GetError());
+    Log::Error("picture " + file + " could not be rasterised: " + error);
     return nullptr;
   }
-  cache_[k].file = file;
+  e.file = file;
+  auto it = cache_.emplace(k, std::move(e)).first;
   sizes.push_back(k);
-  return img;
+  return &it->second.img;
 }
 
 void Canvas::Blit(const Image& img, int x, int y, uint32_t tint) {
@@ -532,6 +725,7 @@ void Canvas::DrawImage(const Image* img, Vec2 worldCenter, float pw, float ph, f
 }
 
 void Canvas::EndFrame() {
+  Adopt(false);
   // Turned images not shown this frame go (a changing turn leaves one entry a frame behind).
   for (Turned& tr : turned_)
     if (tr.live && tr.lastUsed < frame_) tr.live = false;

@@ -94,6 +94,19 @@ void RenderSystem::Walk(Canvas* cv, bool recordOrder) {
     return a.seq < b.seq;
   });
   ActiveCameras(engine_, cams_);
+  if (cv && cv->reuse) {
+    // A first pass sends every picture this frame shows for the first time to the workers, so
+    // a screen that opens waits for the slowest of its pictures, not for all of them in turn.
+    cv->prefetchNewOnly = true;
+    for (Camera* cam : cams_) {
+      cv->BeginCamera(*cam);
+      Rect view = cam->WorldRect();
+      for (auto& it : items)
+        if (CameraDraws(*cam, *it.r) && Overlaps(view, it.r->Bounds())) it.r->Prepare(*cv);
+    }
+    cv->prefetchNewOnly = false;
+    cv->FinishPrefetch();
+  }
   for (Camera* cam : cams_) {
     Rect pr = cam->pixelRect();
     float s = cv ? cv->scale() : 1.f;
@@ -170,6 +183,24 @@ void RenderSystem::UpdateVisibility() {
         b->OnBecameInvisible();
     }
   }
+}
+
+void RenderSystem::OnSceneLoaded(int) {
+  if (canvas_ && (drawEveryFrame || window_)) PrepareScene();
+}
+
+void RenderSystem::PrepareScene() {
+  Canvas& cv = *canvas_;
+  ActiveCameras(engine_, cams_);
+  // What the scene shows as it starts; what it shows later is made by the frames' first pass
+  // (Walk), on the workers too.
+  for (Camera* cam : cams_) {
+    cv.BeginCamera(*cam);
+    for (const Renderer* r : engine_.renderers)
+      if (r->isActiveAndEnabled() && CameraDraws(*cam, *r)) r->Prepare(cv);
+  }
+  cv.FinishPrefetch();
+  cv.ReleaseUnused();
 }
 
 SDL_Surface* RenderSystem::frame() {

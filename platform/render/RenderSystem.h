@@ -43,6 +43,11 @@ class RenderSystem : public System {
   RenderSystem(Engine& e, SDL_Window* window);
   ~RenderSystem() override;
   void OnRender() override;
+  // A canvas that composes every frame has every picture and text of the scene made as the
+  // scene is built (pictures on worker threads), at the sizes they are then drawn, and lets the
+  // last scene's pictures go.
+  void OnSceneLoaded(int index) override;
+  void PrepareScene();
   bool Screenshot(const std::string& path, int scale) override;
   SDL_Renderer* sdl() const { return renderer_; }  // the window's renderer; null headless
   // The composed frame (ARGB8888). When the last frame was not composed, the current state is

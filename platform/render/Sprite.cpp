@@ -188,6 +188,18 @@ void SpriteRenderer::Draw(Canvas& canvas) const {
                    tint, flipX != (ls.x < 0), flipY != (ls.y < 0));
 }
 
+void SpriteRenderer::Prepare(Canvas& canvas) const {
+  const std::string& pic = picture();
+  if (pic.empty()) return;
+  Vec2 s = BaseSize();
+  if (s.x <= 0 || s.y <= 0) return;
+  Vec3 ls = gameObject()->lossyScale();
+  int iw = static_cast<int>(std::lround(std::fabs(s.x * ls.x) * canvas.PixelsPerUnit()));
+  int ih = static_cast<int>(std::lround(std::fabs(s.y * ls.y) * canvas.PixelsPerUnit()));
+  if (iw < 1 || ih < 1) return;
+  canvas.Prefetch(PictureFile(pic), iw, ih);
+}
+
 void SpriteRenderer::CheckResources() const {
   const std::string& pic = picture();
   if (pic.empty() || EffectiveColor().a <= 0.002f) return;

@@ -63,6 +63,7 @@ class SpriteRenderer : public Renderer {
   Rect Bounds() const override;
   void Draw(Canvas& canvas) const override;
   void CheckResources() const override;
+  void Prepare(Canvas& canvas) const override;
   void DumpInfo(std::string& out) const override;
 
  private:

@@ -479,26 +479,26 @@ Rect TextRenderer::Bounds() const {
   return {lx, ly, hx - lx, hy - ly};
 }
 
-void TextRenderer::Draw(Canvas& canvas) const {
-  if (text.empty()) return;
+const Image* TextRenderer::Made(Canvas& canvas, Color& mod) const {
+  if (text.empty()) return nullptr;
   Color tint = EffectiveColor();
-  if (tint.a <= 0.002f) return;
+  if (tint.a <= 0.002f) return nullptr;
   const Font& f = font ? *font : *Font::Get("NotoSans");
-  if (f.files.empty()) return;
+  if (f.files.empty()) return nullptr;
   GameObject* go = gameObject();
   Vec3 ls = go->lossyScale();
-  float sy = std::fabs(ls.y), sx = std::fabs(ls.x);
+  float sy = std::fabs(ls.y);
   float linePx = size * sy * canvas.PixelsPerUnit();
   float ratio = FontLib::Get().Ratio(f.files[0]);
   int pt = static_cast<int>(std::lround(linePx / ratio));
-  if (pt < 2 || pt > 1000) return;
+  if (pt < 2 || pt > 1000) return nullptr;
   int outline = outlineWidth > 0
                     ? std::max(1, static_cast<int>(std::lround(outlineWidth * size * sy *
                                                                canvas.PixelsPerUnit() / 100)))
                     : 0;
   // With an outline the colours are baked in; otherwise the image is white and tinted.
   Color fill{1, 1, 1, 1}, edge = outlineColor;
-  Color mod = tint;
+  mod = tint;
   // The key is built in a buffer kept from frame to frame: drawing a text allocates nothing
   // once its image is made.
   thread_local std::string key;
@@ -533,7 +533,21 @@ void TextRenderer::Draw(Canvas& canvas) const {
   const Image* img = canvas.Cached(key, [&mk] {
     return RenderText(mk.f, mk.text, mk.pt, mk.al, mk.sp, mk.outline, mk.fill, mk.edge, nullptr);
   });
+  return img;
+}
+
+void TextRenderer::Prepare(Canvas& canvas) const {
+  Color mod;
+  Made(canvas, mod);
+}
+
+void TextRenderer::Draw(Canvas& canvas) const {
+  Color mod;
+  const Image* img = Made(canvas, mod);
   if (!img) return;
+  GameObject* go = gameObject();
+  Vec3 ls = go->lossyScale();
+  float sy = std::fabs(ls.y), sx = std::fabs(ls.x);
   int w = img->w, h = img->h;
   Vec2 s = WorldSize();
   Vec2 center = go->TransformPoint({AnchorX(anchor) * s.x, AnchorY(anchor) * s.y});

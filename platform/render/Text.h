@@ -29,6 +29,8 @@
 
 namespace vurble {
 
+struct Image;
+
 class Font {
  public:
   std::string name;
@@ -78,9 +80,12 @@ class TextRenderer : public Renderer {
 
   Rect Bounds() const override;
   void Draw(Canvas& canvas) const override;
+  void Prepare(Canvas& canvas) const override;
   void DumpInfo(std::string& out) const override;
 
  private:
+  // The text's image for this canvas (made once and cached), and the tint to draw it with.
+  const Image* Made(Canvas& canvas, Color& mod) const;
   // Font, spacing and text last measured.
   mutable std::string measuredFont_, measuredText_;
   mutable float measuredSpacing_ = 0;
