@@ -10,6 +10,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -305,6 +308,13 @@ void OverRowTint(uint32_t* d, const uint32_t* s, int n, uint32_t tint) {
 Canvas::Canvas(SDL_Surface* target, float scale)
     : target_(target), w_(target ? target->w : 0), h_(target ? target->h : 0), scale_(scale) {
   ResetClip();
+#if defined(__GLIBC__)
+  // Rasters are large and come and go with scenes: they are always mapped on their own, so a
+  // released scene's pictures give their memory back (the allocator would otherwise raise this
+  // limit after the first large free and keep such blocks in the heap).
+  static const bool kMapped = mallopt(M_MMAP_THRESHOLD, 256 * 1024) != 0;
+  (void)kMapped;
+#endif
 }
 
 Canvas::~Canvas() = default;
@@ -366,8 +376,15 @@ void Canvas::Adopt(bool wait) {
   }
 }
 
+size_t Canvas::cachedBytes() const {
+  size_t n = 0;
+  for (auto& [k, e] : cache_) n += e.img.px.capacity() * 4 + e.img.spanStart.capacity() * 4;
+  for (auto& t : turned_) n += t.img.px.capacity() * 4 + t.img.spanStart.capacity() * 4;
+  return n;
+}
+
 void Canvas::ReleaseUnused() {
-  Adopt(true);
+  // Pictures still on their way are kept: they are cached as used when they arrive.
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (!it->second.file.empty() && it->second.lastUsed < frame_) {
       std::erase(svgSizes_[it->second.file], it->first);
@@ -378,6 +395,9 @@ void Canvas::ReleaseUnused() {
   }
   turned_.clear();
   turned_.shrink_to_fit();
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 void Canvas::SetClip(int x, int y, int w, int h) {

@@ -76,8 +76,8 @@ class Canvas {
   // scaled meanwhile).
   bool prefetchNewOnly = false;
   void FinishPrefetch();
-  // Forgets every cached image not used since the last frame began (a scene's pictures when
-  // the next scene is built).
+  // Forgets every cached picture not used since the last frame began (a scene's pictures when
+  // the next scene is built; texts expire as usual), and the turned images.
   void ReleaseUnused();
   // A cached image made from the surface `make` returns (called once per key; a null surface
   // caches the miss).
@@ -91,6 +91,7 @@ class Canvas {
   // Forgets images unused for a while; called once a frame.
   void EndFrame();
   size_t cachedImages() const { return cache_.size(); }
+  size_t cachedBytes() const;                             // pixels of the cached and turned images
   int rasterisations() const { return rasterisations_; }  // SVG rasterisations so far
   int textImagesMade() const { return made_; }            // images made through Cached
 

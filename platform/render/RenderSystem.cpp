@@ -199,8 +199,9 @@ void RenderSystem::PrepareScene() {
     for (const Renderer* r : engine_.renderers)
       if (r->isActiveAndEnabled() && CameraDraws(*cam, *r)) r->Prepare(cv);
   }
-  cv.FinishPrefetch();
+  // The last scene's pictures go before the new ones arrive.
   cv.ReleaseUnused();
+  cv.FinishPrefetch();
 }
 
 SDL_Surface* RenderSystem::frame() {
