@@ -1,6 +1,9 @@
 #include "app/GameScenes.h"
 
 #include "games/arcade/ArcadeScenes.h"
+#include "games/jump/JumpScene.h"
+#include "games/mastermind/MastermindScene.h"
+#include "games/spikes/SpikesScenes.h"
 #include "games/tictactoe/TicTacToeScene.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderDemo.h"
@@ -19,13 +22,14 @@ namespace {
 std::vector<GameCard> Games() {
   return {
       {"6Flappy", scene::Flappy, 51, "Flappy", "games/flappy.svg", RegisterFlappyScenes},
-      {"3Food", scene::FoodDrop, 48, "Food drop", "games/fooddrop.svg", nullptr},
-      {"5Mastermind", scene::Mastermind, 50, "Mastermind", "games/mastermind.svg", nullptr},
-      {"2Jump", scene::Jump, 47, "Jump", "games/jump.svg", nullptr},
+      {"3Food", scene::FoodDrop, 48, "Food drop", "games/fooddrop.svg", RegisterFoodDropScenes},
+      {"5Mastermind", scene::Mastermind, 50, "Mastermind", "games/mastermind.svg",
+       RegisterMastermindScenes},
+      {"2Jump", scene::Jump, 47, "Jump", "games/jump.svg", RegisterJumpScenes},
       {"0iksOks", scene::TicTacToe, 45, "Tic-tac-toe", "games/tictactoe.svg",
        RegisterTicTacToeScenes},
-      {"4WatchOut", scene::WatchOut, 49, "Watch out", "games/watchout.svg", nullptr},
-      {"1Spikes", scene::Spikes, 46, "Spikes", "games/spikes.svg", nullptr},
+      {"4WatchOut", scene::WatchOut, 49, "Watch out", "games/watchout.svg", RegisterWatchOutScenes},
+      {"1Spikes", scene::Spikes, 46, "Spikes", "games/spikes.svg", RegisterSpikesScenes},
   };
 }
 

@@ -106,6 +106,9 @@ Routine KontrolaMacke::Cekaj(float duzina) {
   Trigger(24);
   mozeanimacija = true;
   co_await Wait(0.5);
+  // Never under a finger: a press held through the end of a reaction is the player's, and
+  // listening waits for its release.
+  while (Input::GetMouseButton(0)) co_await NextFrame();
   if (SlushanjeObjekat && !SlushanjeObjekat->activeInHierarchy() && !Premium && mozeanimacija &&
       Komunikacija::CheckMicPermision())
     SlushanjeObjekat->SetActive(true);
@@ -317,6 +320,7 @@ void KontrolaMacke::PremiumAnimacije(int a) {
   }
   mozeanimacija = false;
   StopRoutine("Cekaj");
+  IskljuciSlushanje();  // a special action started from a key, too, ends listening
   switch (a) {
     case 0:
       StartRoutine("PijeMleko", PijeMleko());

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/core/Random.h"
 #include "platform/core/Renderer.h"
 #include "platform/core/Store.h"
@@ -401,9 +402,9 @@ void Manager::Kraj(int rezultat) {
     Prikazi(NereshenoText, false);
     Prikazi(PorukaX, true);
     Prikazi(PorukaY, false);
-    ++brojPobedaX;
-    ++*Brojac(tez, 0);
-    ++brojPobedaNaTezini;
+    brojPobedaX = NextCount(brojPobedaX);
+    *Brojac(tez, 0) = NextCount(*Brojac(tez, 0));
+    brojPobedaNaTezini = NextCount(brojPobedaNaTezini);
     if (Tezina < 4 && brojPobedaNaTezini >= kPobedaZaSledecu) {
       ++Tezina;
       brojPobedaNaTezini = 0;
@@ -414,15 +415,15 @@ void Manager::Kraj(int rezultat) {
     Prikazi(NereshenoText, false);
     Prikazi(PorukaX, false);
     Prikazi(PorukaY, true);
-    ++brojPobedaO;
-    ++*Brojac(tez, 1);
+    brojPobedaO = NextCount(brojPobedaO);
+    *Brojac(tez, 1) = NextCount(*Brojac(tez, 1));
   } else {
     Prikazi(PobedioText, false);
     Prikazi(NereshenoText, true);
     Prikazi(PorukaX, false);
     Prikazi(PorukaY, false);
-    ++brojNereseno;
-    ++*Brojac(tez, 2);
+    brojNereseno = NextCount(brojNereseno);
+    *Brojac(tez, 2) = NextCount(*Brojac(tez, 2));
   }
   PrikaziRezultate();
   SacuvajStatistiku();
@@ -564,13 +565,14 @@ void Manager2P::Kraj(int rezultat) {
     Prikazi(NereshenoText, false);
     Prikazi(PorukaX, rezultat == 3);
     Prikazi(PorukaY, rezultat == 1);
-    ++(rezultat == 3 ? brojPobedaX : brojPobedaO);
+    int& pobede = rezultat == 3 ? brojPobedaX : brojPobedaO;
+    pobede = NextCount(pobede);
   } else {
     Prikazi(PobedioText, false);
     Prikazi(NereshenoText, true);
     Prikazi(PorukaX, false);
     Prikazi(PorukaY, false);
-    ++brojNereseno;
+    brojNereseno = NextCount(brojNereseno);
   }
   PrikaziRezultate();
   SacuvajStatistiku();

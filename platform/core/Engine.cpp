@@ -204,9 +204,13 @@ void Engine::RefreshEnabled(GameObject* go) {
 }
 
 void Engine::ActiveChanged(GameObject* root) {
-  // Walk the subtree; objects that become active for the first time wake up.
-  std::vector<GameObject*> stack{root};
-  while (!stack.empty()) {
+  // Walk the subtree; objects that become active for the first time wake up. The walk's stack
+  // is kept between calls (a call from an OnEnable works above the caller's part of it), so
+  // switching pooled objects on and off allocates nothing.
+  std::vector<GameObject*>& stack = activeStack_;
+  const size_t base = stack.size();
+  stack.push_back(root);
+  while (stack.size() > base) {
     GameObject* g = stack.back();
     stack.pop_back();
     if (!g->awoken_) {

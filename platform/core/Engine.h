@@ -188,6 +188,7 @@ class Engine {
   std::vector<Behaviour*> behaviours_;  // creation order; null slots compacted at frame end
   std::vector<RoutineSlot> routines_;
   std::vector<GameObject*> destroyQueue_;
+  std::vector<GameObject*> activeStack_;  // scratch of ActiveChanged
   std::vector<Ref<Component>> destroyComponentQueue_;
   struct DeferredComponent {
     Ref<GameObject> go;

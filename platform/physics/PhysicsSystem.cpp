@@ -574,6 +574,7 @@ struct PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     }
   };
 
+  std::vector<uint32_t> ownFound;
   void OwnTests() {
     testList.clear();
     for (Proxy* p : onProxies) {
@@ -587,7 +588,7 @@ struct PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
       }
       p->moved = false;
     }
-    std::vector<uint32_t> found;
+    std::vector<uint32_t>& found = ownFound;  // kept between steps: no allocation a step
     for (Proxy* p : testList) {
       if (p->treeId < 0) continue;
       found.clear();
@@ -653,12 +654,23 @@ struct PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     Tell(b, a, enter, pr.trigger, pr.normal, pr.relVel * -1);
   }
 
+  // The entry and exit lists of Evaluate, kept between steps so that a step allocates nothing;
+  // an Evaluate reached from a notice of another uses lists of its own.
+  std::vector<uint64_t> evalExits, evalEnters;
+  bool evaluating = false;
+
   void Evaluate() {
     changed.insert(changed.end(), deferred.begin(), deferred.end());
     deferred.clear();
     std::sort(changed.begin(), changed.end());
     changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
-    std::vector<uint64_t> exits, enters;
+    std::vector<uint64_t> ownExits, ownEnters;
+    const bool outer = !evaluating;
+    std::vector<uint64_t>& exits = outer ? evalExits : ownExits;
+    std::vector<uint64_t>& enters = outer ? evalEnters : ownEnters;
+    exits.clear();
+    enters.clear();
+    evaluating = true;
     for (uint64_t k : changed) {
       auto it = pairs.find(k);
       if (it == pairs.end()) continue;
@@ -700,6 +712,7 @@ struct PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
       Pair copy = it->second;
       Notify(k, true, copy);
     }
+    if (outer) evaluating = false;
   }
 
   // ---- the step

@@ -147,9 +147,9 @@ class Animation : public Component {
 
  private:
   std::map<std::string, AnimationState, std::less<>> states_;
-  Pose pose_;  // the pose buffer, kept from frame to frame
   std::string current_;
   bool firstStep_ = false;
+  Pose pose_;  // scratch of Sample
 };
 
 }  // namespace vurble

@@ -279,8 +279,10 @@ void Animator::Step(float dt) {
       }
     }
     // Merge values of the same target: weighted means, stepped values from the heavier clip.
-    Pose merged;
-    std::vector<float> best;
+    Pose& merged = merged_;
+    std::vector<float>& best = best_;
+    merged.clear();
+    best.clear();
     for (auto& p : pose) {
       bool stepped = p.property == AnimProperty::Sprite || p.property == AnimProperty::Active;
       auto it = std::find_if(merged.begin(), merged.end(), [&](const PoseValue& m) {
@@ -308,7 +310,7 @@ void Animator::Step(float dt) {
       bool stepped = m.property == AnimProperty::Sprite || m.property == AnimProperty::Active;
       if (!stepped && m.weight > 0) m.value /= m.weight;
     }
-    pose = std::move(merged);
+    pose.swap(merged);
   }
   AnimationClip::Apply(gameObject(), pose);
 }

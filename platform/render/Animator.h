@@ -126,13 +126,15 @@ class Animator : public Component {
   void Fire(float from, float to);
 
   std::shared_ptr<const AnimatorController> controller_;
-  Pose pose_;  // the pose buffer, kept from frame to frame
   std::map<std::string, float, std::less<>> values_;
   std::string state_;
   std::string lastTrigger_;
   float time_ = 0;  // seconds in the current state
   bool entered_ = false;
   bool wasDisabled_ = false;
+  // Scratch of Step, kept between frames so a steady animator does not allocate.
+  Pose pose_, merged_;
+  std::vector<float> best_;
 };
 
 }  // namespace vurble

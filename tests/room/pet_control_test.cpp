@@ -218,6 +218,27 @@ TEST(PetControl, WithTheMicrophoneGrantedListeningResumesHalfASecondAfterIdle) {
   EXPECT_FALSE(slushanje->activeSelf());
 }
 
+// Listening never starts under a finger: a press held through the end of a reaction keeps it
+// off until the release; and a special action started from its key ends listening.
+TEST(PetControl, ListeningWaitsForTheFingerAndEndsForAKeysSpecial) {
+  auto g = Igra();
+  UdjiU(g, 2);
+  GameObject* slushanje = g.engine().FindIncludingInactive(kSlushanje);
+  slushanje->SetActive(false);
+  g.Tap(kNogeLevo.x, kNogeLevo.y);  // slot 8, 1.1 s
+  g.RunSeconds(0.3);
+  g.Down(kPrazno.x, kPrazno.y);  // while the pet is busy: the press is not a gesture
+  g.RunSeconds(2.5);
+  EXPECT_FALSE(slushanje->activeSelf()) << "listening started under the finger";
+  g.Up(kPrazno.x, kPrazno.y);
+  g.RunFrames(2);
+  EXPECT_TRUE(slushanje->activeSelf());
+
+  g.Key("q");  // drink the milk, from the keyboard
+  g.RunFrames(2);
+  EXPECT_FALSE(slushanje->activeSelf()) << "the special action left listening on";
+}
+
 TEST(PetControl, ListeningSwitchedOffBringsIdleAfterOneSecond) {
   auto g = Igra();
   UdjiU(g, 2);

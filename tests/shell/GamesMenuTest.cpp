@@ -22,14 +22,7 @@ using testkit::HeadlessGame;
 
 // The room after the first session's explanation, with the games list open.
 void OpenList(HeadlessGame& g) {
-  shelltest::ToRoom(g);
-  if (Active(g, "ObjashnjenjeEkran")) {
-    g.Tap(100, 100);
-    g.RunFrames(2);
-  }
-  g.TapObject("DugmeDressUp");
-  g.RunFrames(3);
-  ASSERT_TRUE(Active(g, "DressUpEkran"));
+  ASSERT_NO_FATAL_FAILURE(shelltest::OpenGamesList(g));
   ASSERT_FALSE(Active(g, "StandardniEkran"));
 }
 

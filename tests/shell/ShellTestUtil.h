@@ -4,6 +4,7 @@
 // small waits on scene objects.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Store.h"
+#include "services/gamesservice/GamesServiceObjects.h"
 #include "shell/GamesMenu.h"
 #include "shell/Keys.h"
 #include "shell/ShellScreens.h"
@@ -54,6 +56,23 @@ inline void WholeGame(Engine& e) {
   e.RegisterScene(kTestGame, "TestIgra", BuildTestGame);
 }
 
+// A mini-game under test on its own: a start scene with the games service (and whatever `start`
+// adds), a stand-in room (scene 2) to leave to, and the game's own scenes.
+inline void GameAlone(Engine& e, void (*registerGame)(Engine&),
+                      std::function<void(Engine&)> start = nullptr) {
+  e.RegisterScene(0, "Pocetak", [start](Engine& e) {
+    BuildGamesServiceObject(e);
+    if (start) start(e);
+    e.CreateObject("Main Camera")->AddComponent<Camera>();
+  });
+  e.RegisterScene(2, "Soba", [](Engine& e) {
+    GameObject* c = e.CreateObject("Main Camera");
+    c->tag = "MainCamera";
+    c->AddComponent<Camera>();
+  });
+  registerGame(e);
+}
+
 inline bool Active(testkit::HeadlessGame& g, const std::string& name) {
   GameObject* o = g.engine().FindIncludingInactive(name);
   return o && o->activeInHierarchy();
@@ -84,6 +103,18 @@ inline void ToRoom(testkit::HeadlessGame& g) {
   if (g.engine().currentScene() != 2)
     testkit::StopTest("ToRoom: the room is not on screen (scene " +
                       std::to_string(g.engine().currentScene()) + ")");
+}
+
+// The room with the games list open, past the first session's explanation.
+inline void OpenGamesList(testkit::HeadlessGame& g) {
+  ToRoom(g);
+  if (Active(g, "ObjashnjenjeEkran")) {
+    g.Tap(100, 100);
+    g.RunFrames(2);
+  }
+  g.TapObject("DugmeDressUp");
+  g.RunFrames(3);
+  ASSERT_TRUE(Active(g, "DressUpEkran")) << "the games list did not open";
 }
 
 inline void LoadAndSettle(testkit::HeadlessGame& g, int scene) {

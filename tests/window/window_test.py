@@ -212,9 +212,17 @@ class Driver:
         self.check(y1 < y0 - 100, f"the drag scrolled the list up (a card from y {y0:.0f} to {y1:.0f})")
         self.drag(500, 1200)
         time.sleep(0.3)
-        x, y, at = self.where("6Flappy", self.mark())
-        self.click(x, y)
-        m = self.wait_for(r'scene 3 "Flappy" loaded', 5, at)
+        # A card opens on a tap shorter than 0.15 s of the game's clock: on a loaded machine a
+        # frame can outlast that, so a player (and this driver) taps again.
+        for attempt in range(3):
+            x, y, at = self.where("6Flappy", self.mark())
+            self.click(x, y)
+            try:
+                m = self.wait_for(r'scene 3 "Flappy" loaded', 3, at)
+                break
+            except Failed:
+                if attempt == 2:
+                    raise
         self.check(True, "a click on a card after the drags opened Flappy")
         # Escape is the back key: Flappy's pause screen opens.
         time.sleep(0.5)

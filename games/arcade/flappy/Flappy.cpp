@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/arcade/common/ArcadeCommon.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -22,21 +23,14 @@ namespace vurble {
 
 using namespace flappy;
 
-namespace {
-void Pusti(const Ref<AudioSource>& zvuk) {
-  if (zvuk) zvuk->Play();
-}
-}  // namespace
+using arcade::Prikazan;
+using arcade::Pusti;
 
 // ---------------------------------------------------------------- Kontrola
 
 Kontrola::Kontrola() {
   On("KrajIgre", [this] { KrajIgre(); });
   On("PovecajBroj", [this] { PovecajBroj(); });
-}
-
-bool Kontrola::Prikazan(const Ref<GameObject>& o) {
-  return o && o->activeSelf();
 }
 
 Rigidbody* Kontrola::Telo() const {
@@ -59,9 +53,7 @@ std::string Kontrola::RaycastFunct() const {
 }
 
 void Kontrola::Pauziraj() {
-  E().timeScale = 0;
-  if (HUD) HUD->SetActive(false);
-  if (PauzaMeni) PauzaMeni->SetActive(true);
+  arcade::Pauziraj(HUD, PauzaMeni);
 }
 
 void Kontrola::Update() {
@@ -154,11 +146,7 @@ void Kontrola::KrajIgre() {
   if (Predjeni > High) {
     High = Predjeni;
     Store::SetInt(keys::HighScoreFlappy, High);
-    if (GPlaySkripta::instance)
-      GPlaySkripta::instance->PublishScore(kLeaderboard, High);
-    else
-      Log::Warning("Kontrola, the games service is not running: best score " +
-                   std::to_string(High) + " not published");
+    arcade::ObjaviSkor("Kontrola", kLeaderboard, High);
   }
 
   if (Broj) Broj->text.clear();

@@ -81,7 +81,6 @@ class Kontrola : public Behaviour {
   Routine Sat();
   Routine Zaustavi();
   Rigidbody* Telo() const;
-  static bool Prikazan(const Ref<GameObject>& o);
   // The pause menu was open at the end of the last frame: a back key that just closed it must
   // not open it again in the same frame.
   bool pauzaBilaOtvorena_ = false;

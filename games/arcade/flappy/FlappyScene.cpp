@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/arcade/common/ArcadeCommon.h"
 #include "games/arcade/flappy/Flappy.h"
 #include "localization/SceneLoaders.h"
 #include "platform/audio/AudioSource.h"
@@ -23,6 +24,7 @@
 namespace vurble {
 
 using namespace flappy;
+using arcade::Zvuk;
 
 namespace {
 
@@ -44,14 +46,7 @@ constexpr float kPreklop = 0.02f;  // tiles overlap a little, so no seam shows b
 SpriteRenderer* Slika(GameObject* parent, const std::string& name, const std::string& picture,
                       Vec3 pos, Vec2 size, const std::string& layer, int order,
                       Vec2 pivot = {0.5f, 0.5f}) {
-  GameObject* go = E().CreateObject(name, parent);
-  go->localPosition = pos;
-  auto* s = go->AddComponent<SpriteRenderer>(kArt + picture);
-  s->size = size;
-  s->pivot = pivot;
-  s->sortingLayer = layer;
-  s->sortingOrder = order;
-  return s;
+  return arcade::Slika(parent, name, kArt + picture, pos, size, layer, order, pivot);
 }
 
 Animator* Skrol(GameObject* layer, const std::string& controller) {
@@ -112,33 +107,18 @@ GameObject* Ptica(Engine& e) {
   mahanje->AddClipsFrom(kAnim);
   mahanje->clip = "mahanje";
   mahanje->playAutomatically = true;
-  // Parts of the pet (assets/pet, sizes and joints of its rig), around the head's centre.
-  auto deo = [&](const std::string& name, const std::string& picture, Vec2 pos, Vec2 size,
-                 Vec2 pivot, int order, bool flip = false) {
-    GameObject* go = e.CreateObject(name, slika);
-    go->localPosition = {pos.x, pos.y, 0};
-    auto* s = go->AddComponent<SpriteRenderer>(picture);
-    s->size = size;
-    s->pivot = pivot;
-    s->flipX = flip;
-    s->sortingOrder = order;
-    return go;
-  };
-  deo("KriloL", kArt + "wing.svg", {-0.95f, -0.25f}, {1.7f, 1.3f}, {0.92f, 0.3f}, 20);
-  deo("KriloD", kArt + "wing.svg", {0.95f, -0.25f}, {1.7f, 1.3f}, {0.08f, 0.3f}, 20, true);
-  deo("UhoL", "pet/ear_l.svg", {-0.82f, 0.52f}, {1.5f, 1.36f}, {0.76f, 0.184f}, 21);
-  deo("UhoR", "pet/ear_r.svg", {0.82f, 0.52f}, {1.5f, 1.36f}, {0.24f, 0.184f}, 21);
-  deo("Glava", "pet/head.svg", {0, 0}, {2.64f, 2.62f}, {0.5f, 0.5f}, 22);
-  deo("OkoL", "pet/eye_happy.svg", {-0.45f, -0.01f}, {0.56f, 0.68f}, {0.5f, 0.5f}, 23);
-  deo("OkoR", "pet/eye_happy.svg", {0.45f, -0.01f}, {0.56f, 0.68f}, {0.5f, 0.5f}, 23);
-  deo("Usta", "pet/mouth_laugh.svg", {0, -0.77f}, {0.84f, 0.64f}, {0.5f, 0.531f}, 23);
+  for (bool desno : {false, true}) {
+    GameObject* krilo = e.CreateObject(desno ? "KriloD" : "KriloL", slika);
+    krilo->localPosition = {desno ? 0.95f : -0.95f, -0.25f, 0};
+    auto* s = krilo->AddComponent<SpriteRenderer>(kArt + "wing.svg");
+    s->size = {1.7f, 1.3f};
+    s->pivot = {desno ? 0.08f : 0.92f, 0.3f};
+    s->flipX = desno;
+    s->sortingOrder = 20;
+  }
+  // The pet's head, its parts directly under the leaning picture.
+  arcade::GlavaLjubimca(slika, "", {}, 1, 21);
   return p;
-}
-
-AudioSource* Zvuk(GameObject* parent, const std::string& name, const std::string& sound,
-                  float volume) {
-  GameObject* go = E().CreateObject(name, parent);
-  return go->AddComponent<AudioSource>(SoundBank::Get(sound), false, volume);
 }
 
 }  // namespace
@@ -270,18 +250,10 @@ void BuildFlappyScene(Engine& e) {
   puls->clip = "uputstvo";
   puls->playAutomatically = true;
 
-  // ---- the shared screens (the pause screen before Kontrola: see Kontrola::LateUpdate)
-  PauseScreen pauza = BuildPauseScreen(e, {.parent = camObj, .hud = hud});
-  EndScreen kraj = BuildEndScreen(e, {.kojaIgrica = kLeaderboard, .parent = camObj});
-
-  GameObject* tekstovi = e.CreateObject("XMLMini");
-  auto* loader = tekstovi->AddComponent<XMLMini>();
-  loader->SetSlot(0, pauza.naslov);
-  loader->SetSlot(1, pauza.nastavi);
-  loader->SetSlot(2, pauza.ponovo);
-  loader->SetSlot(3, pauza.izlaz);
-
-  BuildAchCounter(e);
+  // ---- the shared screens, their texts and the play counters
+  arcade::Ekrani ekrani = arcade::PauzaIKraj(e, kLeaderboard, camObj, hud);
+  const PauseScreen& pauza = ekrani.pauza;
+  const EndScreen& kraj = ekrani.kraj;
 
   // ---- the game's control
   GameObject* k = e.CreateObject("Kontrola");

@@ -18,13 +18,7 @@ using shelltest::Active;
 TEST(FlappyInTheGame, FromTheListToALeaderboardScoreAndBack) {
   testkit::HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
   g.Start();
-  shelltest::ToRoom(g);
-  if (Active(g, "ObjashnjenjeEkran")) {
-    g.Tap(100, 100);
-    g.RunFrames(2);
-  }
-  g.TapObject("DugmeDressUp");
-  g.RunFrames(3);
+  ASSERT_NO_FATAL_FAILURE(shelltest::OpenGamesList(g));
   g.TapObject("6Flappy");  // the list's first opening also signs the player in
   g.RunFrames(3);
   ASSERT_EQ(g.engine().currentScene(), 3);

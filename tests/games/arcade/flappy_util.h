@@ -15,21 +15,13 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody.h"
 #include "services/gamesservice/GamesServiceObjects.h"
+#include "tests/shell/ShellTestUtil.h"
 #include "tests/testkit/HeadlessGame.h"
 
 namespace vurble::flappytest {
 
 inline void Scenes(Engine& e) {
-  e.RegisterScene(0, "Pocetak", [](Engine& e) {
-    BuildGamesServiceObject(e);
-    e.CreateObject("Main Camera")->AddComponent<Camera>();
-  });
-  e.RegisterScene(2, "Soba", [](Engine& e) {
-    GameObject* c = e.CreateObject("Main Camera");
-    c->tag = "MainCamera";
-    c->AddComponent<Camera>();
-  });
-  RegisterFlappyScenes(e);
+  shelltest::GameAlone(e, RegisterFlappyScenes);
 }
 
 // A point of the play area away from the pause button, in script pixels (y down).

@@ -81,13 +81,7 @@ TEST(IksOksInTheGame, FromTheListThroughBothModesAndTheStatisticsBackToTheRoom) 
   GlavniEkran::izIgrica = false;  // a fresh run (other tests leave a game for the stand-in room)
   testkit::HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
   g.Start();
-  shelltest::ToRoom(g);
-  if (Active(g, "ObjashnjenjeEkran")) {
-    g.Tap(100, 100);
-    g.RunFrames(2);
-  }
-  g.TapObject("DugmeDressUp");
-  g.RunFrames(3);
+  ASSERT_NO_FATAL_FAILURE(shelltest::OpenGamesList(g));
   g.TapObject("0iksOks");
   g.RunFrames(3);
   ASSERT_EQ(g.engine().currentScene(), 7);

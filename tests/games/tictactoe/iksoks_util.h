@@ -13,21 +13,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Store.h"
 #include "services/gamesservice/GamesServiceObjects.h"
+#include "tests/shell/ShellTestUtil.h"
 #include "tests/testkit/HeadlessGame.h"
 
 namespace vurble::iksokstest {
 
 inline void Scenes(Engine& e) {
-  e.RegisterScene(0, "Pocetak", [](Engine& e) {
-    BuildGamesServiceObject(e);
-    e.CreateObject("Main Camera")->AddComponent<Camera>();
-  });
-  e.RegisterScene(2, "Soba", [](Engine& e) {
-    GameObject* c = e.CreateObject("Main Camera");
-    c->tag = "MainCamera";
-    c->AddComponent<Camera>();
-  });
-  RegisterTicTacToeScenes(e);
+  shelltest::GameAlone(e, RegisterTicTacToeScenes);
 }
 
 // A board as a text, row by row: "X" the player, "O" the bot, "." empty.

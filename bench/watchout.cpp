@@ -1,0 +1,107 @@
+// Watch out's simulation cost per frame: one 60 fps frame of scene 8 in play (the taps, the two
+// groups running, the jump clips and their end, the triggers of the small figure and the edges,
+// points, speed and colours), with a scripted player that makes the small figure jump over the
+// big one as they meet. Drawing is left out. Goal: under 0.1 ms a frame.
+#include "games/arcade/watchout/WatchOut.h"
+
+#include <benchmark/benchmark.h>
+
+#include "games/arcade/ArcadeScenes.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Store.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/RenderSystem.h"
+#include "shell/Keys.h"
+
+namespace {
+using namespace vurble;
+
+constexpr double kFrame = 1.0 / 60;
+
+class Igrac {
+ public:
+  explicit Igrac(Engine& e) : e_(e) {}
+  void PreFrame() {
+    if (pusti_) {
+      e_.input.PointerUp(tacka_);
+      pusti_ = false;
+      return;
+    }
+    KontrolaWatchOut* k = K();
+    if (!k) {  // the tap prompt: start the game
+      Tap({360, 640});
+      return;
+    }
+    if (k->Kraj || k->BrojKlikaLevo + k->BrojKlikaDesno > 0) return;
+    const float razmak =
+        (k->Desno->position().x + watchout::kStartX) - (k->Levo->position().x - watchout::kStartX);
+    if (razmak > 0 && razmak / (2 * k->Brzina * 60) <= 0.31f + 0.5f / 60)
+      Tap({k->LevoVeliki ? 540.f : 180.f, 380});
+  }
+  KontrolaWatchOut* K() {
+    if (!k_) {
+      GameObject* o = e_.Find("Kontrola");
+      k_ = o ? o->GetComponent<KontrolaWatchOut>() : nullptr;
+    }
+    return k_;
+  }
+  void Reset() { k_ = nullptr; }
+
+ private:
+  void Tap(Vec2 p) {
+    e_.input.PointerDown(p);
+    tacka_ = p;
+    pusti_ = true;
+  }
+  Engine& e_;
+  Ref<KontrolaWatchOut> k_;
+  bool pusti_ = false;
+  Vec2 tacka_;
+};
+
+void Pokreni(Engine& e, Igrac& igrac) {
+  e.LoadScene(8);
+  igrac.Reset();
+  for (int i = 0; i < 10; ++i) {
+    igrac.PreFrame();
+    e.Step(kFrame);
+    e.input.EndFrame();
+  }
+}
+
+void BM_WatchOutFrame(benchmark::State& state) {
+  Log::SetStderr(false);
+  Store::Open("");
+  Store::SetString(keys::TutWatch, "aa");
+  Random::Seed(5);
+  Engine e;
+  InstallPhysicsSystem(e);
+  InstallAnimationSystem(e);
+  RegisterWatchOutScenes(e);
+  Igrac igrac(e);
+  Pokreni(e, igrac);
+  long smrti = 0, poeni = 0;
+  for (auto _ : state) {
+    igrac.PreFrame();
+    e.Step(kFrame);
+    e.input.EndFrame();
+    if (KontrolaWatchOut* k = igrac.K(); k && k->Kraj) {
+      state.PauseTiming();
+      poeni += k->broj;
+      ++smrti;
+      Pokreni(e, igrac);
+      state.ResumeTiming();
+    }
+  }
+  if (KontrolaWatchOut* k = igrac.K()) poeni += k->broj;
+  state.counters["points"] = static_cast<double>(poeni);
+  state.counters["deaths"] = static_cast<double>(smrti);
+  Store::Close();
+}
+BENCHMARK(BM_WatchOutFrame)->Unit(benchmark::kMicrosecond)->Iterations(12000);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,224 @@
+#include "games/arcade/fooddrop/FoodDrop.h"
+
+#include "games/arcade/common/ArcadeCommon.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Collider.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Store.h"
+#include "platform/render/Animation.h"
+#include "platform/render/Text.h"
+#include "services/gamesservice/GPlaySkripta.h"
+#include "shell/Keys.h"
+#include "shell/SystemBridge.h"
+
+namespace vurble {
+
+using namespace fooddrop;
+using arcade::Prikazan;
+using arcade::Pusti;
+
+float fooddrop::Razmak(double e) {
+  if (e < 10) return 1.5f;
+  if (e < 20) return 0.8f;
+  if (e < 40) return 0.6f;
+  if (e < 70) return 0.5f;
+  if (e < 100) return 0.4f;
+  if (e < 200) return 0.375f;
+  return 0.35f;
+}
+
+// ---------------------------------------------------------------- UputstvoDrop
+
+void UputstvoDrop::Start() {
+  FoodStart = Store::GetInt(keys::FoodStart, 0) + 1;
+  Store::SetInt(keys::FoodStart, FoodStart);
+  if (Odbrojavanje) Odbrojavanje->text.clear();
+  if (FoodStart >= kBezUputstva) Pocni();
+}
+
+void UputstvoDrop::Update() {
+  if (!moze) return;
+  if (Input::GetMouseButtonUp(0) || (Input::GetKeyUp(Key::Back) && !GPlaySkripta::ReklamaNaEkranu))
+    Pocni();
+}
+
+void UputstvoDrop::Pocni() {
+  if (!moze) return;
+  moze = false;
+  if (Uputstvo) Uputstvo->SetActive(false);
+  StartRoutine("Odbrojavaj", Odbrojavaj());
+}
+
+Routine UputstvoDrop::Odbrojavaj() {
+  Animation* skala = Odbrojavanje ? Odbrojavanje->gameObject()->GetComponent<Animation>() : nullptr;
+  for (const char* broj : {"3", "2", "1", "0"}) {
+    if (Odbrojavanje) Odbrojavanje->text = broj;
+    if (skala) skala->Play("ScaleCount", 1, 0);
+    Pusti(broj[0] == '0' ? StartZvuk : SecZvuk);
+    co_await Wait(kKorakOdbrojavanja);
+  }
+  if (KontrolaGame) KontrolaGame->SetActive(true);
+  gameObject()->SetActive(false);
+}
+
+// ---------------------------------------------------------------- KontrolaVocke
+
+void KontrolaVocke::Start() {
+  if (GameObject* ach = E().Find("AchCounter")) E().SendMessage(ach, "PovecajFood");
+  SystemBridge::SetOrientation("Portrait");
+  // The game runs at the display's rate: every fall and wait is on game time.
+  Log::Info("KontrolaVocke, a frame rate of 300 was asked for; the display's rate is kept");
+  PocetnoVreme = static_cast<float>(E().realtimeSinceStartup);
+  StartRoutine("Bacanje", Bacanje());
+}
+
+Routine KontrolaVocke::Bacanje() {
+  co_await Wait(kPrvoBacanje);
+  for (;;) {
+    Baci();
+    co_await Wait(Razmak(E().realtimeSinceStartup - PocetnoVreme));
+  }
+}
+
+void KontrolaVocke::Baci() {
+  if (Random::Range(0, 100) >= kDobra)
+    BaciIz(OkVockeHolder, OkVockeHolder2);
+  else
+    BaciIz(PokvareneVockeHolder, PokvareneVockeHolder2);
+}
+
+void KontrolaVocke::BaciIz(GameObject* bazen, GameObject* uVazduhu) {
+  if (!bazen || !uVazduhu) return;
+  if (bazen->childCount() == 0) {
+    Log::Error("KontrolaVocke, no fruit left in " + bazen->name + ": this throw is skipped");
+    return;
+  }
+  GameObject* vocka = bazen->children()[static_cast<size_t>(Random::Range(0, bazen->childCount()))];
+  vocka->SetParent(uVazduhu);
+  vocka->SetActive(true);
+}
+
+std::string KontrolaVocke::RaycastFunct() const {
+  return vurble::RaycastFunct(Camera::main(), Input::mousePosition().xy(), 30);
+}
+
+void KontrolaVocke::Pauziraj() {
+  arcade::Pauziraj(Hud, PauseMeni);
+}
+
+void KontrolaVocke::Update() {
+  if (Input::GetKeyUp(Key::Back) && !Prikazan(PauseMeni) && !pauzaBilaOtvorena_ &&
+      !Prikazan(KrajEkranGame) && !GPlaySkripta::ReklamaNaEkranu)
+    Pauziraj();
+
+  if (Input::GetMouseButton(0)) {
+    if (RaycastFunct() == "PauzaDugme") {
+      Pauziraj();
+    } else if (!Prikazan(PauseMeni) && Kubin) {
+      if (const Camera* cam = Camera::main()) {
+        Vec3 p = Kubin->position();
+        p.x = cam->ScreenToWorld(Input::mousePosition().xy()).x;
+        Kubin->SetPosition(p);
+      }
+    }
+  }
+}
+
+void KontrolaVocke::LateUpdate() {
+  pauzaBilaOtvorena_ = Prikazan(PauseMeni);
+}
+
+// ---------------------------------------------------------------- ImpactVocke
+
+void ImpactVocke::Start() {
+  Score = 0;
+  if (!Kubin) {
+    High = Store::GetInt(keys::HighScoreVocke, 0);
+    if (HighScoreText) HighScoreText->text = std::to_string(High);
+  }
+}
+
+void ImpactVocke::OnTriggerEnter(Collider& other) {
+  GameObject* vocka = other.gameObject();
+  // Only fruit in the air count (a fruit hidden with the others at the end is no longer there).
+  if (!vocka || !vocka->GetComponent<VockaAktivirana>() || !vocka->activeInHierarchy()) return;
+  const bool dobra = VockaAktivirana::Dobra(vocka);
+  vocka->SetActive(false);
+
+  if (Kubin) {
+    if (Otvorena) Otvorena->SetActive(true);
+    if (Zatvorena) Zatvorena->SetActive(false);
+    StopRoutine("Zatvori");
+    StartRoutine("Zatvori", Zatvori());
+    if (dobra) {
+      Pusti(PojeoZvuk);
+      vocka->SetParent(OkVockeHolder);
+      ++Score;
+    } else {
+      Pusti(UmroZvuk);
+      Kraj();
+      vocka->SetParent(PokvareneVockeHolder);
+    }
+    return;
+  }
+
+  if (!dobra) {
+    vocka->SetParent(PokvareneVockeHolder);
+    return;
+  }
+  ++PromasheneVocke;
+  if (PromasheneVocke >= kPromasaja) {
+    Pusti(UmroZvuk);
+    Kraj();
+  } else if (PromashajiText) {
+    PromashajiText->text = std::to_string(PromasheneVocke) + "/8";
+  }
+  vocka->SetParent(OkVockeHolder);
+}
+
+// The run is over: throwing and dragging stop, the fruit go, the end screen shows the scores.
+void ImpactVocke::Kraj() {
+  Poginuo = true;
+  if (Kontrola) Kontrola->SetActive(false);
+  if (ZadnjiEkran) ZadnjiEkran->SetActive(true);
+  if (Vocke) Vocke->SetActive(false);
+  if (PromashajiText) PromashajiText->text.clear();
+  Dead();
+}
+
+void ImpactVocke::Dead() {
+  if (Score > High) {
+    Store::SetInt(keys::HighScoreVocke, Score);
+    High = Score;
+    arcade::ObjaviSkor("ImpactVocke", kLeaderboard, Score);
+  }
+  if (HighScoreText) HighScoreText->text = std::to_string(High);
+  if (ScoreText) ScoreText->text = std::to_string(Score);
+  if (HUD) HUD->SetActive(false);
+}
+
+Routine ImpactVocke::Zatvori() {
+  co_await Wait(kUstaOtvorena);
+  if (Otvorena) Otvorena->SetActive(false);
+  if (Zatvorena) Zatvorena->SetActive(true);
+}
+
+// ---------------------------------------------------------------- VockaAktivirana
+
+bool VockaAktivirana::Dobra(const GameObject* vocka) {
+  return vocka && vocka->parent() && vocka->parent()->name == kDobreUVazduhu;
+}
+
+void VockaAktivirana::OnEnable() {
+  auto* put = gameObject()->GetComponent<Animation>();
+  if (!put) return;
+  put->Play("VockaNaDole" + std::to_string(Random::Range(0, kPutanja)), 1, 0);
+  // At the top of its path at once: the physics step must not see it where it was caught.
+  put->Sample();
+}
+
+}  // namespace vurble

@@ -1,0 +1,78 @@
+// Jump inside the whole game: opened from the room's games list, the scripted player climbs past
+// 150 units in several seeds without any pool running dry, its best score reaches the games
+// service's Jump leaderboard, and Quit returns to the list.
+#include <gtest/gtest.h>
+
+#include "platform/core/Store.h"
+#include "services/gamesservice/GPlaySkripta.h"
+#include "services/gamesservice/GamesServiceConfig.h"
+#include "services/gamesservice/LocalGamesService.h"
+#include "shell/GamesMenu.h"
+#include "shell/GlavniEkran.h"
+#include "shell/Scenes.h"
+#include "tests/games/jump/jump_util.h"
+#include "tests/shell/ShellTestUtil.h"
+
+namespace vurble {
+namespace {
+
+using shelltest::Active;
+
+class JumpUIgri : public ::testing::TestWithParam<int> {};
+
+TEST_P(JumpUIgri, FromTheListTheScriptedPlayerClimbsPast150AndTheBestReachesTheLeaderboard) {
+  // Each run is a fresh start of the app: what lives for an app run starts over.
+  GlavniEkran::izIgrica = false;
+  DressUpKontrola::PrviPut = true;
+  testkit::HeadlessGame g(shelltest::Args({"--seed", std::to_string(GetParam())}),
+                          shelltest::WholeGame);
+  g.Start();
+  shelltest::ToRoom(g);
+  if (Active(g, "ObjashnjenjeEkran")) {
+    g.Tap(100, 100);
+    g.RunFrames(2);
+  }
+  g.TapObject("DugmeDressUp");
+  g.RunFrames(3);
+  g.TapObject("2Jump");
+  g.RunFrames(3);
+  ASSERT_EQ(g.engine().currentScene(), scene::Jump);
+  EXPECT_EQ(Store::GetInt(keys::BrojJump), 1) << "one Jump play for the achievement";
+  g.RunUntil([] { return GPlaySkripta::instance && GPlaySkripta::instance->Logovan; }, 3);
+  ASSERT_TRUE(GPlaySkripta::instance->Logovan);
+
+  // The very first run: the instruction with its own field; the player climbs from it.
+  jumptest::Igrac igrac(g);
+  EXPECT_TRUE(Active(g, "Tutorijal"));
+  igrac.Igraj(50, [&] { return igrac.y() > 152; });
+  EXPECT_GT(igrac.y(), 150) << "seed " << GetParam();
+  EXPECT_FALSE(igrac.p().poginuoJeSkroz);
+  EXPECT_FALSE(g.LogContains("no free platform")) << "a platform pool ran dry";
+  EXPECT_FALSE(g.LogContains("no free pick-up")) << "a pick-up pool ran dry";
+  EXPECT_GT(Pudla::PoeniBroj, 150);
+
+  // Then it stops steering onto platforms: it falls out of the view and the run ends.
+  igrac.p().PozicijaZaPravljenje = 1e6f;  // nothing new ahead
+  for (GameObject* pool : g.engine().FindIncludingInactive("Platforme")->children())
+    for (GameObject* d : pool->children()) d->SetActive(false);
+  g.RunUntil([&] { return igrac.p().poginuoJeSkroz; }, 6);
+  ASSERT_TRUE(igrac.p().poginuoJeSkroz);
+  const int skor = static_cast<int>(Pudla::PoeniBroj);
+  EXPECT_TRUE(Active(g, "KrajIgrice"));
+  EXPECT_EQ(Store::GetInt(keys::PoeniBroj), skor);
+  auto own = localgames::LocalGamesService::Get().OwnEntry(gamesconfig::kLeaderboards[3].id);
+  ASSERT_TRUE(own.has_value());
+  EXPECT_EQ(own->score, skor);
+
+  g.RunFrames(2);
+  g.TapObject("Quit");
+  g.RunFrames(3);
+  EXPECT_EQ(g.engine().currentScene(), scene::Room);
+  g.RunFrames(3);
+  EXPECT_TRUE(Active(g, "DressUpEkran")) << "the room opens on the games list";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, JumpUIgri, ::testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace vurble
