@@ -146,16 +146,63 @@ namespace {
 // SVG bytes rasterised at exactly w x h: the rasteriser keeps the picture's aspect (`own`, its
 // own size), so it draws at the scale that covers w x h and the other side is stretched down
 // to the size asked for. Safe on any thread.
+SDL_Surface* LoadSvg(const std::string& bytes, int w, int h) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  return s;
+}
+
+// A large picture that is one colour all over (a dimming veil) is filled, not rasterised: the
+// rasteriser takes long over a large area and gives every pixel that same colour. Found by a
+// small raster of it being one colour.
+bool Uniform(const std::string& bytes, uint32_t& colour) {
+  constexpr int kSide = 32;
+  SDL_Surface* s = LoadSvg(bytes, kSide, kSide);
+  if (!s) return false;
+  SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? s
+                          : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  bool same = argb && argb->w == kSide && argb->h == kSide;
+  if (same) {
+    colour = *static_cast<const uint32_t*>(argb->pixels);
+    for (int y = 0; y < kSide && same; ++y) {
+      const uint32_t* row = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+      for (int x = 0; x < kSide && same; ++x) same = row[x] == colour;
+    }
+  }
+  if (argb && argb != s) SDL_FreeSurface(argb);
+  SDL_FreeSurface(s);
+  return same;
+}
+
 Image RasteriseSvg(const std::string& bytes, Vec2 own, int w, int h, std::string& error) {
+  uint32_t colour = 0;
+  if (static_cast<long>(w) * h >= 256 * 256 && Uniform(bytes, colour)) {
+    SDL_Surface* one = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (one) {
+      *static_cast<uint32_t*>(one->pixels) = colour;
+      Image dot = ToImage(one);  // premultiplied as any raster is
+      SDL_FreeSurface(one);
+      Image img;
+      img.w = w;
+      img.h = h;
+      img.px.assign(static_cast<size_t>(w) * h, dot.px[0]);
+      img.opaque = dot.opaque;
+      const bool empty = dot.px[0] == 0;
+      img.spanStart.assign(static_cast<size_t>(h), empty ? static_cast<uint16_t>(w) : 0);
+      img.spanEnd.assign(static_cast<size_t>(h), static_cast<uint16_t>(w));
+      return img;
+    }
+  }
   int rw0 = w, rh0 = h;
   if (own.x > 0 && own.y > 0) {
     float sc = std::max(w / own.x, h / own.y);
     rw0 = std::max(w, static_cast<int>(std::lround(own.x * sc)));
     rh0 = std::max(h, static_cast<int>(std::lround(own.y * sc)));
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, rw0, rh0) : nullptr;
-  if (rw) SDL_RWclose(rw);
+  SDL_Surface* s = LoadSvg(bytes, rw0, rh0);
   if (s && (s->w != w || s->h != h)) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
