@@ -76,9 +76,20 @@ void RenderSystem::DrawFrame(Canvas& c, bool recordOrder) {
 
 void RenderSystem::Walk(Canvas* cv, bool recordOrder) {
   if (recordOrder) lastDrawn_.clear();
+  ActiveCameras(engine_, cams_);
   if (cv) {
     cv->ResetClip();
-    cv->Clear({0, 0, 0, 1});
+    // The frame is cleared to black unless the first camera fills all of it with its colour.
+    bool covered = false;
+    if (!cams_.empty() && cams_[0]->clearColor) {
+      Rect pr = cams_[0]->pixelRect();
+      const float sc = cv->scale(), height = static_cast<float>(cv->height());
+      // The camera loop's own rounding of its viewport.
+      const long x = std::lround(pr.x * sc), y = std::lround(height - (pr.y + pr.h) * sc);
+      const long w = std::lround(pr.w * sc), h = std::lround(pr.h * sc);
+      covered = x <= 0 && y <= 0 && x + w >= cv->width() && y + h >= cv->height();
+    }
+    if (!covered) cv->Clear({0, 0, 0, 1});
   }
   std::vector<Item>& items = items_;  // kept from frame to frame
   items.clear();
@@ -93,7 +104,6 @@ void RenderSystem::Walk(Canvas* cv, bool recordOrder) {
     if (a.order != b.order) return a.order < b.order;
     return a.seq < b.seq;
   });
-  ActiveCameras(engine_, cams_);
   if (cv && cv->reuse) {
     // A first pass sends every picture this frame shows for the first time to the workers, so
     // a screen that opens waits for the slowest of its pictures, not for all of them in turn.
