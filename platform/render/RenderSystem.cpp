@@ -31,8 +31,11 @@ void ActiveCameras(const Engine& e, std::vector<Camera*>& cams) {
   cams.clear();
   for (Camera* c : e.cameras)
     if (c->isActiveAndEnabled()) cams.push_back(c);
-  std::stable_sort(cams.begin(), cams.end(),
-                   [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  // By depth, keeping the order of equal depths (an insertion sort: a few cameras, and no
+  // scratch buffer as std::stable_sort takes).
+  for (size_t i = 1; i < cams.size(); ++i)
+    for (size_t k = i; k > 0 && cams[k]->depth < cams[k - 1]->depth; --k)
+      std::swap(cams[k], cams[k - 1]);
 }
 }  // namespace
 
