@@ -111,7 +111,10 @@ inline uint32_t* Row(SDL_Surface* s, int y) {
 Image ToImage(SDL_Surface* s) {
   Image img;
   if (!s) return img;
-  SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
+  // The rasteriser's ABGR is read as it stands (red and blue swapped on the way), without a
+  // converted copy of a large picture.
+  const bool abgr = s->format->format == SDL_PIXELFORMAT_ABGR8888;
+  SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 || abgr
                           ? s
                           : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!argb) return img;
@@ -122,7 +125,9 @@ Image ToImage(SDL_Surface* s) {
     const uint32_t* row = Row(argb, y);
     uint32_t* out = &img.px[static_cast<size_t>(y) * img.w];
     for (int x = 0; x < img.w; ++x) {
-      uint32_t p = row[x], a = p >> 24;
+      uint32_t p = row[x];
+      if (abgr) p = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+      const uint32_t a = p >> 24;
       out[x] = a == 255 ? p : a == 0 ? 0 : ((Scale(p, a) & 0x00FFFFFF) | (a << 24));
     }
   }
