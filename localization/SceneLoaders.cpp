@@ -88,7 +88,8 @@ const SceneTextLoader::Config& XMLMastermind2::config() const {
   return c;
 }
 const SceneTextLoader::Config& xmlPrvaScenaNovo::config() const {
-  static const Config c{Izvor::Store, "Lokalizacija/", "", Mapa{{0, 78}}, 0};
+  // The title screen's Play label gets the Arabic fix like every other screen's texts.
+  static const Config c{Izvor::Store, "Lokalizacija/", "", Mapa{{0, 78}}, -1};
   return c;
 }
 

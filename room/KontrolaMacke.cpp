@@ -11,6 +11,7 @@
 #include "platform/render/Animation.h"
 #include "platform/render/Animator.h"
 #include "shell/Komunikacija.h"
+#include "shell/ServiceLinks.h"
 
 namespace vurble {
 
@@ -283,16 +284,24 @@ void KontrolaMacke::PrekiniSmejanje() {
 }
 
 void KontrolaMacke::SamarLevo() {
+  if (!links::ViolenceMode()) return NezanDodir();
   PustiZvuk(14);
   PustiAnimaciju(11);
 }
 void KontrolaMacke::SamarDesno() {
+  if (!links::ViolenceMode()) return NezanDodir();
   PustiZvuk(15);
   PustiAnimaciju(10);
 }
 void KontrolaMacke::SamarPravo() {
+  if (!links::ViolenceMode()) return NezanDodir();
   PustiZvuk(1);
   PustiAnimaciju(12);
+}
+void KontrolaMacke::NezanDodir() {
+  // With slaps switched off a slap becomes a pat: the pet wags its tail happily.
+  PustiAnimaciju(6);
+  PustiZvuk(6);
 }
 void KontrolaMacke::KlikNaNoge() {
   PustiZvuk(5);

@@ -79,6 +79,7 @@ class KontrolaMacke : public Behaviour {
   void SamarLevo();
   void SamarDesno();
   void SamarPravo();
+  void NezanDodir();  // the gentle reaction a slap zone gives while slaps are off
   void KlikNaNoge();
   void KlikNaNogeDesno();
   void KlikNaRepLevo();

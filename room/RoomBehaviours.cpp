@@ -10,12 +10,18 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Renderer.h"
+#include "services/common/DeviceClock.h"
 
 namespace vurble {
 
 // ---------------------------------------------------------------- ZvuciSve
 ZvuciSve::ZvuciSve() {
   On("PustiZvuk", [this](int zvuk) { PustiZvuk(zvuk); });
+  On("ZaustaviZvuk", [this](int zvuk) { ZaustaviZvuk(zvuk); });
+}
+
+void ZvuciSve::ZaustaviZvuk(int zvuk) {
+  if (zvuk >= 0 && zvuk < static_cast<int>(Zvuci.size()) && Zvuci[zvuk]) Zvuci[zvuk]->Stop();
 }
 
 void ZvuciSve::PustiZvuk(int zvuk) {
@@ -183,9 +189,12 @@ void Slikanje::Start() {
 }
 
 std::string Slikanje::PutanjaSlike() {
-  std::time_t now = std::time(nullptr);
+  // The device clock: a recorded session's replay names its pictures as the session did.
+  std::time_t now = static_cast<std::time_t>(DeviceClock::NowEpochSeconds());
+  std::tm tm{};
+  localtime_r(&now, &tm);
   char buf[32];
-  std::strftime(buf, sizeof buf, "%H:%M:%S", std::localtime(&now));
+  std::strftime(buf, sizeof buf, "%H:%M:%S", &tm);
   return E().dataDir + "/" + buf + XMLParser::jezik + ".png";
 }
 

@@ -20,6 +20,7 @@ class ZvuciSve : public Behaviour {
   ZvuciSve();
   std::vector<Ref<AudioSource>> Zvuci;
   void PustiZvuk(int zvuk);
+  void ZaustaviZvuk(int zvuk);  // stops a sound that is playing (a yawn cut short)
 };
 
 // Scratch marks that appear one after another each time the holder is shown.

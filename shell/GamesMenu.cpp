@@ -14,6 +14,7 @@
 #include "shell/GamesTable.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Keys.h"
+#include "shell/RoditeljskaKapija.h"
 #include "shell/Scenes.h"
 #include "shell/ServiceLinks.h"
 #include "shell/ShellScreens.h"
@@ -65,7 +66,8 @@ int DressUpKontrola::SceneOf(const std::string& entry) {
 }
 
 void DressUpKontrola::OtvoriIgru(const std::string& igra) {
-  SystemBridge::OpenURL(config::kStoreAppPage + igra);
+  RoditeljskaKapija::Pitaj("the store page of " + igra,
+                           [url = config::kStoreAppPage + igra] { SystemBridge::OpenURL(url); });
 }
 
 void DressUpKontrola::OnEnable() {

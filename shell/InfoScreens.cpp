@@ -1,12 +1,16 @@
 #include "shell/InfoScreens.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
+#include "shell/Config.h"
+#include "shell/RoditeljskaKapija.h"
+#include "shell/SystemBridge.h"
 #include "shell/Veze.h"
 
 namespace vurble {
@@ -98,10 +102,16 @@ void ContactEkran::Update() {
     return;
   }
   const std::string& b = Procitaj(HudCamera.get());
-  if (b == "xDugme")
+  if (b == "xDugme") {
     Ekran("1");
-  else if (!b.empty())
-    DrustvenoDugme(b);
+  } else if (!b.empty() && !DrustvenoDugme(b) && Preuzimanja) {
+    for (auto& a : Preuzimanja->aplikacije)
+      if (a.ikonica && a.ikonica->name == b) {
+        RoditeljskaKapija::Pitaj("the store page of " + a.id, [url = config::kStoreAppPage + a.id] {
+          SystemBridge::OpenURL(url);
+        });
+      }
+  }
 }
 
 void HowToEkran::Start() {
@@ -112,7 +122,19 @@ void HowToEkran::Start() {
   }
 }
 
+bool HowToEkran::ImaJosDole() const {
+  if (!HolderSlider) return false;
+  return HolderSlider->localPosition.y < std::max(granicaDole, GranicaGore) - 0.05f;
+}
+
 void HowToEkran::Update() {
+  if (auto* s = StrelicaDole.get()) {
+    const bool josh = ImaJosDole();
+    if (s->activeSelf() != josh) s->SetActive(josh);
+    if (strelicaY == 0) strelicaY = s->localPosition.y;
+    s->localPosition.y =
+        strelicaY - 0.08f * std::fabs(std::sin(static_cast<float>(E().time) * 3.5f));
+  }
   if (Nazad()) {
     Ekran("1");
     return;

@@ -38,10 +38,13 @@ class Rate2Ekran : public DugmeEkran {
   void Update() override;
 };
 
+class DownloadIcons;
+
 class ContactEkran : public DugmeEkran {
  public:
   VURBLE_COMPONENT(ContactEkran)
   Ref<Camera> HudCamera;
+  Ref<DownloadIcons> Preuzimanja;  // the maker's apps: a tap opens the app's store page
   static std::string Odakle;
   void Update() override;
 };
@@ -56,6 +59,10 @@ class HowToEkran : public DugmeEkran {
   float GranicaGore = 0.1f, granicaDole = 0.1f;
   static bool Every;
   Ref<GameObject> EveryHolder, DoleHolder;
+  // The hint that more of the panel lies below: shown, bobbing, until the end is in view.
+  Ref<GameObject> StrelicaDole;
+  float strelicaY = 0;
+  bool ImaJosDole() const;
   void Start() override;
   void Update() override;
 };

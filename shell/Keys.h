@@ -8,7 +8,7 @@ namespace vurble::keys {
 inline constexpr const char* PokrenuoIkada = "PokrenuoIkada";  // flag "aaa": started at least once
 inline constexpr const char* Otkljucano = "Otkljucano";        // flag "aaaa": unlocked
 inline constexpr const char* ChildMode = "ChildMode";  // flag "aaaa" first run, "a" from settings
-inline constexpr const char* Violence = "Violence";    // flag "a": slap toggle was on when saved
+inline constexpr const char* Violence = "Violence";    // flag "a": slaps on (first run, settings)
 inline constexpr const char* Sesija = "Sesija";        // int, 0: session counter
 inline constexpr const char* Jezik = "jezik";          // text: current language name
 inline constexpr const char* PomerioKameru = "pomerioKameru";  // flag "asdasd": camera letterboxed

@@ -13,6 +13,7 @@
 #include "services/ads/AdsManager.h"
 #include "shell/Config.h"
 #include "shell/Keys.h"
+#include "shell/RoditeljskaKapija.h"
 #include "shell/Scenes.h"
 #include "shell/ServiceLinks.h"
 #include "shell/SystemBridge.h"
@@ -59,6 +60,7 @@ Komunikacija::Komunikacija() {
   On("Privacy", [this] { Privacy(); });
   On("Mail", [this](const std::string& s) { Mail(s); });
   On("Share", [this](const std::string& s) { Share(s); });
+  On("Rate", [this](const std::string& s) { Rate(s); });
   On("PustioVideoReklame", [](const std::string& s) { Log::Info("PustioVideoReklame " + s); });
   On("ZavrsioVideoReklame", [](const std::string& s) { Log::Info("ZavrsioVideoReklame " + s); });
   // Operations that exist so that their senders find a receiver.
@@ -66,7 +68,7 @@ Komunikacija::Komunikacija() {
        {"ProveriVideokovceg", "PustiVideoReklame", "OdgledaoCeoVideo", "SkipovaoVideo",
         "OdgledaoVideoReklame", "VideoPlayBackClosed", "InterstitialOpened", "ProverioReklame",
         "ReklameSaVideo", "UcitajReklame", "ProveriDownload", "OnemoguciResume", "PustiNaOnResume",
-        "LogujDogadjaj", "Facebook", "Twitter", "Rate", "NemaPermisiju", "ImaPermisiju"})
+        "LogujDogadjaj", "Facebook", "Twitter", "NemaPermisiju", "ImaPermisiju"})
     OnArg(op, [](const MessageArg&) {});
 }
 
@@ -223,16 +225,26 @@ void Komunikacija::Skor(const char* label, int leaderboard, int score) {
   links::PublishScore(leaderboard, score);
 }
 
+// Every way out of the game waits behind the parental gate while child mode is on.
 void Komunikacija::MoreGames() {
-  SystemBridge::OpenURL(config::kMoreGamesPage);
+  RoditeljskaKapija::Pitaj("more games", [] { SystemBridge::OpenURL(config::kMoreGamesPage); });
 }
 
 void Komunikacija::Privacy() {
-  SystemBridge::OpenURL(config::kPrivacyPage);
+  RoditeljskaKapija::Pitaj("the privacy policy",
+                           [] { SystemBridge::OpenURL(config::kPrivacyPage); });
 }
 
 void Komunikacija::Mail(const std::string&) {
-  SystemBridge::OpenURL("mailto:" + config::kSupportMail + "?subject=" + config::kAppName);
+  RoditeljskaKapija::Pitaj("e-mail", [] {
+    SystemBridge::OpenURL("mailto:" + config::kSupportMail + "?subject=" + config::kAppName);
+  });
+}
+
+void Komunikacija::Rate(const std::string&) {
+  RoditeljskaKapija::Pitaj("rating in the store", [] {
+    SystemBridge::OpenURL(config::kStoreAppPage + config::kThisAppId);
+  });
 }
 
 std::string Komunikacija::ShareText() {
@@ -241,9 +253,11 @@ std::string Komunikacija::ShareText() {
 }
 
 void Komunikacija::Share(const std::string&) {
-  std::string target;
-  const std::string outcome = SystemBridge::Share(defTex, "Image.png", ShareText(), target);
-  Log::Info("Share result: " + outcome + ", selected app: " + target);
+  RoditeljskaKapija::Pitaj("sharing", [picture = defTex, text = ShareText()] {
+    std::string target;
+    const std::string outcome = SystemBridge::Share(picture, "Image.png", text, target);
+    Log::Info("Share result: " + outcome + ", selected app: " + target);
+  });
 }
 
 }  // namespace vurble

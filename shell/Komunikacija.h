@@ -47,6 +47,7 @@ class Komunikacija : public Behaviour {
   void LoadAdsOnStart();
   void Mail(const std::string& s);
   void Share(const std::string& s);
+  void Rate(const std::string& s);  // the game's page in the store
   void MoreGames();
   void Privacy();
   void LokalizujNotifikacije();

@@ -79,5 +79,11 @@ void SetChildMode(bool on) {
 bool ChildMode() {
   return SettingsMenu::ChildMode;
 }
+void SetViolenceMode(bool on) {
+  SettingsMenu::ViolenceMode = on;
+}
+bool ViolenceMode() {
+  return SettingsMenu::ViolenceMode;
+}
 
 }  // namespace vurble::links

@@ -27,5 +27,8 @@ void SetCurrentLanguage(const std::string& name);
 // The settings menu's child mode (SettingsMenu.ChildMode).
 void SetChildMode(bool on);
 bool ChildMode();
+// The settings menu's slap switch (SettingsMenu.ViolenceMode): off, the pet is never slapped.
+void SetViolenceMode(bool on);
+bool ViolenceMode();
 
 }  // namespace vurble::links

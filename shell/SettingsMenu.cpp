@@ -45,6 +45,16 @@ void Pomeri(GameObject* knob, float target, float step) {
 void SettingsMenu::OnEnable() {
   ProveriStanje();
   PrikaziJezik();
+  PrikaziNalog();
+}
+
+void SettingsMenu::PrikaziNalog() {
+  // Only the button that applies: sign in while signed out, sign out while signed in (a
+  // sign-in finishes later, so this follows the games service every frame).
+  const bool prijavljen = Veze::prijavljen && Veze::prijavljen();
+  if (SignInDugme && SignInDugme->activeSelf() == prijavljen) Show(SignInDugme.get(), !prijavljen);
+  if (SignOutDugme && SignOutDugme->activeSelf() != prijavljen)
+    Show(SignOutDugme.get(), prijavljen);
 }
 
 void SettingsMenu::ProveriStanje() {
@@ -132,6 +142,7 @@ float SettingsMenu::MisX() const {
 }
 
 void SettingsMenu::Update() {
+  PrikaziNalog();
   if (Input::GetKeyUp(Key::Back) && !Veze::reklamaNaEkranu()) {
     SacuvajPodesavanja();
     E().SendMessage("KontrolaSve", "UkljuciEkran", "0");

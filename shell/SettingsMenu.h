@@ -47,6 +47,7 @@ class SettingsMenu : public Behaviour {
   void OnApplicationPause(bool paused) override;
 
   void ProveriStanje();
+  void PrikaziNalog();  // shows the one of sign in and sign out that applies
   void PrikaziJezik();
   void PromeniJezik();
   void SacuvajPodesavanja();

@@ -11,6 +11,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
 #include "shell/InfoScreens.h"
+#include "shell/RedOSamaru.h"
 #include "shell/SettingsMenu.h"
 
 namespace vurble {
@@ -141,10 +142,9 @@ GameObject* Settings(Gradi& g, GameObject* parent, Camera* hud) {
 
   g.Spr(root, "Ikona", "ic_account", {-2.0f, 0.06f, 0}, {0.58f, 0.58f}, 3);
   g.Slot(60, root, "NalogNatpis", {-1.58f, 0.06f, 0}, 0.34f, 3.7f, 0.55f, false, 6, true);
-  GameObject* in =
-      g.Pill(root, "SignInDugme", "pill_green", {-1.2f, -0.62f, -1}, {2.25f, 0.82f}, 4, 7);
+  GameObject* in = g.Pill(root, "SignInDugme", "pill_green", {0, -0.62f, -1}, {2.25f, 0.82f}, 4, 7);
   GameObject* out =
-      g.Pill(root, "SignOutDugme", "pill_pink", {1.2f, -0.62f, -1}, {2.25f, 0.82f}, 4, 8);
+      g.Pill(root, "SignOutDugme", "pill_pink", {0, -0.62f, -1}, {2.25f, 0.82f}, 4, 8);
   g.Pill(root, "ContactDugme", "pill_orange", {-1.2f, -1.48f, -1}, {2.25f, 0.82f}, 4, 1);
   g.Pill(root, "HowToDugme", "pill_purple", {1.2f, -1.48f, -1}, {2.25f, 0.82f}, 4, 2);
   g.Pill(root, "PrivacyDugme", "pill_blue", {-1.2f, -2.34f, -1}, {2.25f, 0.82f}, 4, 9);
@@ -207,8 +207,10 @@ GameObject* Contact(Gradi& g, GameObject* parent, Camera* hud) {
   const std::pair<const char*, const char*> apps[2] = {
       {"com.vurblegames.drums", "app_drums"}, {"com.vurblegames.stickers", "app_stickers"}};
   for (int i = 0; i < 2; ++i) {
-    auto* ic = g.Spr(di, std::string("Aplikacija") + std::to_string(i + 1), apps[i].second,
-                     {-0.8f + 1.6f * i, -0.05f, 0}, {0.78f, 0.78f}, 4);
+    // A tap on an app opens its store page (behind the parental gate in child mode).
+    auto* ic = g.Spr(di, std::string("Aplikacija") + std::to_string(i + 1) + "Dugme",
+                     apps[i].second, {-0.8f + 1.6f * i, -0.05f, -1}, {0.78f, 0.78f}, 4);
+    Collider::Box(ic->gameObject(), {0.9f, 1.2f});
     TextRenderer* free =
         g.Txt(ic->gameObject(), "Besplatno", {0, -0.56f, 0}, 0.28f, 1.4f, 0.36f, false, 6);
     ul->texts.push_back({"free label", free, 105});
@@ -218,6 +220,7 @@ GameObject* Contact(Gradi& g, GameObject* parent, Camera* hud) {
   g.Pill(root, "xDugme", "pill_red", {0, -4.06f, -1}, {2.1f, 0.74f}, 4, 21);
   auto* c = root->AddComponent<ContactEkran>();
   c->HudCamera = hud;
+  c->Preuzimanja = d;
   return root;
 }
 
@@ -244,8 +247,9 @@ GameObject* HowTo(Gradi& g, GameObject* parent, Camera* hud) {
   for (int i = 0; i < 7; ++i) {
     const float y = 5.9f - 0.66f * i;
     g.Spr(holder, "Tacka", "bullet", {-2.05f, y, 0}, {0.36f, 0.36f}, 3);
-    g.Slot(24 + i, holder, "Red" + std::to_string(i), {-1.75f, y, 0}, 0.32f, 3.95f, 0.6f, false, 5,
-           true, true);
+    TextRenderer* red = g.Slot(24 + i, holder, "Red" + std::to_string(i), {-1.75f, y, 0}, 0.32f,
+                               3.95f, 0.6f, false, 5, true, true);
+    if (24 + i == 27) red->gameObject()->AddComponent<RedOSamaru>();  // the slap row
   }
   GameObject* every = g.Obj(holder, "EveryHolder", {0, 1.55f, 0});
   (void)every;
@@ -271,6 +275,10 @@ GameObject* HowTo(Gradi& g, GameObject* parent, Camera* hud) {
   h->granicaDole = pocetak;
   h->EveryHolder = every;
   h->DoleHolder = dole;
+  // At the window's lower edge, in front of the frame: there is more below.
+  h->StrelicaDole =
+      g.Spr(root, "StrelicaDole", "scroll_hint", {1.95f, -2.62f, -2}, {0.62f, 0.62f}, 13)
+          ->gameObject();
   return root;
 }
 

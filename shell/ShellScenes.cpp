@@ -1,5 +1,6 @@
 #include "shell/ShellScenes.h"
 
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -30,6 +31,7 @@
 #include "shell/GamesTable.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Komunikacija.h"
+#include "shell/RedOSamaru.h"
 #include "shell/Scenes.h"
 #include "shell/ServiceLinks.h"
 #include "shell/SettingsScreens.h"
@@ -114,6 +116,43 @@ GameObject* MakeCamera(Engine& e, const std::string& name, Color bg) {
   return go;
 }
 
+// The title screen's pet is alive: it breathes (a slow rise and fall from its feet) and blinks
+// every few seconds.
+class DisanjeLjubimca : public Behaviour {
+ public:
+  VURBLE_COMPONENT(DisanjeLjubimca)
+  float Skala = 1;
+  float PeriodDaha = 2.6f;  // seconds per breath
+  std::vector<Ref<GameObject>> Otvorene, Zatvorene;
+  void Update() override {
+    vreme_ += E().deltaTime;
+    const float d = std::sin(vreme_ * 6.2831853f / PeriodDaha);
+    gameObject()->localScale = {Skala * (1 - 0.008f * d), Skala * (1 + 0.022f * d), 1};
+    doTreptaja_ -= E().deltaTime;
+    if (doTreptaja_ <= 0 && !zatvoreno_) {
+      Oci(true);
+      doTreptaja_ = 0.13f;
+    } else if (doTreptaja_ <= 0) {
+      Oci(false);
+      // Its own little generator: the title screen takes nothing from the game's seeded draws.
+      seme_ = seme_ * 1664525u + 1013904223u;
+      doTreptaja_ = 2.2f + 2.0f * static_cast<float>(seme_ >> 8) / 16777216.f;
+    }
+  }
+
+ private:
+  void Oci(bool zatvori) {
+    zatvoreno_ = zatvori;
+    for (auto& o : Otvorene)
+      if (o) o->SetActive(!zatvori);
+    for (auto& z : Zatvorene)
+      if (z) z->SetActive(zatvori);
+  }
+  float vreme_ = 0, doTreptaja_ = 1.6f;
+  bool zatvoreno_ = false;
+  uint32_t seme_ = 12345u;
+};
+
 // The pet for the title screen, put together from the pet room's parts. The body parts are
 // drawn in the pet's own frame (origin between the feet, SVG units), so their view box tells
 // where they go; the eyes and the mouth are drawn around their own centre and placed here.
@@ -135,11 +174,15 @@ void TitlePet(GameObject* parent, Vec2 feet, float scale) {
                                {"head", true, {}, 1},
                                {"eye_open", false, {-50, -312}, 0.8f},
                                {"eye_open", false, {50, -312}, 0.8f},
+                               {"eye_blink", false, {-50, -312}, 0.8f},
+                               {"eye_blink", false, {50, -312}, 0.8f},
                                {"mouth_laugh", false, {0, -214}, 0.55f}};
   const std::regex vb("viewBox=\"([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+)\"");
   GameObject* pet = Engine::Get().CreateObject("NasLjubimac", parent);
   pet->localPosition = {feet.x, feet.y, 0};
   pet->localScale = {scale, scale, 1};
+  auto* disanje = pet->AddComponent<DisanjeLjubimca>();
+  disanje->Skala = scale;
   int order = 20;
   for (const Part& p : parts) {
     const std::string rel = std::string("pet/") + p.name + ".svg";
@@ -152,8 +195,14 @@ void TitlePet(GameObject* parent, Vec2 feet, float scale) {
     if (!std::regex_search(text, m, vb)) continue;
     const float x = std::stof(m[1]), y = std::stof(m[2]), w = std::stof(m[3]), h = std::stof(m[4]);
     const Vec2 c = p.ownFrame ? Vec2{x + w / 2, y + h / 2} : p.at;
-    ui::Sprite(pet, std::string("Ljubimac_") + p.name, rel, {c.x / 100, -c.y / 100},
-               {w / 100 * p.size, h / 100 * p.size}, order++);
+    GameObject* dio =
+        ui::Sprite(pet, std::string("Ljubimac_") + p.name, rel, {c.x / 100, -c.y / 100},
+                   {w / 100 * p.size, h / 100 * p.size}, order++);
+    if (std::string(p.name) == "eye_open") disanje->Otvorene.push_back(dio);
+    if (std::string(p.name) == "eye_blink") {
+      disanje->Zatvorene.push_back(dio);
+      dio->SetActive(false);
+    }
   }
 }
 
@@ -348,14 +397,16 @@ ExplanationScreen Explanation(Engine& e) {
   out.tekst = Uklopi(ui::Label(out.root, name + "Tekst", "Talk to me and I'll repeat it!",
                                {0, 0.58f}, 0.36f, 310, Color::Hex(0xE0457B), 0),
                      4.3f, 0.45f);
-  const char* redovi[] = {"Tap it to see it react.",      "Swipe across it to tickle it.",
-                          "Slap it, it won't mind!",      "Shake the phone to make it dizzy.",
+  const char* redovi[] = {"Tap it to see it react.",      "Swipe across it to stretch it.",
+                          "Slap it, it won't mind!",      "Shake the phone and it drinks milk.",
                           "Buttons play special tricks.", "Seven mini-games wait for you!"};
-  float y = 0.1f;
-  for (int i = 0; i < 6; ++i, y -= 0.33f)
+  // The rows end well above the button, with room for the descenders of every script.
+  float y = 0.16f;
+  for (int i = 0; i < 6; ++i, y -= 0.31f)
     out.redovi.push_back(Uklopi(ui::Label(out.root, name + "Red" + std::to_string(i), redovi[i],
-                                          {0, y}, 0.28f, 310, ui::kInk, 0),
-                                4.3f, 0.34f));
+                                          {0, y}, 0.27f, 310, ui::kInk, 0),
+                                4.3f, 0.3f));
+  out.redovi[2]->gameObject()->AddComponent<RedOSamaru>();  // the slap row
   const float w = 2.4f, h = w * 180 / 440;
   ui::Sprite(out.root, name + "DaljePloca", "ui/base_pill_green.svg", {0, -2.2f}, {w, h}, 303,
              ui::kTextLayer);
@@ -404,7 +455,8 @@ void BuildRoomScreens(Engine& e) {
   gameMenu->localPosition = {2.25f, 4.2f, 0};
   GameObject* games = ui::RoundButton(gameMenu, "DugmeDressUp", "green", "games", {0, 0}, 1.0f, 50);
   TextRenderer* gamesText = ui::Label(gameMenu, "IgriceTekst", "Games", {0, -0.68f}, 0.3f, 60);
-  Uklopi(gamesText, 1.15f, 0.42f, true);
+  // The button sits near the right edge: the caption's box stays inside the narrowest screen.
+  Uklopi(gamesText, 0.98f, 0.42f, true);
   gamesText->gameObject()->AddComponent<IspredText>();
   (void)games;
   g->GameMenu = gameMenu;

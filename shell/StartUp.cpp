@@ -78,12 +78,16 @@ void KontrolaSve::Awake() {
 void KontrolaSve::Start() {
   if (Store::HasKey(keys::PokrenuoIkada)) {
     links::SetChildMode(Store::HasKey(keys::ChildMode));
+    links::SetViolenceMode(Store::HasKey(keys::Violence));
     if (Store::HasKey(keys::Otkljucano)) Otkljucano = true;
   } else {
     Store::SetString(keys::Otkljucano, "aaaa");
     Store::SetString(keys::PokrenuoIkada, "aaa");
     Store::SetString(keys::ChildMode, "aaaa");
     links::SetChildMode(true);
+    // Slaps are on until the player switches them off in the settings.
+    Store::SetString(keys::Violence, "a");
+    links::SetViolenceMode(true);
   }
   const int sesija = Store::GetInt(keys::Sesija, 0);
   if (sesija != 0) {

@@ -29,6 +29,9 @@ bool Instalirano(const std::string& id) {
   const std::string list = "," + E().Flag("--installed-apps") + ",";
   return list.find("," + id + ",") != std::string::npos;
 }
+bool Prijavljen() {
+  return GPlaySkripta::instance && GPlaySkripta::instance->Logovan;
+}
 }  // namespace
 
 std::function<bool()> Veze::reklamaNaEkranu = ReklamaNaEkranu;
@@ -36,6 +39,7 @@ std::function<bool()> Veze::formaDostupna = FormaDostupna;
 std::function<void()> Veze::prikaziFormu = PrikaziFormu;
 std::function<void()> Veze::otvoriListuIgara = OtvoriListuIgara;
 std::function<bool(const std::string&)> Veze::instalirano = Instalirano;
+std::function<bool()> Veze::prijavljen = Prijavljen;
 std::string Veze::gameServiceObjekat = kGamesServiceObject;
 
 namespace {
@@ -46,6 +50,7 @@ namespace {
   Veze::prikaziFormu = PrikaziFormu;
   Veze::otvoriListuIgara = OtvoriListuIgara;
   Veze::instalirano = Instalirano;
+  Veze::prijavljen = Prijavljen;
   Veze::gameServiceObjekat = kGamesServiceObject;
 });
 }  // namespace

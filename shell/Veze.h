@@ -20,6 +20,8 @@ struct Veze {
   static std::function<void()> otvoriListuIgara;
   // Whether an app of the maker (by its store id) is installed on the device.
   static std::function<bool(const std::string&)> instalirano;
+  // GPlaySkripta.Logovan: the player is signed in to the games service.
+  static std::function<bool()> prijavljen;
   // Name of the games-service object ("LogujSe", "IzlogujSe").
   static std::string gameServiceObjekat;
 };

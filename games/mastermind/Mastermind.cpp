@@ -54,7 +54,10 @@ int BonusLinije(int linija) {
 }
 
 int PoeniPobede(int linija, int sekundi) {
-  const int vreme = sekundi > 0 ? 10000 / (sekundi * sekundi) : 0;
+  // The square in 64 bits: past 46340 s (about 13 hours on one game) it no longer fits an int,
+  // and at 65536 s it would wrap to 0 and divide by zero.
+  const long long t = sekundi;
+  const int vreme = sekundi > 0 ? static_cast<int>(10000 / (t * t)) : 0;
   return BonusLinije(linija) + vreme;
 }
 

@@ -71,7 +71,11 @@ AudioSystem::AudioSystem(Engine& e, bool headless) : engine_(e) {
   core.headless = headless;
   core.noMic = e.HasFlag("--no-mic");
   std::string micFile = e.Flag("--mic-file");
-  core.fileMic = headless || !micFile.empty();
+  // A recorded session hears only files (--mic-file, the script's mic), never a device: the
+  // recording keeps what was heard by name and length, so that a replay hears the same.
+  core.fileMic = headless || !micFile.empty() || e.HasFlag("--record");
+  if (!headless && micFile.empty() && e.HasFlag("--record"))
+    Log::Info("microphone: recording, so it hears only files (--mic-file, a script's mic)");
   g_system = this;
   int rate = detail::kDefaultRate;
   if (!headless) {
@@ -84,11 +88,14 @@ AudioSystem::AudioSystem(Engine& e, bool headless) : engine_(e) {
       want.format = AUDIO_F32SYS;
       want.channels = 2;
       want.samples = 512;
-      want.callback = OutputCallback;
-      device_ =
-          SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                              SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+      // A recorded session mixes on the engine's clock, at the rate a replay mixes at.
+      queued_ = e.HasFlag("--record");
+      want.callback = queued_ ? nullptr : OutputCallback;
+      device_ = SDL_OpenAudioDevice(
+          nullptr, 0, &want, &have,
+          queued_ ? 0 : SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
       if (!device_) {
+        queued_ = false;
         Log::Warning(std::string("audio: no sound device (") + SDL_GetError() +
                      "); the game runs silently");
       } else {
@@ -145,7 +152,21 @@ void AudioSystem::OnFrameEnd() {
     long long n = target - mixedFrames_;
     // After a long stall (a debugger, a slow machine) the clock skips rather than catching up.
     if (n > outputRate()) n = outputRate();
-    MixFrames(int(n));
+    if (queued_ && n > 0) {
+      queueBuffer_.assign(size_t(n) * size_t(g_outChannels), 0.f);
+      {
+        auto& core = Core::Get();
+        std::lock_guard lock(core.mutex);
+        core.Mix(queueBuffer_.data(), int(n), g_outChannels);
+      }
+      // More than a quarter of a second waiting: the device has fallen behind; drop the backlog
+      // rather than let the sound lag the picture.
+      if (SDL_GetQueuedAudioSize(device_) > Uint32(outputRate() / 4 * g_outChannels * 4))
+        SDL_ClearQueuedAudio(device_);
+      SDL_QueueAudio(device_, queueBuffer_.data(), Uint32(queueBuffer_.size() * sizeof(float)));
+    } else {
+      MixFrames(int(n));
+    }
     mixedFrames_ = target;
   }
   if (engine_.frameCount % 120 == 0) Core::Get().PruneGroups();

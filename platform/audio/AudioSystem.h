@@ -3,7 +3,8 @@
 // runs in the device's callback (44.1 kHz or the device's rate); headless, or when the machine
 // has no sound device, it runs in lockstep with the engine's clock and mixes exactly the samples
 // of each frame at the end of the frame, so levels, capture positions and playback are the same
-// on every run.
+// on every run. A recorded window session (--record) mixes in lockstep too and queues each
+// frame's samples to the device, so that its replay hears and ends every sound on the same frame.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ class AudioSystem : public System {
   static AudioSystem* Get();  // the installed one, or nullptr
   int outputRate() const;
   bool deviceOpen() const { return device_ != 0; }
-  bool lockstep() const { return device_ == 0; }
+  bool lockstep() const { return device_ == 0 || queued_; }
   // Mixes frames of output now (lockstep mode; tests and benchmarks).
   void MixFrames(int frames);
   // The source of AudioSource::PlayClipAtPoint, on no object.
@@ -32,7 +33,9 @@ class AudioSystem : public System {
  private:
   Engine& engine_;
   unsigned device_ = 0;
+  bool queued_ = false;  // the device plays what the lockstep mixer queues
   long long mixedFrames_ = 0;
+  std::vector<float> queueBuffer_;
   std::unique_ptr<AudioSource> free_;
 };
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Microphone.h"
 #include "platform/core/Camera.h"
@@ -33,18 +36,55 @@ bool ParseNumber(const std::string& s, double& out) {
   return end != s.c_str() && *end == '\0' && std::isfinite(out);
 }
 
-// "x y" or "@Name"
+bool IsTarget(const std::string& s) {
+  return s.size() > 1 && s[0] == '@';
+}
+
+// "x y", "@Name", or "x y @Name" (a recording's: the pixel, and the object it was aimed at)
 std::string CheckPoint(const std::vector<std::string>& a) {
-  if (a.size() == 1 && a[0].size() > 1 && a[0][0] == '@') return "";
+  if (a.size() == 1 && IsTarget(a[0])) return "";
   double x, y;
-  if (a.size() == 2 && ParseNumber(a[0], x) && ParseNumber(a[1], y)) return "";
+  if ((a.size() == 2 || (a.size() == 3 && IsTarget(a[2]))) && ParseNumber(a[0], x) &&
+      ParseNumber(a[1], y))
+    return "";
   return "expects a pixel position 'x y' or '@ObjectName'";
+}
+
+std::string Pixel(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.9g", double(v));
+  return buf;
+}
+
+// The flags a recording keeps in lines of their own, or leaves out: where the run keeps its
+// files, what it shows besides the game, and the player's name (personal).
+bool RecordedApart(const std::string& flag) {
+  static const char* const kApart[] = {
+      "--headless", "--data-dir",         "--script",      "--max-seconds",
+      "--screen",   "--device-language",  "--log",         "--print-store",
+      "--fps",      "--draw-every-frame", "--help",        "--record",
+      "--replay",   "--player",           "--pictures-dir"};
+  for (const char* f : kApart)
+    if (flag == f) return true;
+  return false;
+}
+// The flags a replay may take on the command line besides its file: where it keeps and writes
+// things; everything else comes from the recording.
+bool ReplayMayTake(const std::string& flag) {
+  static const char* const kOwn[] = {"--headless", "--data-dir",         "--log",
+                                     "--script",   "--draw-every-frame", "--max-seconds",
+                                     "--replay",   "--record",           "--pictures-dir"};
+  for (const char* f : kOwn)
+    if (flag == f) return true;
+  return false;
 }
 
 std::string DeviceLanguageFromLocale() {
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* v = std::getenv(var);
-    if (v && std::strlen(v) >= 2 && std::string(v) != "C" && std::string(v) != "POSIX")
+    // "C", "C.UTF-8" and "POSIX" name no language; a language is two letters.
+    if (v && std::strlen(v) >= 2 && std::isalpha(static_cast<unsigned char>(v[0])) &&
+        std::isalpha(static_cast<unsigned char>(v[1])) && std::string(v) != "POSIX")
       return std::string(v, 2);
   }
   return "en";
@@ -55,6 +95,7 @@ Runner::Runner(std::vector<std::string> args, SceneRegistration registerScenes)
     : args_(std::move(args)), registerScenes_(std::move(registerScenes)) {}
 
 Runner::~Runner() {
+  if (engine_ && recording()) recorder_.Close(frames_);
   engine_.reset();
   Store::Close();
   if (window_) SDL_DestroyWindow(window_);
@@ -72,32 +113,66 @@ int Runner::KeyCodeFromName(const std::string& n) {
   return it == named.end() ? -1 : static_cast<int>(it->second);
 }
 
+std::string Runner::KeyName(int code) {
+  if (code >= 0 && code < 128 && std::isalnum(code)) return std::string(1, char(code));
+  static const std::map<Key, std::string> names = {
+      {Key::Back, "back"}, {Key::Space, "space"}, {Key::Left, "left"},   {Key::Right, "right"},
+      {Key::Up, "up"},     {Key::Down, "down"},   {Key::Enter, "enter"}, {Key::F11, "f11"}};
+  auto it = names.find(static_cast<Key>(code));
+  return it == names.end() ? std::to_string(code) : it->second;
+}
+
 void RegisterBuiltinScriptCommands() {
-  auto point = [](Runner& r, const ScriptLine& l, Vec2& p) {
+  // The pixel of a pointer line, and the object it aims at (empty: none). "x y @Name" (a
+  // recording's) presses the pixel; a missing object there means the replay went another way,
+  // which is told with the frame, and the press goes on.
+  auto point = [](Runner& r, const ScriptLine& l, Vec2& p, std::string& target) {
     if (l.args.size() == 1) {
-      if (r.ObjectScreenPoint(l.args[0].substr(1), p)) return true;
-      Log::Error("script line " + std::to_string(l.line) + ": no active object named " +
-                 l.args[0].substr(1));
+      target = l.args[0].substr(1);
+      if (r.ObjectScreenPoint(target, p)) return true;
+      Log::Error("script line " + std::to_string(l.line) + ": no active object named " + target);
       return false;
     }
     p = {std::strtof(l.args[0].c_str(), nullptr), std::strtof(l.args[1].c_str(), nullptr)};
+    if (l.args.size() == 3) {
+      target = l.args[2].substr(1);
+      if (!r.engine().Find(target))
+        Log::Error("replay diverged at frame " + std::to_string(r.frame()) + " (line " +
+                   std::to_string(l.line) + "): " + l.command + " at " + l.args[0] + " " +
+                   l.args[1] + " expects object " + target +
+                   ", which is not there; it goes on at the pixel");
+    }
     return true;
   };
   ScriptCommands::Register("tap", CheckPoint, [point](Runner& r, const ScriptLine& l) {
     Vec2 p;
-    if (point(r, l, p)) r.Tap(p);
+    std::string t;
+    if (point(r, l, p, t)) r.Tap(p, t);
   });
   ScriptCommands::Register("down", CheckPoint, [point](Runner& r, const ScriptLine& l) {
     Vec2 p;
-    if (point(r, l, p)) r.PointerDown(p);
+    std::string t;
+    if (point(r, l, p, t)) r.PointerDown(p, t);
   });
   ScriptCommands::Register("move", CheckPoint, [point](Runner& r, const ScriptLine& l) {
     Vec2 p;
-    if (point(r, l, p)) r.PointerMove(p);
+    std::string t;
+    if (point(r, l, p, t)) r.PointerMove(p, t);
   });
   ScriptCommands::Register("up", CheckPoint, [point](Runner& r, const ScriptLine& l) {
     Vec2 p;
-    if (point(r, l, p)) r.PointerUp(p);
+    std::string t;
+    if (point(r, l, p, t)) r.PointerUp(p, t);
+  });
+  auto keyName = [](const std::vector<std::string>& a) -> std::string {
+    if (a.size() != 1) return "expects one key name";
+    return Runner::KeyCodeFromName(a[0]) < 0 ? "unknown key '" + a[0] + "'" : "";
+  };
+  ScriptCommands::Register("keydown", keyName, [](Runner& r, const ScriptLine& l) {
+    r.KeyDown(Runner::KeyCodeFromName(l.args[0]));
+  });
+  ScriptCommands::Register("keyup", keyName, [](Runner& r, const ScriptLine& l) {
+    r.KeyUp(Runner::KeyCodeFromName(l.args[0]));
   });
   ScriptCommands::Register(
       "key",
@@ -107,9 +182,8 @@ void RegisterBuiltinScriptCommands() {
       },
       [](Runner& r, const ScriptLine& l) {
         int code = Runner::KeyCodeFromName(l.args[0]);
-        r.engine().input.KeyDown(code);
-        r.engine().input.KeyUp(code);  // down and up: both edges show this frame
-        r.engine().input.held[static_cast<size_t>(code)] = false;
+        r.KeyDown(code);
+        r.KeyUp(code);  // down and up: both edges show this frame
       });
   ScriptCommands::Register(
       "tilt",
@@ -117,9 +191,7 @@ void RegisterBuiltinScriptCommands() {
         double v;
         return a.size() == 1 && ParseNumber(a[0], v) ? "" : "expects an acceleration in g";
       },
-      [](Runner& r, const ScriptLine& l) {
-        r.engine().input.Tilt(std::strtof(l.args[0].c_str(), nullptr));
-      });
+      [](Runner& r, const ScriptLine& l) { r.Tilt(std::strtof(l.args[0].c_str(), nullptr)); });
   auto none = [](const std::vector<std::string>& a) -> std::string {
     return a.empty() ? "" : "takes no arguments";
   };
@@ -141,12 +213,11 @@ void RegisterBuiltinScriptCommands() {
         else
           Log::Debug("where " + name + ": not on screen");
       });
-  ScriptCommands::Register("shake", none,
-                           [](Runner& r, const ScriptLine&) { r.engine().input.Shake(); });
+  ScriptCommands::Register("shake", none, [](Runner& r, const ScriptLine&) { r.Shake(); });
   ScriptCommands::Register("background", none,
-                           [](Runner& r, const ScriptLine&) { r.engine().SetAppPaused(true); });
+                           [](Runner& r, const ScriptLine&) { r.SetAppPaused(true); });
   ScriptCommands::Register("foreground", none,
-                           [](Runner& r, const ScriptLine&) { r.engine().SetAppPaused(false); });
+                           [](Runner& r, const ScriptLine&) { r.SetAppPaused(false); });
   ScriptCommands::Register(
       "native",
       [](const std::vector<std::string>& a) -> std::string {
@@ -157,9 +228,14 @@ void RegisterBuiltinScriptCommands() {
       [](Runner& r, const ScriptLine& l) {
         GameObject* go = r.engine().Find(l.args[0]);
         if (!go) {
-          Log::Error("native message " + l.args[1] + ": no active object named " + l.args[0]);
+          Log::Error("native message " + l.args[1] + ": no active object named " + l.args[0] +
+                     (r.replaying()
+                          ? " (replay diverged at frame " + std::to_string(r.frame()) + ")"
+                          : ""));
           return;
         }
+        r.RecordEvent("native " + l.args[0] + " " + l.args[1] +
+                      (l.args.size() == 3 ? " " + l.args[2] : ""));
         Log::Info("native layer -> " + l.args[0] + "." + l.args[1] +
                   (l.args.size() == 3 ? "(" + l.args[2] + ")" : ""));
         r.engine().SendMessage(go, l.args[1],
@@ -168,8 +244,32 @@ void RegisterBuiltinScriptCommands() {
   ScriptCommands::Register("screenshot", one,
                            [](Runner& r, const ScriptLine& l) { r.RequestScreenshot(l.args[0]); });
   ScriptCommands::Register("dump", none, [](Runner& r, const ScriptLine&) { r.RequestDump(); });
-  ScriptCommands::Register("mic", one,
-                           [](Runner&, const ScriptLine& l) { Microphone::HearFile(l.args[0]); });
+  // "mic FILE": the microphone hears the file from now on. A recording keeps the file's name and
+  // length ("mic FILE SECONDS"), never its sound; a replay whose file is missing or of another
+  // length says so with the frame and goes on.
+  ScriptCommands::Register(
+      "mic",
+      [](const std::vector<std::string>& a) -> std::string {
+        double v;
+        return a.size() == 1 || (a.size() == 2 && ParseNumber(a[1], v) && v >= 0)
+                   ? ""
+                   : "expects a WAVE file and an optional length in seconds";
+      },
+      [](Runner& r, const ScriptLine& l) {
+        auto clip = AudioClip::LoadWav(l.args[0]);
+        const double length = clip ? double(clip->length()) : -1;
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.3f", std::max(0.0, length));
+        if (l.args.size() == 2) {
+          const double recorded = std::strtod(l.args[1].c_str(), nullptr);
+          if (std::abs(length - recorded) > 1e-3)
+            Log::Error("replay diverged at frame " + std::to_string(r.frame()) +
+                       ": the microphone file " + l.args[0] + " was heard for " + l.args[1] +
+                       " s, now " + (clip ? std::string(buf) + " s" : "it cannot be read"));
+        }
+        Microphone::HearFile(l.args[0]);
+        r.RecordEvent("mic " + l.args[0] + " " + buf);
+      });
   ScriptCommands::Register("quit", none, [](Runner& r, const ScriptLine&) { r.Quit(); });
 }
 
@@ -199,6 +299,9 @@ int Runner::Init() {
       value = args_[++i];
     }
     flags[f->name] = value;
+  }
+  if (flags.count("--replay") && !flags.count("--help") && !flags.count("--print-store")) {
+    if (int rc = LoadReplay(flags["--replay"], flags); rc != 0) return rc;
   }
   if (flags.count("--help")) {
     std::string help = "usage: vurble [options]\n";
@@ -240,9 +343,34 @@ int Runner::Init() {
     }
     seed = static_cast<uint64_t>(v);
   }
+  if (replaying_) seed = replaySeed_;
   if (flags.count("--log")) Log::SetFile(flags["--log"]);
+  if (flags.count("--record") && flags["--record"].empty()) {
+    error_ = "--record needs a file name";
+    return 2;
+  }
   std::string dataDir = flags.count("--data-dir") ? flags["--data-dir"] : Paths::DefaultDataDir();
   std::error_code ec;
+  if (replaying_) {
+    // A replay starts from the recorded store in a folder of its own: never the player's data,
+    // never one another run has left things in.
+    if (!flags.count("--data-dir")) {
+      std::string tmpl =
+          (std::filesystem::temp_directory_path(ec) / "vurble-replay-XXXXXX").string();
+      std::vector<char> buf(tmpl.begin(), tmpl.end());
+      buf.push_back('\0');
+      if (!mkdtemp(buf.data())) {
+        error_ = "no folder could be made for the replay's data (give --data-dir)";
+        return 2;
+      }
+      dataDir = buf.data();
+      Log::Info("replay: the session's data goes to " + dataDir);
+    } else if (std::filesystem::exists(dataDir, ec) && !std::filesystem::is_empty(dataDir, ec)) {
+      error_ = "the replay's data folder " + dataDir +
+               " is not empty: a replay starts from the recorded store in an empty folder";
+      return 2;
+    }
+  }
   std::filesystem::create_directories(dataDir, ec);
   if (ec) Log::Error("data folder " + dataDir + " could not be created: " + ec.message());
 
@@ -259,6 +387,7 @@ int Runner::Init() {
 
   engine_ = std::make_unique<Engine>();  // resets the run's statics, the generator among them
   Random::Seed(seed);
+  seed_ = seed;
   Engine& e = *engine_;
   e.flags = flags;
   e.headless = headless_;
@@ -268,6 +397,17 @@ int Runner::Init() {
   e.deviceLanguage =
       flags.count("--device-language") ? flags["--device-language"] : DeviceLanguageFromLocale();
   Store::Open(dataDir + "/settings.db");
+  for (auto& s : replayStore_) {
+    if (s.kind == "int")
+      Store::SetInt(s.key, static_cast<int>(std::strtol(s.value.c_str(), nullptr, 10)));
+    else if (s.kind == "float")
+      Store::SetFloat(s.key, std::strtof(s.value.c_str(), nullptr));
+    else
+      Store::SetString(s.key, s.value);
+  }
+  if (flags.count("--record")) {
+    if (int rc = StartRecording(flags["--record"]); rc != 0) return rc;
+  }
 
   if (!headless_) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -315,32 +455,203 @@ int Runner::Init() {
   return 0;
 }
 
+int Runner::LoadReplay(const std::string& path, std::map<std::string, std::string>& flags) {
+  for (auto& [name, value] : flags)
+    if (!ReplayMayTake(name)) {
+      error_ = name + " comes from the replay file; a replay takes only where it keeps its files";
+      return 2;
+    }
+  std::ifstream in(path);
+  if (!in) {
+    error_ = "replay " + path + " could not be read";
+    return 2;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  ReplayFile file = ParseReplay(ss.str(), path);
+  if (!file.error.empty()) {
+    error_ = file.error;
+    return 2;
+  }
+  if (file.end < 0)
+    Log::Warning("replay " + path + " has no end line (the session did not close it); it plays " +
+                 std::to_string(file.frameLengths.size()) + " frames");
+  for (auto& [name, value] : file.flags) {
+    const FlagInfo* f = FindFlag(name);
+    if (!f || RecordedApart(name) || f->takesValue != !value.empty()) {
+      error_ = path + ": the recorded flag " + name + " is not one a replay can take";
+      return 2;
+    }
+    flags[name] = value;
+  }
+  flags["--headless"] = "";
+  replaySeed_ = file.seed;  // not a flag: the ad network reads --seed only when it was given
+  flags["--screen"] = std::to_string(file.screenW) + "x" + std::to_string(file.screenH);
+  flags["--device-language"] = file.language;
+  char fps[32];
+  std::snprintf(fps, sizeof fps, "%.17g", file.fps);
+  flags["--fps"] = fps;
+  if (file.hasClock) flags["--clock-start"] = std::to_string(file.clock);
+  replaying_ = true;
+  replayStore_ = std::move(file.store);
+  replayEvents_ = std::move(file.events);
+  replayLengths_ = std::move(file.frameLengths);
+  for (auto& l : file.timed) script_.push_back(std::move(l));
+  if (!replayEvents_.empty() && replayEvents_.back().frame >= long(replayLengths_.size()))
+    Log::Warning("replay " + path + ": events after its last frame (" +
+                 std::to_string(replayLengths_.size()) + ") are not played");
+  return 0;
+}
+
+int Runner::StartRecording(const std::string& path) {
+  if (!recorder_.Open(path)) {
+    error_ = "the recording " + path + " could not be written";
+    return 2;
+  }
+  Engine& e = *engine_;
+  recorder_.Header("vurble-replay 1");
+  recorder_.Header("# a recorded session: vurble --headless --replay FILE plays it back");
+  recorder_.Header("seed " + std::to_string(seed_));
+  recorder_.Header("screen " + std::to_string(e.screenWidth) + "x" +
+                   std::to_string(e.screenHeight));
+  recorder_.Header("language " + e.deviceLanguage);
+  // Without --date the device clock would read the machine's; the session runs on the clock of
+  // its start instead, advancing with the frames, and the replay starts it at the same second.
+  if (!e.flags.count("--date") && !e.flags.count("--clock-start")) {
+    const auto epoch = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    e.flags["--clock-start"] = std::to_string(epoch);
+  }
+  if (e.flags.count("--clock-start")) recorder_.Header("clock " + e.flags["--clock-start"]);
+  char fps[48];
+  std::snprintf(fps, sizeof fps, "fps %.17g", 1.0 / frameTime_);
+  recorder_.Header(fps);
+  // What the session starts from: the settings store, whole. The services' own data (consent,
+  // notifications, the games service, analytics) is not carried: a session that starts with
+  // some says so, and its replay may take another way.
+  for (auto& entry : Store::All()) {
+    std::string value = entry.value;
+    if (entry.kind == StoreKind::Float) {
+      char buf[48];
+      std::snprintf(buf, sizeof buf, "%.9g", double(Store::GetFloat(entry.key)));
+      value = buf;
+    }
+    const char* kind = entry.kind == StoreKind::Int     ? "int"
+                       : entry.kind == StoreKind::Float ? "float"
+                                                        : "string";
+    recorder_.Header(std::string("store ") + kind + " " + ReplayEscape(entry.key) + " =" +
+                     ReplayEscape(value));
+  }
+  std::error_code ec;
+  for (auto& f : std::filesystem::directory_iterator(e.dataDir, ec)) {
+    const std::string name = f.path().filename().string();
+    if (name.rfind("settings.db", 0) == 0) continue;
+    recorder_.Header("# the session started with " + name +
+                     " in its data folder; a replay starts without it");
+    Log::Warning("recording: the data folder already holds " + name +
+                 "; the replay starts without it and may take another way");
+  }
+  for (auto& [name, value] : e.flags) {
+    if (RecordedApart(name) || !FindFlag(name)) continue;
+    recorder_.Header("flag " + name + (value.empty() ? "" : " " + value));
+    if (name == "--mic-file") {
+      auto clip = AudioClip::LoadWav(value);
+      char buf[96];
+      std::snprintf(buf, sizeof buf, "# the microphone hears that file from start-up: %.3f s",
+                    clip ? double(clip->length()) : 0.0);
+      recorder_.Header(buf);
+    }
+  }
+  Log::Info("recording the session to " + path);
+  return 0;
+}
+
+void Runner::RecordEvent(const std::string& line) {
+  if (recording()) recorder_.Event(frames_, line);
+}
+
+void Runner::KeyDown(int code) {
+  engine_->input.KeyDown(code);
+  RecordEvent("keydown " + KeyName(code));
+}
+void Runner::KeyUp(int code) {
+  engine_->input.KeyUp(code);
+  RecordEvent("keyup " + KeyName(code));
+}
+void Runner::Tilt(float x) {
+  engine_->input.Tilt(x);
+  RecordEvent("tilt " + Pixel(x));
+}
+void Runner::Shake() {
+  engine_->input.Shake();
+  RecordEvent("shake");
+}
+void Runner::SetAppPaused(bool paused) {
+  engine_->SetAppPaused(paused);
+  RecordEvent(paused ? "background" : "foreground");
+}
+
+void Runner::Finish() {
+  if (sessionFinished_ || !engine_) return;
+  sessionFinished_ = true;
+  if (!recording() && !replaying_) return;
+  if (recording()) recorder_.Close(frames_);
+  Log::Info("final dump at frame " + std::to_string(frames_));
+  engine_->Dump();
+}
+
 double Runner::now() const {
   return engine_ ? engine_->realtimeSinceStartup : 0;
 }
 
 bool Runner::finished() const {
   return quitRequested_ || (engine_ && engine_->quitRequested()) ||
-         (maxSeconds_ > 0 && now() >= maxSeconds_ - 1e-9);
+         (maxSeconds_ > 0 && now() >= maxSeconds_ - 1e-9) ||
+         (replaying_ && frames_ >= long(replayLengths_.size()));
 }
 
 Vec2 Runner::ToEngine(Vec2 p) const {
   return {p.x, static_cast<float>(engine_->screenHeight) - p.y};
 }
-void Runner::PointerDown(Vec2 p) {
+std::string Runner::TargetAt(Vec2 p) const {
+  // The collider a tap there would reach: through the cameras drawn last first.
+  std::vector<Camera*> cams;
+  for (Camera* c : engine_->cameras)
+    if (c->isActiveAndEnabled()) cams.push_back(c);
+  std::stable_sort(cams.begin(), cams.end(),
+                   [](Camera* a, Camera* b) { return a->depth > b->depth; });
+  for (Camera* c : cams) {
+    if (!c->WorldRect().Contains(c->ScreenToWorld(ToEngine(p)))) continue;
+    if (Collider* hit = RaycastCollider(c, ToEngine(p))) return hit->gameObject()->name;
+  }
+  return "";
+}
+
+void Runner::PointerDown(Vec2 p, const std::string& target) {
   engine_->input.PointerDown(ToEngine(p));
+  if (!recording()) return;
+  // A press and a release keep the object they land on, so that a replay that has gone another
+  // way can tell where.
+  const std::string t = target.empty() ? TargetAt(p) : target;
+  RecordEvent("down " + Pixel(p.x) + " " + Pixel(p.y) + (t.empty() ? "" : " @" + t));
 }
-void Runner::PointerMove(Vec2 p) {
+void Runner::PointerMove(Vec2 p, const std::string& target) {
   engine_->input.PointerMove(ToEngine(p));
+  RecordEvent("move " + Pixel(p.x) + " " + Pixel(p.y) + (target.empty() ? "" : " @" + target));
 }
-void Runner::PointerUp(Vec2 p) {
+void Runner::PointerUp(Vec2 p, const std::string& target) {
   engine_->input.PointerUp(ToEngine(p));
+  if (!recording()) return;
+  const std::string t = target.empty() ? TargetAt(p) : target;
+  RecordEvent("up " + Pixel(p.x) + " " + Pixel(p.y) + (t.empty() ? "" : " @" + t));
 }
-void Runner::Tap(Vec2 p) {
-  PointerDown(p);
+void Runner::Tap(Vec2 p, const std::string& target) {
+  PointerDown(p, target);
   releaseNextFrame_ = true;
   releaseFrame_ = frames_ + 1;
   releaseAt_ = p;
+  releaseTarget_ = target;
 }
 
 void Runner::WindowPointerUp(Vec2 p) {
@@ -350,6 +661,7 @@ void Runner::WindowPointerUp(Vec2 p) {
     releaseNextFrame_ = true;
     releaseFrame_ = frames_ + 1;
     releaseAt_ = p;
+    releaseTarget_.clear();
     return;
   }
   PointerUp(p);
@@ -452,31 +764,31 @@ void Runner::PumpWindowEvents() {
         if (code < 0) break;
         if (down && ev.key.repeat) break;
         if (down) {
-          e.input.KeyDown(code);
-          if (code == int(Key::Space)) e.input.Shake();
+          KeyDown(code);
+          if (code == int(Key::Space)) Shake();
           if (code == int(Key::F11)) {
             bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
             SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
           }
         } else {
-          e.input.KeyUp(code);
+          KeyUp(code);
         }
         // Arrows tilt the device while held; other keys leave the acceleration alone (Space's
         // shake among them).
         if (code == int(Key::Left) || code == int(Key::Right)) {
           float tilt = (e.input.held[size_t(Key::Right)] ? 0.4f : 0.f) -
                        (e.input.held[size_t(Key::Left)] ? 0.4f : 0.f);
-          e.input.Tilt(tilt);
+          Tilt(tilt);
         }
         break;
       }
       case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
             ev.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-          if (!e.appPaused()) e.SetAppPaused(true);
+          if (!e.appPaused()) SetAppPaused(true);
         } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                    ev.window.event == SDL_WINDOWEVENT_RESTORED) {
-          if (e.appPaused()) e.SetAppPaused(false);
+          if (e.appPaused()) SetAppPaused(false);
         }
         break;
     }
@@ -487,7 +799,7 @@ void Runner::StepFrame() {
   Engine& e = *engine_;
   if (releaseNextFrame_ && frames_ >= releaseFrame_) {
     releaseNextFrame_ = false;
-    PointerUp(releaseAt_);
+    PointerUp(releaseAt_, releaseTarget_);
   }
   double dt = frameTime_;
   if (!headless_) {
@@ -496,6 +808,14 @@ void Runner::StepFrame() {
         double(SDL_GetPerformanceCounter() - startTicks_) / double(SDL_GetPerformanceFrequency());
     dt = std::clamp(t - lastFrameTime_, 0.0, 0.25);
     lastFrameTime_ = t;
+    if (recording()) dt = Recorder::Quantize(dt);
+  }
+  if (replaying_) {
+    if (size_t(frames_) < replayLengths_.size()) dt = replayLengths_[size_t(frames_)];
+    while (nextEvent_ < replayEvents_.size() && replayEvents_[nextEvent_].frame <= frames_) {
+      ScriptLine line = replayEvents_[nextEvent_++];
+      ScriptCommands::Execute(*this, line);
+    }
   }
   // Commands due by the start of this frame run before it.
   while (next_ < script_.size() && script_[next_].time <= now() + 1e-9) {
@@ -503,6 +823,7 @@ void Runner::StepFrame() {
     ScriptCommands::Execute(*this, line);
   }
   if (!screenshots_.empty() && renderSystem_) renderSystem_->DrawNextFrame();
+  recorder_.Frame(dt, frameTime_);
   e.Step(dt);
   e.input.EndFrame();
   ++frames_;
@@ -527,6 +848,7 @@ int Runner::Run() {
       if (wait > 0.002) SDL_Delay(static_cast<Uint32>(wait * 1000) - 1);
     }
   }
+  Finish();
   return 0;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/runner/Replay.h"
 #include "platform/runner/Script.h"
 
 struct SDL_Window;
@@ -45,11 +46,27 @@ class Runner {
   bool headless() const { return headless_; }
   double now() const;  // seconds of real time since start-up
 
-  // Input as the script gives it: pixels with y DOWN from the top of the screen.
-  void PointerDown(Vec2 topLeft);
-  void PointerMove(Vec2 topLeft);
-  void PointerUp(Vec2 topLeft);
-  void Tap(Vec2 topLeft);  // press now, release on the next frame
+  // Input as the script gives it: pixels with y DOWN from the top of the screen. `target` is the
+  // object a script aimed at (kept in a recording, checked on its replay).
+  void PointerDown(Vec2 topLeft, const std::string& target = "");
+  void PointerMove(Vec2 topLeft, const std::string& target = "");
+  void PointerUp(Vec2 topLeft, const std::string& target = "");
+  void Tap(Vec2 topLeft, const std::string& target = "");  // press now, release on the next frame
+  // The rest of the input, from the window, a script or a replay; a recording keeps each.
+  void KeyDown(int code);
+  void KeyUp(int code);
+  void Tilt(float x);
+  void Shake();
+  void SetAppPaused(bool paused);
+  // Keeps an input event a layer applied itself (a native message, a microphone file) in the
+  // recording: one line of the replay format without the frame.
+  void RecordEvent(const std::string& line);
+  bool recording() const { return recorder_.open(); }
+  bool replaying() const { return replaying_; }
+  long frame() const { return frames_; }  // frames stepped so far: the one coming has this number
+  // Ends a recorded or replayed session: writes the recording's end and logs the final dump
+  // ("final dump at frame N", then the dump). Run does it; tests stepping by hand call it.
+  void Finish();
   // The screen point (y down) of the centre of the first active object of that name's collider.
   bool ObjectScreenPoint(const std::string& name, Vec2& out) const;
   void RequestScreenshot(const std::string& path) { screenshots_.push_back(path); }
@@ -59,11 +76,13 @@ class Runner {
   std::string AddScript(const std::string& text, const std::string& name = "script");
 
   static int KeyCodeFromName(const std::string& name);  // -1 when unknown
+  static std::string KeyName(int code);                 // the name KeyCodeFromName reads
 
  private:
   void PumpWindowEvents();
   void WindowPointerUp(Vec2 topLeft);
   Vec2 ToEngine(Vec2 topLeft) const;
+  std::string TargetAt(Vec2 topLeft) const;  // the collider under a screen pixel, or empty
 
   std::vector<std::string> args_;
   SceneRegistration registerScenes_;
@@ -86,6 +105,18 @@ class Runner {
   uint64_t startTicks_ = 0;
   double lastFrameTime_ = 0;
   std::vector<int> tiltKeys_;
+  std::string releaseTarget_;
+  uint64_t seed_ = 1;
+  uint64_t replaySeed_ = 1;
+  Recorder recorder_;
+  bool replaying_ = false;
+  bool sessionFinished_ = false;
+  std::vector<ScriptLine> replayEvents_;
+  size_t nextEvent_ = 0;
+  std::vector<double> replayLengths_;
+  std::vector<ReplayStoreEntry> replayStore_;
+  int StartRecording(const std::string& path);
+  int LoadReplay(const std::string& path, std::map<std::string, std::string>& flags);
 };
 
 }  // namespace vurble

@@ -75,7 +75,7 @@ void MicControlC::OnDisable() {
   StopRoutine("Slushaj");
   StopRoutine("Proveravanje");
   StopRoutine("PocinjeSnimanje");
-  slusha = snima = Provera = cuo = prestaoSnimanje = false;
+  slusha = snima = Provera = cuo = prestaoSnimanje = slushaUSmaranju = false;
 }
 
 void MicControlC::ProveriSlushanje() {
@@ -133,7 +133,8 @@ Routine MicControlC::Slushaj() {
   co_await Wait(3);
   if (slusha) {
     slusha = false;
-    StopMicrophone();
+    // Capture goes on during the bored reaction; switching the object off ends it.
+    slushaUSmaranju = true;
     if (SlushanjeSkripta) SlushanjeSkripta->ProverioSlushanje(false);
   }
 }
@@ -185,6 +186,11 @@ void MicControlC::Update() {
   if (slusha && loudness > PragCula) {
     slusha = false;
     if (SlushanjeSkripta) SlushanjeSkripta->ProverioSlushanje(true);
+  }
+  if (slushaUSmaranju && loudness > PragCula) {
+    slushaUSmaranju = false;
+    Log::Info("MicControlC, heard something during the bored reaction: recording");
+    if (SlushanjeSkripta) SlushanjeSkripta->PrekiniSmaranje();
   }
   if (snima && Provera && loudness > PragCula) {
     cuo = true;

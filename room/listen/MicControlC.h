@@ -37,6 +37,9 @@ class MicControlC : public Behaviour {
   bool Provera = false;
   bool cuo = false;
   bool prestaoSnimanje = false;
+  // The microphone stays on through the bored reaction: a loud frame then ends the reaction
+  // and the pet records, so a phrase begun while it yawns is not lost.
+  bool slushaUSmaranju = false;
   // Where the recording began in the looping clip (the capture position at the first loud
   // frame), and how much of the sound before it the replay keeps, in seconds.
   int PocetakSnimka = 0;

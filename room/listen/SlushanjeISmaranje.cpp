@@ -81,8 +81,15 @@ Routine SlushanjeISmaranje::PustiSmaranje() {
   co_await Wait(0.3);
   E().SendMessage("ZvuciSve", "PustiZvuk", 13);
   co_await Wait(1.4);
-  PrekiniSlushanje();
   if (SpavanjeZ) SpavanjeZ->SetActive(false);
+  PrekiniSlushanje();
+}
+
+void SlushanjeISmaranje::PrekiniSmaranje() {
+  StopRoutine("PustiSmaranje");
+  if (SpavanjeZ) SpavanjeZ->SetActive(false);
+  E().SendMessage("ZvuciSve", "ZaustaviZvuk", 13);
+  ProverioSlushanje(true);
 }
 
 void SlushanjeISmaranje::Update() {

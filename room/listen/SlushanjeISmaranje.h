@@ -42,6 +42,9 @@ class SlushanjeISmaranje : public Behaviour {
   void ProverioSlushanje(bool cuo);
   void Pushtam(float time);
   void PrekiniSlushanje();
+  // Something loud was heard during the bored reaction: it ends (letters hidden, yawn
+  // stopped) and the pet records as if the listening window had heard it.
+  void PrekiniSmaranje();
 
   Routine CekajGovor(float time);
   Routine PustiSmaranje();

@@ -9,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "services/analytics/ServiceWorker.h"
+#include "services/common/DeviceClock.h"
 #include "services/common/LocalDatabase.h"
 
 namespace vurble::localanalytics {
@@ -44,10 +45,10 @@ std::string Task::Describe() const {
 
 namespace {
 
+// The device clock (a recorded session's, when one runs), as a UTC time stamp.
 std::string WallClock(double offsetSeconds = 0) {
-  auto t = std::chrono::system_clock::to_time_t(
-      std::chrono::system_clock::now() +
-      std::chrono::seconds(static_cast<long long>(offsetSeconds)));
+  auto t = static_cast<std::time_t>(DeviceClock::NowEpochSeconds() +
+                                    static_cast<int64_t>(offsetSeconds));
   std::tm tm{};
   gmtime_r(&t, &tm);
   char buf[40];

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -44,6 +45,17 @@ const Base& RunBase() {
     base = {};
     base.engine = e;
     base.flag = flag;
+    // A recorded session (and its replay) starts the clock at the second it kept.
+    if (e && e->HasFlag("--clock-start")) {
+      char* end = nullptr;
+      const std::string start = e->Flag("--clock-start");
+      const long long epoch = std::strtoll(start.c_str(), &end, 10);
+      if (end != start.c_str() && *end == '\0') {
+        base.epoch = epoch;
+        base.fromFlag = true;
+        return base;
+      }
+    }
     if (e && e->HasFlag("--date")) {
       if (DeviceClock::ParseDate(flag, base.epoch))
         base.fromFlag = true;

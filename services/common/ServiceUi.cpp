@@ -38,11 +38,17 @@ void ServiceButton::Update() {
   const std::string& me = gameObject()->name;
   if (down && tap_.pressed() == me && interactable) {
     pressed_ = true;
+    // The pressed look: drawn darker while held, like the scenes' buttons.
+    if (auto* s = gameObject()->GetComponent<SpriteRenderer>()) {
+      const float k = Tap::kPressedShade;
+      s->color = {k, k, k, 1};
+    }
     AnimateButton(gameObject(), 1);
     if (onPress) onPress();
   }
   if (up && pressed_) {
     pressed_ = false;
+    Unshade();
     AnimateButton(gameObject(), 2);
     if (onRelease) onRelease();
     if (b == me && interactable && onClick) onClick();
@@ -51,7 +57,13 @@ void ServiceButton::Update() {
 
 void ServiceButton::OnDisable() {
   if (pressed_ && onRelease) onRelease();
+  if (pressed_) Unshade();
   pressed_ = false;
+}
+
+void ServiceButton::Unshade() {
+  if (auto* s = gameObject()->GetComponent<SpriteRenderer>())
+    s->color = interactable ? Color{} : disabledTint;
 }
 
 Camera* OverlayCamera() {

@@ -39,6 +39,7 @@ class ServiceButton : public Behaviour {
   void OnDisable() override;
 
  private:
+  void Unshade();  // back from the pressed look
   bool pressed_ = false;
   Tap tap_;
 };

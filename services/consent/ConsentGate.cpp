@@ -1,6 +1,7 @@
 #include "services/consent/ConsentGate.h"
 
 #include "localization/LocalizationManager.h"
+#include "localization/UklopiTekst.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Log.h"
 #include "platform/render/Text.h"
@@ -27,12 +28,19 @@ class GdprLoader : public Behaviour {
   }
 };
 
+// A text of the consent texts kept inside its box of w x h in every language.
 GameObject* LocalizedLabel(Engine& e, GameObject* parent, const std::string& name, int entry,
-                           Vec2 pos, float size, Color color, bool bold = true) {
+                           Vec2 pos, float size, Color color, Vec2 box, bool bold = true,
+                           bool dveLinije = false) {
   GameObject* go = e.CreateObject(name, parent);
   go->localPosition = {pos.x, pos.y, 0};
   AddLabel(go, "", size, color, "Default", 20, bold);
   go->AddComponent<LocalizationObjectController>()->indexInXml = entry;
+  auto* f = go->AddComponent<UklopiTekst>();
+  f->sirina = box.x;
+  f->visina = box.y;
+  f->osnovnaVelicina = size;
+  f->dveLinije = dveLinije;
   return go;
 }
 
@@ -43,10 +51,11 @@ NeutralAgeScreenController* BuildAgeScreen(Engine& e) {
   GameObject* panel = e.CreateObject("Panel", screen);
   panel->localPosition = {0, -0.05f, 0};
   AddPicture(panel, "services/age_panel.svg", {5.3f, 8.6f}, "Default", 5);
-  LocalizedLabel(e, screen, "Naslov", 0, {0, 3.72f}, 0.46f, Color::Hex(0xFFFFFF))
+  LocalizedLabel(e, screen, "Naslov", 0, {0, 3.72f}, 0.46f, Color::Hex(0xFFFFFF), {4.3f, 0.62f})
       ->GetComponent<TextRenderer>()
       ->outlineWidth = 6;
-  LocalizedLabel(e, screen, "Podnaslov", 1, {0, 3.05f}, 0.3f, kInk);
+  // Between the title ribbon and the wheel's arrow, with room for the tall Arabic letters.
+  LocalizedLabel(e, screen, "Podnaslov", 1, {0, 2.985f}, 0.26f, kInk, {4.4f, 0.3f});
 
   GameObject* wheel = e.CreateObject("Tocak", screen);
   wheel->localPosition = {0, kWheelY, 0};
@@ -77,10 +86,12 @@ NeutralAgeScreenController* BuildAgeScreen(Engine& e) {
   down->onRelease = [ref] {
     if (ref) ref->DownArrowReleased();
   };
-  LocalizedLabel(e, screen, "Objasnjenje", 3, {0, -3.05f}, 0.22f, Color::Hex(0x4A4060), false);
+  LocalizedLabel(e, screen, "Objasnjenje", 3, {0, -3.05f}, 0.22f, Color::Hex(0x4A4060),
+                 {4.4f, 0.5f}, false, true);
   ServiceButton* confirm = MakeButton(e, screen, "AgeConfirmDugme", "services/age_confirm.svg",
                                       {3.4f, 0.95f}, {0, -3.78f}, "Default", 16);
-  LocalizedLabel(e, confirm->gameObject(), "Text", 2, {0, 0.04f}, 0.38f, Color::Hex(0xFFFFFF))
+  LocalizedLabel(e, confirm->gameObject(), "Text", 2, {0, 0.04f}, 0.38f, Color::Hex(0xFFFFFF),
+                 {2.9f, 0.55f})
       ->GetComponent<TextRenderer>()
       ->outlineWidth = 5;
   age->confirmBtn = confirm;
@@ -96,7 +107,7 @@ GameObject* BuildLoader(Engine& e) {
   spin->localPosition = {0, 0.22f, 0};
   AddPicture(spin, "services/gdpr_loader.svg", {1.3f, 1.3f}, "Default", 31);
   l->spinner = spin;
-  LocalizedLabel(e, loader, "Tekst", 4, {0, -0.8f}, 0.3f, kInk);
+  LocalizedLabel(e, loader, "Tekst", 4, {0, -0.8f}, 0.3f, kInk, {4.4f, 0.45f});
   for (auto* c : loader->children())
     if (auto* t = c->GetComponent<TextRenderer>()) t->sortingOrder = 32;
   loader->SetActive(false);

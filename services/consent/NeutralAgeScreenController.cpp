@@ -1,8 +1,11 @@
 #include "services/consent/NeutralAgeScreenController.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/render/Text.h"
 #include "services/common/DeviceClock.h"
@@ -119,7 +122,68 @@ void NeutralAgeScreenController::UpArrowReleased() {
   LerpYearDown = false;
 }
 
+void NeutralAgeScreenController::KorakOdmah(bool premaPocetku) {
+  if (ScrollerSize == 0 || yearRange <= 0) return;
+  if (premaPocetku) {
+    std::rotate(TransformsArray.begin(), TransformsArray.begin() + 1, TransformsArray.end());
+    currentIndex = currentIndex - 1 < 0 ? yearRange - 1 : currentIndex - 1;
+  } else {
+    std::rotate(TransformsArray.rbegin(), TransformsArray.rbegin() + 1, TransformsArray.rend());
+    currentIndex = (currentIndex + 1) % yearRange;
+  }
+  ResetToRest();
+  FillLabels();
+}
+
+void NeutralAgeScreenController::Vuci() {
+  GameObject* tocak =
+      ScrollerSize > 0 && TransformsArray[0] ? TransformsArray[0]->parent() : nullptr;
+  Camera* cam = Camera::main();
+  if (!tocak || !cam || ScrollerSize < 2) return;
+  const float korak = std::fabs(initialPositions[0].y - initialPositions[1].y);
+  if (korak <= 0) return;
+  const Vec2 m = cam->ScreenToWorld(Input::mousePosition().xy());
+  const Vec3 c = tocak->position();
+  if (Input::GetMouseButtonDown(0)) {
+    const bool naTocku =
+        std::fabs(m.x - c.x) <= wheelHalfSize.x && std::fabs(m.y - c.y) <= wheelHalfSize.y;
+    const bool klizi = LerpYearsUp || LerpYearDown || continueLerpDown || continueLerpUp;
+    vuce = naTocku && !klizi;
+    vuceY_ = m.y;
+    return;
+  }
+  if (!vuce) return;
+  float dy = m.y - vuceY_;
+  // Up moves the years up: the earlier year below comes to the middle.
+  while (dy >= korak) {
+    KorakOdmah(true);
+    vuceY_ += korak;
+    dy -= korak;
+  }
+  while (dy <= -korak) {
+    KorakOdmah(false);
+    vuceY_ -= korak;
+    dy += korak;
+  }
+  if (Input::GetMouseButton(0)) {
+    for (int i = 0; i < ScrollerSize; ++i)
+      if (GameObject* go = TransformsArray[i].get())
+        go->localPosition.y = initialPositions[i].y + dy;
+    return;
+  }
+  // Released: settle on the nearer year.
+  vuce = false;
+  if (dy >= korak / 2)
+    KorakOdmah(true);
+  else if (dy <= -korak / 2)
+    KorakOdmah(false);
+  else
+    ResetToRest();
+}
+
 void NeutralAgeScreenController::Update() {
+  Vuci();
+  if (vuce) return;
   const float dt = E().deltaTime;
   if (LerpYearsUp || continueLerpDown)
     StepTowardStart(dt);

@@ -55,7 +55,16 @@ class NeutralAgeScreenController : public Behaviour {
   void Start() override;
   void Update() override;
 
+  // A finger dragged over the wheel (this box around the wheel's centre, world units) turns it:
+  // the years follow the finger, one year per element spacing.
+  Vec2 wheelHalfSize{1.6f, 1.85f};
+  bool vuce = false;  // a drag on the wheel is going on
+  // One year toward the start (earlier) or the end of the list at once, without the glide.
+  void KorakOdmah(bool premaPocetku);
+
  private:
+  void Vuci();
+  float vuceY_ = 0;
   void FillLabels();
   void StepTowardStart(float dt);
   void StepTowardEnd(float dt);

@@ -4,8 +4,11 @@
 
 #include <cstdlib>
 
+#include "localization/TextFile.h"
+#include "localization/XMLParser.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/render/ArabicFix.h"
 #include "platform/render/Text.h"
 #include "services/common/DeviceClock.h"
 #include "services/common/LocalDatabase.h"
@@ -15,6 +18,20 @@
 namespace vurble::localgames {
 
 namespace {
+
+// The sign-in note in the game's current language (entries of the interface texts).
+constexpr int kSignedInEntry = 74, kSignInFailedEntry = 75;
+
+std::string TekuciJezik() {
+  return XMLParser::jezik.empty() ? std::string("Engleski") : XMLParser::jezik;
+}
+
+std::string ToastText(int entry, const char* english, const std::string& name) {
+  const std::string jezik = TekuciJezik();
+  std::string t = TextFile("Lokalizacija/" + jezik + "Interfejs").Entry(entry).value_or(english);
+  if (const size_t at = t.find("{0}"); at != std::string::npos) t.replace(at, 3, name);
+  return jezik == "Arapski" ? ArabicFix(t) : t;
+}
 
 const char* kSchema =
     "CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -67,8 +84,10 @@ class ServiceToast : public Behaviour {
     shown += E().unscaledDeltaTime;
     const float in = std::min(1.f, shown / 0.2f);
     const float out = std::clamp((shown - stay) / 0.2f, 0.f, 1.f);
-    const float top = OverlayCamera()->orthographicSize;
-    gameObject()->localPosition = {kOverlayX, top - 0.7f + (1 - in) * 1.5f + out * 1.5f, 0};
+    // Along the bottom edge, below every screen's buttons, so it covers no title, close button
+    // or logo; it slides up from below the screen and back down.
+    const float bottom = -OverlayCamera()->orthographicSize;
+    gameObject()->localPosition = {kOverlayX, bottom + 0.34f - (1 - in) * 1.0f - out * 1.0f, 0};
     if (shown > stay + 0.25f) E().Destroy(gameObject());
   }
 };
@@ -218,7 +237,9 @@ void LocalGamesService::OnAfterUpdate(float) {
   authenticated_ = ok;
   Log::Info(std::string("LocalGames, sign-in ") +
             (ok ? "succeeded for " + player_.name : "failed"));
-  Toast(ok ? "Signed in as " + player_.name : "Could not sign in", ok);
+  Toast(ok ? ToastText(kSignedInEntry, "Signed in as {0}", player_.name)
+           : ToastText(kSignInFailedEntry, "Could not sign in", ""),
+        ok);
   auto callbacks = std::move(authCallbacks_);
   authCallbacks_.clear();
   engine_.PostToMainThread([callbacks = std::move(callbacks), ok] {
@@ -325,18 +346,17 @@ void LocalGamesService::Toast(const std::string& text, bool good) {
     if (!o->destroyed() && o->name == "ServisPoruka") engine_.Destroy(o.get());
   GameObject* root = NewOverlayRoot(engine_, "ServisPoruka");
   root->AddComponent<ServiceToast>();
-  root->localPosition = {kOverlayX, OverlayCamera()->orthographicSize + 2, 0};
-  AddPicture(root, "services/toast.svg", {4.6f, 0.9f}, kOverlayLayer, 50);
+  root->localPosition = {kOverlayX, -OverlayCamera()->orthographicSize - 1, 0};
+  AddPicture(root, "services/toast.svg", {3.5f, 0.6f}, kOverlayLayer, 50);
   GameObject* icon = engine_.CreateObject("Ikona", root);
-  icon->localPosition = {-1.85f, 0.02f, 0};
-  AddPicture(icon, good ? "services/toast_player.svg" : "services/toast_failed.svg", {0.66f, 0.66f},
+  icon->localPosition = {-1.43f, 0.03f, 0};
+  AddPicture(icon, good ? "services/toast_player.svg" : "services/toast_failed.svg", {0.44f, 0.44f},
              kOverlayLayer, 51);
   GameObject* label = engine_.CreateObject("Tekst", root);
-  label->localPosition = {-1.38f, 0.02f, 0};
-  auto* t = AddLabel(label, text, 0.28f, Color::Hex(0x2B2140), kOverlayLayer, 52);
-  t->anchor = TextAnchor::MiddleLeft;
-  t->alignment = TextAlignment::Left;
-  const float maxW = 3.4f;
+  label->localPosition = {0.15f, 0.03f, 0};
+  auto* t = AddLabel(label, text, 0.22f, Color::Hex(0x2B2140), kOverlayLayer, 52);
+  if (TekuciJezik() == "Tajlandski") LoaderFonts{}.Apply(t, true);
+  const float maxW = 2.6f;
   if (t->WorldSize().x > maxW)
     label->localScale = {maxW / t->WorldSize().x, maxW / t->WorldSize().x, 1};
 }

@@ -79,3 +79,26 @@ TEST(ResourceFiles, ScaleParsingIgnoresTheLocale) {
 
 }  // namespace
 }  // namespace vurble
+
+namespace vurble {
+namespace {
+// The how-to and first-visit rows about shaking and swiping say what the pet really does:
+// shaking makes it drink milk, a swipe stretches it (in the settings order of the languages).
+TEST(ResourceFiles, HowToRowsSayWhatThePetDoes) {
+  const char* mleko[] = {"milk", "lait",  "leche",   "молок", "Milch", "leite", "الحليب",
+                         "melk", "mleko", "mlijeko", "susu",  "süt",   "latte", "susu",
+                         "sữa",  "γάλα",  "mælk",    "นม",    "mleko"};
+  const char* rastegni[] = {"stretch",  "étirer",  "estirar",  "растян",   "strecken",
+                            "esticar",  "تمده",    "rekken",   "istegneš", "istegneš",
+                            "meregang", "uzat",    "allungar", "meregang", "kéo giãn",
+                            "τεντώσ",   "strække", "ยืด",       "rozciągn"};
+  ASSERT_EQ(JeziciPoRedu().size(), 19u);
+  for (size_t i = 0; i < JeziciPoRedu().size(); ++i) {
+    TextFile f("Lokalizacija/" + JeziciPoRedu()[i] + "Interfejs");
+    SCOPED_TRACE(JeziciPoRedu()[i]);
+    EXPECT_NE(f.Entry(28).value_or("").find(mleko[i]), std::string::npos) << *f.Entry(28);
+    EXPECT_NE(f.Entry(26).value_or("").find(rastegni[i]), std::string::npos) << *f.Entry(26);
+  }
+}
+}  // namespace
+}  // namespace vurble

@@ -171,3 +171,39 @@ TEST(ListenCycle, PauseOrResumeSwitchesListeningOff) {
     EXPECT_FALSE(Microphone::IsRecording(r.mic()->selectedDevice));
   }
 }
+
+// A phrase begun while the pet yawns ends the bored reaction: the sleep letters go at once and
+// the pet records and repeats it, the rest of the cycle as usual.
+TEST(ListenCycle, APhraseDuringTheBoredReactionIsRecorded) {
+  LISTEN_NEEDS_ESPEAK();
+  const std::string wav = Speak(TempDir(), "listen_yawn_word", "hello there");
+  Room r;
+  GameObject* slova = r.g.engine().FindIncludingInactive("Spavanje");
+  ASSERT_NE(slova, nullptr);
+  const double on = r.SwitchOn();
+  // 0.5 s to start, 3 s of listening, then 0.6 s into the bored reaction (letters shown).
+  r.HearAt(r.g.now() + 0.5 + 1.0 / 60 + 3.0 + 0.6, wav);
+  bool spava = false, slovaVidljiva = false, slovaUzSlusanje = false;
+  r.Hear(
+      [&] {
+        const std::string& st = r.anim()->currentState();
+        spava = spava || st == "Spava";
+        slovaVidljiva = slovaVidljiva || slova->activeSelf();
+        if ((st == "Slusa" || st == "Prica") && slova->activeSelf()) slovaUzSlusanje = true;
+        return r.replaying() || !r.listening();
+      },
+      8);
+  EXPECT_TRUE(spava);
+  EXPECT_TRUE(slovaVidljiva);
+  ASSERT_TRUE(r.replaying()) << "the phrase was lost";
+  EXPECT_GT(r.g.engine().time - on, 3.5 + 0.6);
+  EXPECT_TRUE(r.g.LogContains("heard something during the bored reaction"));
+  r.Hear(
+      [&] {
+        if (slova->activeSelf()) slovaUzSlusanje = true;
+        return !r.listening();
+      },
+      10);
+  EXPECT_FALSE(slovaUzSlusanje) << "the sleep letters stayed while the pet listened or talked";
+  EXPECT_EQ(r.g.LogCount("MicControlC, replay of"), 1);
+}

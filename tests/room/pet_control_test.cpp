@@ -7,6 +7,7 @@
 
 #include "platform/render/Animation.h"
 #include "room/RoomScenes.h"
+#include "shell/ServiceLinks.h"
 #include "tests/room/RoomTestKit.h"
 
 namespace vurble {
@@ -96,6 +97,26 @@ INSTANTIATE_TEST_SUITE_P(
              "SvajpGore",
              11}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// With slaps switched off in the settings no slap zone slaps: every slap gesture gives the
+// gentle tail wag instead, and no slap sound plays.
+TEST(PetControl, SlapsSwitchedOffGiveAGentleReaction) {
+  struct Vrati {
+    ~Vrati() { links::SetViolenceMode(true); }
+  } vrati;
+  const std::pair<Tacka, Tacka> samari[] = {
+      {kLevo, {kLevo.x + 60, kLevo.y}}, {kDesno, {kDesno.x - 60, kDesno.y}}, {kSredina, kSredina}};
+  for (const auto& [a, b] : samari) {
+    auto g = Igra({"--no-mic"});
+    UdjiU(g, 2);
+    links::SetViolenceMode(false);
+    g.RunSeconds(0.5);
+    Potez(g, a, b, 0.1);
+    EXPECT_EQ(Anim(g)->currentState(), "Rep") << a.x << "," << a.y;
+    EXPECT_TRUE(Svira(g, 6));
+    for (int samar : {14, 15, 1}) EXPECT_FALSE(Svira(g, samar)) << "slap sound " << samar;
+  }
+}
 
 TEST(PetControl, LeftSwipeWinsOverVerticalAndPlaysOneOfItsVariants) {
   for (const char* seed : {"1", "2", "3"}) {

@@ -1,8 +1,13 @@
 // The consent and age gate: the year wheel, the consent request with its 5 s limit, the form.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/GameScenes.h"
+#include "localization/LocalizationManager.h"
+#include "localization/UklopiTekst.h"
 #include "platform/core/Camera.h"
+#include "platform/core/Renderer.h"
 #include "platform/core/Store.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
@@ -340,5 +345,102 @@ TEST(Consent, TheGameStartsWithTheGateAndShowsContinueAfterIt) {
   EXPECT_EQ(g.engine().Find("NeutralAgeScreen"), nullptr);
 }
 
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+// Every text of the age screen fits its box and the panel in each language of the consent
+// texts (the Arabic subtitle ran past the panel).
+TEST(Consent, AgeScreenTextsFitInEveryLanguage) {
+  for (const char* code : {"en", "ar", "ja", "ko", "sr", "zh", "da", "de", "es", "fr", "pt", "it",
+                           "ru", "tr", "vi", "nb", "sv", "nl"}) {
+    SCOPED_TRACE(code);
+    LocalizationManager::Reset();
+    HeadlessGame g({"--date", "2025-03-10", "--device-language", code}, StartScene());
+    g.Start();
+    g.RunFrames(4);
+    GameObject* panel = g.engine().Find("NeutralAgeScreen")->Find("Panel");
+    const Rect p = panel->GetComponent<Renderer>()->Bounds();
+    int n = 0;
+    for (auto& o : g.engine().objects()) {
+      if (o->destroyed() || !o->activeInHierarchy()) continue;
+      auto* f = o->GetComponent<UklopiTekst>();
+      auto* t = o->GetComponent<TextRenderer>();
+      if (!f || !t) continue;
+      const Vec2 w = t->WorldSize();
+      const Vec3 s = o->lossyScale();
+      EXPECT_LE(w.x * std::fabs(s.x), f->sirina * 1.01f) << o->name << " " << t->text;
+      EXPECT_LE(w.y * std::fabs(s.y), f->visina * 1.01f) << o->name << " " << t->text;
+      const Rect b = t->Bounds();
+      EXPECT_GE(b.x, p.x) << o->name;
+      EXPECT_LE(b.x + b.w, p.x + p.w) << o->name;
+      ++n;
+    }
+    EXPECT_GE(n, 4);
+    // The subtitle stands between the title ribbon (the panel's top 110 of 860 pixels) and the
+    // wheel's up arrow.
+    const Rect sub = g.engine()
+                         .Find("NeutralAgeScreen")
+                         ->Find("Podnaslov")
+                         ->GetComponent<TextRenderer>()
+                         ->Bounds();
+    const Rect up = g.engine().Find("AgeUpDugme")->GetComponent<Renderer>()->Bounds();
+    EXPECT_LE(sub.y + sub.h, p.y + p.h * (1 - 110.f / 860));
+    EXPECT_GE(sub.y, up.y + up.h);
+    if (std::string(code) == "ar") g.Screenshot("age_gate_ar");
+  }
+  LocalizationManager::Reset();
+}
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+// A swipe on the wheel turns it: the years follow the finger, one year per element spacing,
+// and the release settles on the nearer year.
+TEST(Consent, TheWheelFollowsASwipe) {
+  HeadlessGame g({"--date", "2025-03-10"}, StartScene());
+  g.Start();
+  g.RunFrames(2);
+  auto* w = Wheel(g);
+  ASSERT_NE(w, nullptr);
+  auto middle = [&] {
+    return w->TransformsArray[w->ScrollerMiddleIndex]->GetComponent<TextRenderer>()->text;
+  };
+  ASSERT_EQ(middle(), "----");
+  Vec2 c;
+  ASSERT_TRUE(g.runner().ObjectScreenPoint("Tocak", c));
+  const float px = float(g.engine().screenHeight) / 10.f * 0.5f;  // one spacing in pixels
+  auto swipe = [&](float pomak) {
+    g.Down(c.x, c.y);
+    g.RunFrames(2);
+    for (int k = 1; k <= 10; ++k) {
+      g.Move(c.x, c.y + pomak * float(k) / 10.f);
+      g.RunFrames(1);
+    }
+    g.Up(c.x, c.y + pomak);
+    g.RunFrames(2);
+  };
+  // Up by two spacings and a bit: two years earlier.
+  g.Down(c.x, c.y);
+  g.RunFrames(2);
+  g.Move(c.x, c.y - 0.4f * px);
+  g.RunFrames(2);
+  // Mid-drag the years stand where the finger took them.
+  const float y0 = w->initialPositions[w->ScrollerMiddleIndex].y;
+  EXPECT_NEAR(w->TransformsArray[w->ScrollerMiddleIndex]->localPosition.y - y0, 0.4f * 0.5f, 0.03f);
+  g.Up(c.x, c.y - 0.4f * px);
+  g.RunFrames(2);
+  EXPECT_EQ(middle(), "----") << "less than half a spacing settles back";
+  swipe(-2.2f * px);
+  EXPECT_EQ(middle(), "2005");
+  EXPECT_TRUE(w->confirmBtn->interactable);
+  swipe(3.1f * px);
+  EXPECT_EQ(middle(), "2007");
+  // Settled: every year at its resting place.
+  for (int i = 0; i < w->ScrollerSize; ++i)
+    EXPECT_FLOAT_EQ(w->TransformsArray[i]->localPosition.y, w->initialPositions[i].y);
+}
 }  // namespace
 }  // namespace vurble

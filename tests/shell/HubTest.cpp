@@ -68,6 +68,7 @@ TEST(Hub, ShareSavesThePictureAndLogsTheOutcome) {
   HeadlessGame g(shelltest::Args({"--pictures-dir", pics}), shelltest::WholeGame);
   g.Start();
   shelltest::ReachContinue(g);
+  links::SetChildMode(false);  // no parental gate in front of the share step
   g.engine().SendMessage("Komunikacija", "Share", "1");
   EXPECT_TRUE(std::filesystem::file_size(pics + "/Image.png") > 1000);
   EXPECT_TRUE(g.LogContains("Share result: Shared, selected app: " + pics + "/Image.png"));
@@ -137,13 +138,15 @@ TEST(Hub, LinksOpenThroughTheSystemsUrlOpener) {
   HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
   g.Start();
   shelltest::ReachContinue(g);
+  links::SetChildMode(false);  // no parental gate in front of the links
   struct Case {
     const char* op;
     std::string url;
   };
   for (const Case& c :
        {Case{"MoreGames", config::kMoreGamesPage}, Case{"Privacy", config::kPrivacyPage},
-        Case{"Mail", "mailto:" + config::kSupportMail + "?subject=Vurble"}}) {
+        Case{"Mail", "mailto:" + config::kSupportMail + "?subject=Vurble"},
+        Case{"Rate", config::kStoreAppPage + config::kThisAppId}}) {
     g.engine().SendMessage("Komunikacija", c.op, "1");
     EXPECT_TRUE(g.LogContains("Open URL (headless, not opened): " + c.url)) << c.op;
   }

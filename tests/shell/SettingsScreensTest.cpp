@@ -17,6 +17,7 @@
 #include "shell/InfoScreens.h"
 #include "shell/SettingsMenu.h"
 #include "shell/SettingsScreens.h"
+#include "shell/Veze.h"
 #include "tests/testkit/HeadlessGame.h"
 
 namespace vurble {
@@ -93,8 +94,8 @@ TEST(SettingsScreen, LooksFinishedInEnglishThaiArabicAndRussian) {
     g.RunFrames(5);
     EXPECT_EQ(XMLParser::jezik, lang);
     g.ExpectDrawn(g.Screenshot(std::string("settings_") + lang),
-                  {"SettingsEkran", "JezikDugme", "SignInDugme", "SignOutDugme", "ContactDugme",
-                   "HowToDugme", "PrivacyDugme", "TutorialDugme", "xDugme"});
+                  {"SettingsEkran", "JezikDugme", "SignInDugme", "ContactDugme", "HowToDugme",
+                   "PrivacyDugme", "TutorialDugme", "xDugme"});
   }
 }
 
@@ -323,9 +324,50 @@ TEST(SettingsScreen, EveryLanguageFitsItsBoxes) {
       EXPECT_GE(t->size, 0.5f * f->osnovnaVelicina);
       ++checked;
     }
-    EXPECT_GE(checked, 48);  // every text of the five screens but the hidden consent button
+    // Every text of the five screens but the hidden consent button and the account button that
+    // does not apply.
+    EXPECT_GE(checked, 47);
   }
 }
 
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+// Only the account button that applies is shown, and it follows a sign-in that finishes later.
+TEST(SettingsScreen, ShowsOnlyTheAccountButtonThatApplies) {
+  bool prijavljen = false;
+  {
+    HeadlessGame g({}, Scene("Engleski", "SettingsEkran"));
+    g.Start();
+    Veze::prijavljen = [&] { return prijavljen; };  // after the start, which resets the hooks
+    g.RunFrames(3);
+    SettingsMenu* m = Menu(g);
+    EXPECT_TRUE(m->SignInDugme->activeInHierarchy());
+    EXPECT_FALSE(m->SignOutDugme->activeInHierarchy());
+    g.Screenshot("settings_signed_out");
+    prijavljen = true;  // the games service answers
+    g.RunFrames(2);
+    EXPECT_FALSE(m->SignInDugme->activeInHierarchy());
+    EXPECT_TRUE(m->SignOutDugme->activeInHierarchy());
+    g.Screenshot("settings_signed_in");
+    // Leaving and coming back keeps it.
+    m->gameObject()->SetActive(false);
+    m->gameObject()->SetActive(true);
+    g.RunFrames(2);
+    EXPECT_FALSE(m->SignInDugme->activeInHierarchy());
+    EXPECT_TRUE(m->SignOutDugme->activeInHierarchy());
+    // Sign out: the sign-in button comes back in the same place.
+    const Vec2 out = PixelOf(g, "SettingsEkran/SignOutDugme");
+    TapAt(g, out);
+    prijavljen = false;
+    g.RunFrames(2);
+    EXPECT_TRUE(m->SignInDugme->activeInHierarchy());
+    EXPECT_FALSE(m->SignOutDugme->activeInHierarchy());
+    EXPECT_EQ(PixelOf(g, "SettingsEkran/SignInDugme").x, out.x);
+    Veze::prijavljen = [] { return false; };  // `prijavljen` goes out of scope
+  }
+}
 }  // namespace
 }  // namespace vurble

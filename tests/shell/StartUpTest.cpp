@@ -37,6 +37,28 @@ TEST(StartUp, FreshInstallGoesToTheTutorialWithChildModeAndExplanation) {
   EXPECT_FALSE(Active(g, "5PumpEkran"));
 }
 
+// The slap switch: on at the first start (and stored so), then restored from "Violence".
+TEST(StartUp, SlapSwitchIsRestoredFromTheStore) {
+  const std::string dir = testkit::MakeTempDir();
+  {
+    HeadlessGame g(shelltest::Args({"--data-dir", dir}), shelltest::WholeGame);
+    g.Start();
+    shelltest::ToRoom(g);
+    EXPECT_TRUE(links::ViolenceMode());
+    EXPECT_TRUE(Store::HasKey(keys::Violence));
+    Store::DeleteKey(keys::Violence);  // as the settings store it when slaps are switched off
+    Store::Save();
+  }
+  for (bool on : {false, true}) {
+    HeadlessGame g(shelltest::Args({"--data-dir", dir}), shelltest::WholeGame);
+    g.Start();
+    shelltest::ToRoom(g);
+    EXPECT_EQ(links::ViolenceMode(), on);
+    Store::SetString(keys::Violence, "a");
+    Store::Save();
+  }
+}
+
 TEST(StartUp, ContinueButtonAppearsOneSecondAfterTheStartScene) {
   HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
   g.Start();

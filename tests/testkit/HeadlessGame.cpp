@@ -124,7 +124,7 @@ void HeadlessGame::TapObject(const std::string& name, const Where& where) {
   Vec2 p;
   if (!runner_->ObjectScreenPoint(name, p))
     StopTest("TapObject: no active object \"" + name + "\" on the screen", where);
-  runner_->Tap(p);
+  runner_->Tap(p, name);  // a recording keeps the object aimed at
 }
 void HeadlessGame::Down(float x, float y) {
   runner_->PointerDown({x, y});
@@ -138,9 +138,8 @@ void HeadlessGame::Up(float x, float y) {
 void HeadlessGame::Key(const std::string& name, const Where& where) {
   int code = Runner::KeyCodeFromName(name);
   if (code < 0) StopTest("Key: unknown key \"" + name + "\"", where);
-  engine().input.KeyDown(code);
-  engine().input.KeyUp(code);
-  engine().input.held[static_cast<size_t>(code)] = false;
+  runner_->KeyDown(code);  // through the runner: a recording keeps the key
+  runner_->KeyUp(code);
 }
 
 bool HeadlessGame::LogContains(const std::string& text) const {

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Plays the real game in a window under Xvfb with real X input, as a player would.
 
-    window_test.py GAME SIZE      SIZE: 489x870, 720x1280, 1280x720 or full
+    window_test.py GAME SIZE [--replay]    SIZE: 489x870, 720x1280, 1280x720 or full
 
 The game runs a script that only logs where objects are drawn ("where Name X Y") and dumps the
 scene; this driver clicks, drags and presses keys with xdotool at those places in the window,
-then checks the log and the store for what should have happened. Exit 0 on success, 1 on a
-failed check (each printed), 77 when Xvfb, xdotool or openbox is missing.
+then checks the log and the store for what should have happened. With --replay the session is
+recorded (--record, with no --seed nor --date: the recording keeps the ones it ran on) and then
+played back headless (--replay): the replay must end in the same final dump and the same store.
+Exit 0 on success, 1 on a failed check (each printed), 77 when Xvfb, xdotool or openbox is
+missing.
 """
 import os
 import re
@@ -48,8 +51,9 @@ def run(*args, check=True):
 
 
 class Driver:
-    def __init__(self, game, size, work):
-        self.game, self.size, self.work = game, size, work
+    def __init__(self, game, size, work, replay=False):
+        self.game, self.size, self.work, self.replay = game, size, work, replay
+        self.recording = os.path.join(work, "session.replay")
         self.log_path = os.path.join(work, "game.log")
         self.errors = []
 
@@ -141,11 +145,14 @@ class Driver:
         with open(script, "w") as f:
             f.write(game_script())
         env = dict(os.environ)
-        self.proc = subprocess.Popen(
-            [self.game, "--data-dir", os.path.join(self.work, "data"), "--script", script,
-             "--log", self.log_path, "--seed", "1", "--date", "2026-06-01",
-             "--device-language", "en"],
-            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        args = [self.game, "--data-dir", os.path.join(self.work, "data"), "--script", script,
+                "--log", self.log_path, "--device-language", "en"]
+        if self.replay:
+            args += ["--record", self.recording]
+        else:
+            args += ["--seed", "1", "--date", "2026-06-01"]
+        self.proc = subprocess.Popen(args, env=env, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
         self.wid = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Vurble$").split()[0]
         if self.size == "full":
             time.sleep(0.3)
@@ -238,13 +245,59 @@ class Driver:
         store = run(self.game, "--data-dir", os.path.join(self.work, "data"), "--print-store")
         self.check(re.search(r"^userAgePrefsKey\tint\t\d+$", store, re.M) is not None,
                    "the store holds the age")
+        if self.replay:
+            self.check_replay(store)
+
+    @staticmethod
+    def final_dump(text):
+        """The lines of the final dump, without their time stamps."""
+        m = re.search(r"^\s*[\d.]+ INFO\s+final dump at frame \d+$", text, re.M)
+        if not m:
+            return None
+        lines = text[m.start():].splitlines()
+        return [re.sub(r"^\s*[\d.]+ ", "", l) for l in lines if re.match(r"^\s*[\d.]+ INFO", l)]
+
+    def check_replay(self, store):
+        """Plays the recording back headless: the same final dump, the same store."""
+        with open(self.recording, encoding="utf-8") as f:
+            text = f.read()
+        print(f"recording: {len(text.splitlines())} lines, {len(text)} bytes, "
+              f"{len(re.findall(r'^f', text, re.M))} input events", flush=True)
+        if os.environ.get("VURBLE_KEEP_RECORDING"):
+            shutil.copy(self.recording, os.environ["VURBLE_KEEP_RECORDING"])
+        self.check(re.search(r"^seed \d+$", text, re.M) is not None and
+                   re.search(r"^clock \d+$", text, re.M) is not None and
+                   re.search(r"^dt ", text, re.M) is not None and
+                   re.search(r"^f\d+ (down|up|move) ", text, re.M) is not None and
+                   re.search(r"^f\d+ keydown space$", text, re.M) is not None and
+                   re.search(r"^end \d+$", text, re.M) is not None,
+                   "the recording holds the seed, the clock, the frame lengths, clicks, keys, its end")
+        played = os.path.join(self.work, "replay.log")
+        data = os.path.join(self.work, "replay-data")
+        rc = subprocess.run([self.game, "--headless", "--replay", self.recording, "--data-dir",
+                             data, "--log", played], capture_output=True, text=True,
+                            timeout=120).returncode
+        self.check(rc == 0, f"the replay ran (exit {rc})")
+        with open(played, encoding="utf-8", errors="replace") as f:
+            replayed = f.read()
+        self.check("replay diverged" not in replayed, "the replay went the recorded way")
+        want, got = self.final_dump(self.log()), self.final_dump(replayed)
+        self.check(want is not None and len(want) > 10, "the window session logged its final dump")
+        if want != got:
+            import difflib
+            print("\n".join(list(difflib.unified_diff(want or [], got or [], "window", "replay",
+                                                       lineterm=""))[:60]))
+        self.check(want == got, "the replay ends in the window session's final dump")
+        replay_store = run(self.game, "--data-dir", data, "--print-store")
+        self.check(replay_store == store, "the replay leaves the window session's store")
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4) or (len(sys.argv) == 4 and sys.argv[3] != "--replay"):
         print(__doc__)
         return 2
     game, size = sys.argv[1], sys.argv[2]
+    replay = len(sys.argv) == 4
     if not all(shutil.which(t) for t in ("Xvfb", "xdotool", "openbox")):
         print("Xvfb, xdotool or openbox is missing")
         return 77
@@ -256,7 +309,7 @@ def main():
     os.environ["DISPLAY"] = display
     wm = None
     os.environ.setdefault("SDL_AUDIODRIVER", "dummy")
-    d = Driver(game, size, work)
+    d = Driver(game, size, work, replay)
     try:
         for _ in range(50):
             if subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0:

@@ -92,7 +92,10 @@ struct Pobeda {
 };
 
 TEST(MastermindRules, WinPointsByLineAndTime) {
-  for (Pobeda p : {Pobeda{1, 0, 200}, Pobeda{1, 5, 600}, Pobeda{1, 100, 201}, Pobeda{8, 10, 110}}) {
+  // A game left open for hours earns the line bonus only (the square of the seconds is past an
+  // int from 46341 s on).
+  for (Pobeda p : {Pobeda{1, 0, 200}, Pobeda{1, 5, 600}, Pobeda{1, 100, 201}, Pobeda{8, 10, 110},
+                   Pobeda{2, 65536, 100}, Pobeda{1, 100000, 200}}) {
     SCOPED_TRACE("line " + std::to_string(p.linija) + " at " + std::to_string(p.sekundi) + " s");
     Igra t;
     t.UIgru();

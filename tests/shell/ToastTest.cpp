@@ -1,0 +1,166 @@
+// The games service's sign-in note: in the game's language, and along the bottom edge where it
+// covers no title, close button or logo of the screens it shows over.
+#include <gtest/gtest.h>
+
+#include "localization/XMLParser.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Renderer.h"
+#include "platform/core/Store.h"
+#include "platform/render/ArabicFix.h"
+#include "platform/render/Text.h"
+#include "services/common/ServiceUi.h"
+#include "tests/shell/ShellTestUtil.h"
+
+namespace vurble {
+namespace {
+
+using testkit::HeadlessGame;
+
+// The screen rectangle (pixels, y up) an object's picture or text covers through a camera.
+Rect NaEkranu(GameObject* go, Camera* cam) {
+  // The union of the pictures and texts of the object and its children.
+  Rect b{};
+  bool any = false;
+  std::function<void(GameObject*)> walk = [&](GameObject* o) {
+    if (!o->activeInHierarchy()) return;
+    if (auto* r = o->GetComponent<Renderer>()) {
+      const Rect q = r->Bounds();
+      if (!any) {
+        b = q;
+      } else {
+        const float x0 = std::min(b.x, q.x), y0 = std::min(b.y, q.y);
+        const float x1 = std::max(b.x + b.w, q.x + q.w), y1 = std::max(b.y + b.h, q.y + q.h);
+        b = {x0, y0, x1 - x0, y1 - y0};
+      }
+      any = true;
+    }
+    for (GameObject* c : o->children()) walk(c);
+  };
+  walk(go);
+  EXPECT_TRUE(any) << go->name << " draws nothing";
+  const Vec2 a = cam->WorldToScreen({b.x, b.y}), c = cam->WorldToScreen({b.x + b.w, b.y + b.h});
+  return {std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y)};
+}
+bool Preklapa(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+GameObject* Poruka(HeadlessGame& g) {
+  g.RunUntil([&] { return g.engine().Find("ServisPoruka") != nullptr; }, 5);
+  g.RunSeconds(0.5);  // slid in
+  return g.engine().Find("ServisPoruka");
+}
+
+// Every picture and text of the note against the objects of the screen under it.
+void NePokriva(HeadlessGame& g, const std::vector<GameObject*>& ispod, Camera* cam) {
+  GameObject* toast = Poruka(g);
+  ASSERT_NE(toast, nullptr) << "no sign-in note";
+  const Rect t = NaEkranu(toast, OverlayCamera());
+  EXPECT_GT(t.w, 100);
+  for (GameObject* o : ispod) {
+    ASSERT_NE(o, nullptr);
+    EXPECT_FALSE(Preklapa(t, NaEkranu(o, cam))) << "the note covers " << o->name;
+  }
+}
+
+std::vector<GameObject*> Imena(GameObject* root, const std::vector<std::string>& names) {
+  std::vector<GameObject*> out;
+  std::function<void(GameObject*)> walk = [&](GameObject* go) {
+    for (auto& n : names)
+      if (go->name == n && go->activeInHierarchy()) out.push_back(go);
+    for (GameObject* c : go->children()) walk(c);
+  };
+  walk(root);
+  return out;
+}
+
+TEST(SignInNote, CoversNoTitleCloseButtonOrLogoAndSpeaksTheGamesLanguage) {
+  const std::string dir = testkit::MakeTempDir();
+  {
+    HeadlessGame g(shelltest::Args({"--data-dir", dir}), shelltest::WholeGame);
+    g.Start();
+    shelltest::ToRoom(g);
+    Camera* hud = g.engine().Find("HudCamera")->GetComponent<Camera>();
+    // Settings, then the games list, each with a sign-in just asked for.
+    g.engine().SendMessage("KontrolaSve", "UkljuciEkran", "1");
+    g.RunFrames(3);
+    g.engine().SendMessage("GPlaySkripta", "LogujSe");
+    NePokriva(g, Imena(g.engine().Find("SettingsEkran"), {"Naslov", "xDugme", "ManageDugme"}), hud);
+    g.Screenshot("signin_note_settings");
+    g.engine().SendMessage("GPlaySkripta", "IzlogujSe");
+    g.RunUntil([&] { return g.engine().Find("ServisPoruka") == nullptr; }, 5);
+    g.engine().SendMessage("KontrolaSve", "UkljuciEkran", "0");
+    g.RunFrames(3);
+    GameObject* lista = g.engine().FindIncludingInactive("DressUpEkran");
+    lista->SetActive(true);
+    g.RunFrames(3);
+    g.engine().SendMessage("GPlaySkripta", "LogujSe");
+    NePokriva(g, Imena(lista, {"DressUpNaslov", "DressUpTraka", "xDressDugme"}), hud);
+    g.Screenshot("signin_note_games");
+    g.RunSeconds(0.5);
+    ASSERT_TRUE(Store::HasKey(keys::LogovanSaGoogle));
+    Store::SetString("jezik", "Francuski");
+    Store::Save();
+  }
+  // A later start signs in by itself over the title screen, in the stored language.
+  HeadlessGame g(shelltest::Args({"--data-dir", dir}), shelltest::WholeGame);
+  g.Start();
+  GameObject* toast = Poruka(g);
+  ASSERT_NE(toast, nullptr);
+  g.RunUntil([&] { return shelltest::Active(g, "ContinueDugme"); }, 3);
+  NePokriva(g, {g.engine().Find("Logo"), g.engine().Find("ContinueDugme")}, Camera::main());
+  g.Screenshot("signin_note_title");
+  auto* text = g.engine().Find("ServisPoruka")->Find("Tekst")->GetComponent<TextRenderer>();
+  EXPECT_EQ(text->text, "Connecté en tant que Player");
+}
+
+// The title screen's Play label is shaped like every other Arabic text.
+TEST(TitleScreen, ArabicPlayLabelIsShaped) {
+  HeadlessGame g(shelltest::Args(), [](Engine& e) {
+    Store::SetString("jezik", "Arapski");
+    shelltest::WholeGame(e);
+  });
+  g.Start();
+  shelltest::ReachContinue(g);
+  auto* play = g.engine().Find("ContinueTekst")->GetComponent<TextRenderer>();
+  EXPECT_EQ(play->text, ArabicFix("العب"));
+  g.Screenshot("title_arabic");
+}
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+// The title screen's pet breathes and blinks.
+TEST(TitleScreen, ThePetBreathesAndBlinks) {
+  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  g.Start();
+  shelltest::ReachContinue(g);
+  GameObject* pet = g.engine().Find("NasLjubimac");
+  ASSERT_NE(pet, nullptr);
+  float lo = 1e9f, hi = -1e9f;
+  int zatvoreno = 0, okvira = 0;
+  bool slikano = false;
+  for (int i = 0; i < 60 * 6; ++i) {
+    g.RunFrames(1);
+    lo = std::min(lo, pet->localScale.y);
+    hi = std::max(hi, pet->localScale.y);
+    GameObject* trep = pet->Find("Ljubimac_eye_blink");
+    GameObject* oko = pet->Find("Ljubimac_eye_open");
+    ASSERT_NE(trep, nullptr);
+    ASSERT_NE(oko, nullptr);
+    EXPECT_NE(trep->activeSelf(), oko->activeSelf());
+    if (trep->activeSelf()) {
+      ++zatvoreno;
+      if (!slikano) g.Screenshot("title_pet_blink");
+      slikano = true;
+    }
+    ++okvira;
+  }
+  EXPECT_GT(hi - lo, 0.02f) << "no breath";
+  EXPECT_GE(zatvoreno, 6) << "never blinked";
+  EXPECT_LT(zatvoreno, okvira / 10) << "eyes closed too long";
+}
+}  // namespace
+}  // namespace vurble
