@@ -51,9 +51,19 @@ void KontrolaWatchOut::Pauziraj() {
 
 void KontrolaWatchOut::NovaRunda() {
   LevoVeliki = Random::Range(0, 100) < 50;
+  rundaZavrsena_ = false;
   if (!Kraj) {
-    for (size_t i = 0; i < Delovi.size(); ++i)
-      if (Delovi[i]) Delovi[i]->localPosition = {i < 2 ? -kStartX : kStartX, 0, 0};
+    for (size_t i = 0; i < Delovi.size(); ++i) {
+      if (!Delovi[i]) continue;
+      Delovi[i]->localPosition = {i < 2 ? -kStartX : kStartX, 0, 0};
+      // A jump of the last turn still in the air ends here: the figure stands at the start, and
+      // the jump's end no longer ends the new turn.
+      if (auto* a = Delovi[i]->GetComponent<Animation>()) a->Stop();
+      if (GameObject* skakac = Delovi[i]->Find("Skakac")) {
+        skakac->localPosition = {0, 0, 0};
+        skakac->localScale = {1, 1, 1};
+      }
+    }
     if (Levo) Levo->SetPosition({0, kTloY, 0});
     if (Desno) Desno->SetPosition({0, kTloY, 0});
   }
@@ -114,7 +124,9 @@ void KontrolaWatchOut::OnApplicationPause(bool paused) {
 }
 
 void KontrolaWatchOut::KrajJedne() {
-  if (Kraj) return;
+  // A turn ends once: with both figures jumping, the second jump's end is not another turn's.
+  if (Kraj || rundaZavrsena_) return;
+  rundaZavrsena_ = true;
   StartRoutine("SledecaRunda", SledecaRunda());
 }
 

@@ -80,6 +80,7 @@ class KontrolaWatchOut : public Behaviour {
   Routine PokaziKraj();
   void Skok(bool levo);
   bool pauzaBilaOtvorena_ = false;
+  bool rundaZavrsena_ = false;  // this turn has ended; the next one is on its way
 };
 
 class ObjasnjenjeWatch : public Behaviour {

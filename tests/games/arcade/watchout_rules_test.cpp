@@ -90,10 +90,52 @@ TEST(WatchRules, BothSidesInATurnGiveOnePointASecondAfterTheFirstTap) {
   EXPECT_NEAR(t.g.engine().time - prvi, 1, 0.05);
   EXPECT_EQ(t.k().broj, 1);
   EXPECT_EQ(t.Obj("Brojka")->GetComponent<TextRenderer>()->text, "1");
-  t.g.RunSeconds(1.2);
+  t.g.RunSeconds(0.6);  // past a point of the second tap, before the next turn's meeting
   EXPECT_EQ(t.k().broj, 1) << "one point, not two";
   EXPECT_FALSE(t.k().Kraj);
 }
+
+// Seconds between the small one's jump and the big one's in the same turn.
+class WatchBothJump : public ::testing::TestWithParam<double> {};
+
+TEST_P(WatchBothJump, TwoJumpsInATurnEndItOnceAndTheNextTurnRunsWhole) {
+  Igra t;
+  t.Pocni();
+  t.g.RunUntil([&] { return t.DoSusreta() <= watchtest::kPolaSkoka; }, 2);
+  const bool lv = t.k().LevoVeliki;
+  if (lv)
+    t.TapDesno();
+  else
+    t.TapLevo();
+  t.g.RunSeconds(GetParam());
+  if (lv)
+    t.TapLevo();
+  else
+    t.TapDesno();
+  // The next turn: the groups go back to the middle once, and then run until they meet.
+  float bilo = t.k().Levo->position().x;
+  for (int f = 0; f < 120 && t.k().Levo->position().x >= bilo - 0.01f; ++f) {
+    bilo = t.k().Levo->position().x;
+    t.g.RunFrames(1);
+  }
+  ASSERT_FALSE(t.k().Kraj);
+  bilo = t.k().Levo->position().x;
+  ASSERT_NEAR(t.k().Levo->position().x, 0, 0.07f) << "a new turn";
+  const bool strana = t.k().LevoVeliki;
+  for (const Ref<GameObject>& d : t.k().Delovi)
+    EXPECT_EQ(d->Find("Skakac")->localPosition.y, 0) << d->name << " stands at the start";
+  for (int f = 0; f < 30; ++f) {  // 0.5 s: short of the meeting
+    t.g.RunFrames(1);
+    ASSERT_GT(t.k().Levo->position().x, bilo)
+        << "the turn was set up again after " << f << " frames";
+    bilo = t.k().Levo->position().x;
+    EXPECT_EQ(t.k().LevoVeliki, strana);
+  }
+  EXPECT_FALSE(t.k().Kraj);
+  EXPECT_EQ(t.k().broj, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, WatchBothJump, ::testing::Values(0.4, 0.5, 0.6));
 
 TEST(WatchRules, AHitWithinASecondOfTheFirstTapLosesThePoint) {
   Igra t;
