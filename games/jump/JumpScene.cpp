@@ -360,10 +360,10 @@ void BuildJumpScene(Engine& e) {
     grupa->localPosition = {0, -3 + 20.f * static_cast<float>(i), 0};
     grupa->AddComponent<Oblak>();
     const float x = i % 2 == 0 ? -1.5f : 1.4f;
+    // The group goes up once its highest picture has left the view, so none of it is seen
+    // jumping away.
     Slika(grupa, "Balon", i % 3 == 2 ? "far_star.svg" : "far_balloon.svg", {x, 4}, {0.7f, 1.05f},
-          "IzaSvega", 2)
-        ->gameObject()
-        ->AddComponent<PozadinskiDelovi>();
+          "IzaSvega", 2);
     Slika(grupa, "Zvezda", "far_star.svg", {-x * 0.8f, 12}, {0.5f, 0.5f}, "IzaSvega", 2)
         ->gameObject()
         ->AddComponent<PozadinskiDelovi>();
@@ -375,9 +375,7 @@ void BuildJumpScene(Engine& e) {
     grupa->localPosition = {0, -1 + 12.5f * static_cast<float>(i), 0};
     grupa->AddComponent<Oblak>();
     const float x = (i % 2 == 0 ? -1.f : 1.f) * (1.2f + 0.3f * static_cast<float>(i % 3));
-    Slika(grupa, "Oblak", "cloud.svg", {x, 0}, {2.2f, 1.0f}, "Zadnji", 1)
-        ->gameObject()
-        ->AddComponent<OblakSprite>();
+    Slika(grupa, "Oblak", "cloud.svg", {x, 0}, {2.2f, 1.0f}, "Zadnji", 1);
     Slika(grupa, "OblakMali", "cloud.svg", {-x * 1.1f, 5.5f}, {1.4f, 0.64f}, "Zadnji", 1)
         ->gameObject()
         ->AddComponent<OblakSprite>();

@@ -4,7 +4,11 @@
 
 #include <set>
 
+#include "localization/TextFile.h"
+#include "localization/XMLParser.h"
 #include "platform/core/Random.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Text.h"
 #include "tests/games/jump/jump_util.h"
 
 namespace vurble {
@@ -415,6 +419,166 @@ TEST_F(NivoTest, CloudsOutOfViewGoUpAHundredButNotWhilePaused) {
   ASSERT_FALSE(Pudla::Mrtav);
   igra.g.RunFrames(1);
   EXPECT_FLOAT_EQ(grupa->position().y, ispod + 100);
+}
+
+TEST_F(NivoTest, ACloudOrFarGroupGoesUpOnlyOnceNoneOfItsPicturesIsInView) {
+  Ocisti();
+  igra.telo().SetGravityScale(0);
+  igra.telo().SetVelocity({0, 0, 0});
+  igra.p().PozicijaZaPravljenje = 1e6f;  // no new chunks
+  std::vector<GameObject*> grupe;
+  for (int i = 0; i < 8; ++i) grupe.push_back(Pool("Oblaci" + std::to_string(i)));
+  for (int i = 0; i < 5; ++i) grupe.push_back(Pool("Daleko" + std::to_string(i)));
+  auto uPogledu = [&](GameObject* grupa) {
+    const Rect v = igra.kamera().WorldRect();
+    for (GameObject* d : grupa->children()) {
+      const Rect b = d->GetComponent<SpriteRenderer>()->Bounds();
+      if (b.y <= v.y + v.h && b.y + b.h >= v.y) return true;
+    }
+    return false;
+  };
+  int skokova = 0;
+  for (int f = 0; f < 900; ++f) {
+    std::vector<float> pre;
+    std::vector<bool> vidljiva;
+    for (GameObject* g : grupe) {
+      pre.push_back(g->localPosition.y);
+      vidljiva.push_back(uPogledu(g));
+    }
+    const Vec3 ja = igra.pudlaObj().position();
+    igra.pudlaObj().SetPosition({ja.x, ja.y + 0.25f, 0});
+    igra.g.RunFrames(1);
+    for (size_t i = 0; i < grupe.size(); ++i) {
+      if (grupe[i]->localPosition.y - pre[i] < 50) continue;
+      ++skokova;
+      EXPECT_FALSE(vidljiva[i]) << grupe[i]->name << " left the view while a picture of it showed";
+    }
+  }
+  EXPECT_GE(skokova, 8) << "the climb of 225 units recycles every cloud group";
+}
+
+TEST_F(NivoTest, ATapMovedPlatformHeldByTheFingerStaysPutWhileTheGameIsPaused) {
+  Ocisti();
+  GameObject* prva = k().Pomeranje->NamestiNaPoziciji({k().C(0), igra.y() + 2, 0}, 0);
+  ASSERT_NE(prva, nullptr);
+  const Vec3 mesto = prva->position();
+  const Vec2 od = igra.Ekran(mesto.xy());
+  igra.g.Down(od.x, od.y);
+  igra.g.RunFrames(1);
+  ASSERT_TRUE(E().Find("KliktanjeNaPlatforme")->GetComponent<KliktanjeNaPlatforme>()->Pomeraj);
+  igra.p().Pauziraj();
+  const Vec2 cilj = igra.Ekran({mesto.x + 1.5f, mesto.y - 1});
+  igra.g.Move(cilj.x, cilj.y);
+  igra.g.RunFrames(3);
+  EXPECT_NEAR(prva->position().x, mesto.x, 0.05f);
+  EXPECT_NEAR(prva->position().y, mesto.y, 0.05f);
+  igra.g.Up(cilj.x, cilj.y);
+  igra.g.RunFrames(1);
+}
+
+TEST_F(NivoTest, TheFarLayerTrailsTheCameraByHalfItsRiseFromTheStart) {
+  const float pocetak = jump::kPocetakY + 0.5f;
+  GameObject* paralax = Pool("Paralax");
+  EXPECT_NEAR(paralax->localPosition.y, 0, 1e-4f) << "no jump on the first frames";
+  igra.telo().SetGravityScale(0);
+  igra.telo().SetVelocity({0, 0, 0});
+  igra.p().PozicijaZaPravljenje = 1e6f;
+  igra.pudlaObj().SetPosition({0, 20, 0});
+  igra.g.RunFrames(2);
+  const float kam = igra.kamera().gameObject()->position().y;
+  ASSERT_GT(kam, 20);
+  EXPECT_NEAR(paralax->localPosition.y, (pocetak - kam) * 0.5f, 1e-3f);
+}
+
+TEST(JumpTexts, EveryLabelOfTheSceneInTheStoredLanguage) {
+  for (const char* jezik : {"Nemacki", "Tajlandski", "Engleski"}) {
+    Igra igra({"--seed", "7"}, [&](Engine&) {
+      Store::SetString("jezik", jezik);
+      XMLParser::jezik = jezik;
+    });
+    const TextFile f(std::string("Lokalizacija/") + jezik + "Interfejs");
+    const std::pair<const char*, int> mapa[] = {
+        {"PauzaNaslov", 39},     {"PauzaNastaviTekst", 35}, {"PauzaPonovoTekst", 36},
+        {"PauzaIzlazTekst", 37}, {"UputstvoTekst", 61},     {"KrajNaslov", 96},
+        {"KrajSkorNaslov", 97},  {"KrajNajboljiNaslov", 98}};
+    for (auto [ime, unos] : mapa) {
+      GameObject* o = E().FindIncludingInactive(ime);
+      ASSERT_NE(o, nullptr) << ime;
+      EXPECT_EQ(o->GetComponent<TextRenderer>()->text, f.Entry(unos).value_or("?"))
+          << jezik << " " << ime;
+    }
+  }
+}
+
+TEST(JumpRefreshRate, SwitchPlatformsAndBonesMoveAsFarInATenthOfASecondAtAnyRate) {
+  const int s0 = HolderPrekidaciPlatforme::S;
+  for (int fps : {30, 60, 120, 240}) {
+    Igra igra({"--seed", "7", "--fps", std::to_string(fps)});
+    igra.telo().SetGravityScale(0);
+    igra.telo().SetVelocity({0, 0, 0});
+    igra.p().PozicijaZaPravljenje = 1e6f;
+    HolderPrekidaciPlatforme::S = 2;
+    GameObject* prekidac = igra.k().Prekidaci->NamestiNaPoziciji({-2, igra.y() + 3, 0}, 0);
+    ASSERT_NE(prekidac, nullptr);
+    ASSERT_FALSE(prekidac->GetComponent<PrekidacPlatforma>()->Kontra);
+    GameObject* kost = E().FindIncludingInactive("SveKoske")->GetChild(0);
+    kost->SetActive(true);
+    kost->SetPosition({2, igra.y() + 3, 0});
+    auto* koska = kost->GetComponent<Koska>();
+    koska->BezierTime = 0;
+    koska->PokupioTe(&igra.pudlaObj());
+    igra.g.RunFrames(fps / 10);
+    EXPECT_NEAR(prekidac->position().x, -2 + 1.2f, 1e-3f) << fps << " Hz";
+    EXPECT_NEAR(koska->BezierTime, 0.13f, 1e-3f) << fps << " Hz";
+  }
+  HolderPrekidaciPlatforme::S = s0;
+}
+
+TEST_F(NivoTest, EachReuseOfASecondPoolMoverSwingsItFasterTheFirstPoolKeepsItsSpeed) {
+  struct Slucaj {
+    HolderPlatformi* pool;
+    bool raste;
+  } slucajevi[] = {{k().LevoDesno2, true}, {k().Lazne2, true}, {k().LevoDesno, false}};
+  for (auto s : slucajevi) {
+    Ocisti();
+    GameObject* prva = s.pool->gameObject()->GetChild(0);
+    float brzina = prva->GetComponent<Njihanje>()->brzina;
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_EQ(s.pool->NamestiNaPoziciji({0, 30, 0}, 0), prva);
+      const float sada = prva->GetComponent<Njihanje>()->brzina;
+      EXPECT_EQ(sada > 0, brzina > 0) << s.pool->gameObject()->name;
+      if (s.raste) {
+        EXPECT_GE(std::fabs(sada) - std::fabs(brzina), 0.02f - 1e-5f);
+        EXPECT_LE(std::fabs(sada) - std::fabs(brzina), 0.04f + 1e-5f);
+      } else {
+        EXPECT_FLOAT_EQ(sada, brzina);
+      }
+      brzina = sada;
+      prva->SetActive(false);
+    }
+  }
+}
+
+TEST_F(NivoTest, AMovingSectionLaysATapMovedPlatformAtTheFirstLaneAndPausesTwoSteps) {
+  int koraka = 0;
+  std::vector<std::string> p;
+  while (koraka++ < 3000) {
+    k().PrethodnaPlatforma = 0;
+    k().PomeranjeBrojka = 0;
+    k().FederSkela = 0;
+    p = Korak(250);
+    if (k().PrethodnaPlatforma == 5) break;
+  }
+  ASSERT_EQ(k().PrethodnaPlatforma, 5) << "no moving section in " << koraka << " steps";
+  EXPECT_EQ(p, std::vector<std::string>{"GenerishiPomeranje"});
+  EXPECT_EQ(k().PomeranjeBrojka, 2);
+  EXPECT_EQ(Aktivnih(Pool("Obicne")), 0);
+  GameObject* pomeranje = Pool("Pomeranje");
+  ASSERT_EQ(Aktivnih(pomeranje), 1);
+  const Vec3 gde = pomeranje->GetChild(0)->position();
+  EXPECT_NEAR(gde.x, k().C(0), 1e-5f);
+  EXPECT_NEAR(gde.y, 265, 1e-4f);
+  EXPECT_NEAR(k().Pomeranje->visina, 280, 1e-4f);
 }
 
 }  // namespace

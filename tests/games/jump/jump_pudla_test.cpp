@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/render/Animator.h"
 #include "tests/games/jump/jump_util.h"
@@ -344,6 +345,75 @@ TEST_F(PudlaTest, GoingToTheBackgroundPausesAndThePauseScreenRestartsOrQuits) {
   igra.g.TapObject("Quit");
   igra.g.RunFrames(3);
   EXPECT_EQ(igra.g.engine().currentScene(), 2);
+}
+
+TEST(JumpDurations, AStoredLevelOutsideZeroToFourRunsThePowerUpForFiveSecondsAndSaysSo) {
+  struct Slucaj {
+    const char* kljuc;
+    int nivo;
+    float sekundi;
+    bool los;
+  } slucajevi[] = {{keys::NivoMega, 4, 9, false},  {keys::NivoStit, -1, 5, true},
+                   {keys::NivoMagnet, 5, 5, true}, {keys::NivoDupli, 2, 7, false},
+                   {keys::NivoElisa, 0, 5, false}, {keys::NivoRaketa, 99, 5, true}};
+  Igra igra({"--seed", "7"}, [&](Engine&) {
+    for (auto s : slucajevi) Store::SetInt(s.kljuc, s.nivo);
+  });
+  const Pudla& p = igra.p();
+  const float trajanja[] = {p.DuzinaMega,  p.DuzinaStit,  p.DuzinaMagnet,
+                            p.DuzinaDupli, p.DuzinaElisa, p.DuzinaRaketa};
+  for (size_t i = 0; i < std::size(slucajevi); ++i) {
+    const auto& s = slucajevi[i];
+    EXPECT_FLOAT_EQ(trajanja[i], s.sekundi) << s.kljuc << " " << s.nivo;
+    EXPECT_EQ(igra.g.LogContains(std::string("level ") + std::to_string(s.nivo) + " of " + s.kljuc),
+              s.los)
+        << s.kljuc;
+  }
+}
+
+TEST(JumpDeath, AResumeAfterTheRunEndedKeepsTheEndScreenAndTheFreeze) {
+  Igra igra;
+  igra.g.RunSeconds(0.3);
+  igra.p().PoginuoSiSkroz();
+  igra.g.RunFrames(1);
+  E().SendMessage("kobeGlavni", "Odpauziraj");
+  igra.g.RunFrames(2);
+  EXPECT_TRUE(Pudla::Mrtav);
+  EXPECT_TRUE(igra.Prikazan("KrajIgrice"));
+  EXPECT_FALSE(igra.Prikazan("HUD"));
+  EXPECT_FALSE(igra.pudlaObj().GetComponent<Collider>()->enabled());
+}
+
+TEST_F(PudlaTest, DeathDuringARocketFlightStopsItsLoop) {
+  Dodirni("Raketa", {0, 0}, -3);
+  ASSERT_TRUE(p().RaketaZvukTraje);
+  AudioSource* petlja = p().Zvuci[jump::kZvukRaketa];
+  igra.g.RunFrames(2);
+  ASSERT_TRUE(petlja->isPlaying());
+  p().PoginuoSiSkroz();
+  igra.g.RunFrames(2);
+  EXPECT_FALSE(petlja->isPlaying());
+}
+
+TEST_F(PudlaTest, TheMagnetReachesABoneFarOffAndItFliesToTheJumper) {
+  GameObject* kosti = E().FindIncludingInactive("SveKoske");
+  for (GameObject* k : kosti->children()) k->SetActive(false);
+  GameObject* kost = kosti->GetChild(0);
+  auto* koska = kost->GetComponent<Koska>();
+  const Vec3 ja = igra.pudlaObj().position();
+  kost->SetPosition({ja.x + 1.8f, ja.y + 1.5f, 0});
+  kost->SetActive(true);
+  igra.g.RunFrames(3);
+  EXPECT_FALSE(koska->PokupioTeBre) << "out of reach without the magnet";
+  EXPECT_TRUE(kost->activeSelf());
+  Dodirni("Magnet", {0, 0}, 0);
+  ASSERT_TRUE(p().Magnet);
+  Pudla::PoeniBroj = 0;
+  igra.g.RunFrames(3);
+  EXPECT_TRUE(koska->PokupioTeBre);
+  EXPECT_FLOAT_EQ(Pudla::PoeniBroj, 2);
+  igra.g.RunSeconds(1);
+  EXPECT_FALSE(kost->activeSelf()) << "reached the jumper and was collected";
 }
 
 }  // namespace
