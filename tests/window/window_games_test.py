@@ -8,9 +8,10 @@ A short headless run first takes a fresh store through the age gate, the title a
 tutorial, so the window run starts as a returning player's would: the title, the room, the
 games list. There the driver drags the list until the game's card shows, clicks it, plays a few
 inputs that matter for that game, checks through the log, the dumps and the store that each did
-what it should, pauses with Escape and resumes with a click, and takes screenshots of the window
-(kept in the work folder printed at the end when a check fails, or in $VURBLE_WINDOW_SHOTS).
-Exit 0 on success, 1 on a failed check, 77 when Xvfb, xdotool or openbox is missing.
+what it should, pauses with Escape and resumes with a click (Jump and Mastermind also when the
+window is minimised or loses the focus), and takes screenshots of the window (kept in the work
+folder printed at the end when a check fails, or in $VURBLE_WINDOW_SHOTS). Exit 0 on success, 1
+on a failed check, 77 when Xvfb, xdotool, openbox, xprop, xmessage or ImageMagick is missing.
 """
 import os
 import re
@@ -28,16 +29,15 @@ from window_test import Driver, Failed, GAME_W, run  # noqa: E402
 
 # card in the games list, scene index and name, and the objects the driver acts on
 GAMES = {
-    "fooddrop": ("3Food", 4, "FoodDrop", ["Kubin", "PauzaDugme", "Resume"]),
+    "fooddrop": ("3Food", 4, "FoodDrop", ["Kubin", "Resume"]),
     "mastermind": ("5Mastermind", 5, "Mastermind",
-                   ["PlayDugme", "TutorialNextDugme", "BojaDugme0", "BojaDugme3", "DugmeOK", "Postavljena0",
-                    "DugmePauza", "Resume", "Objashnjenje"]),
-    "jump": ("2Jump", 6, "Jump", ["kobeGlavni", "PauzaDugme", "Resume"]),
+                   ["PlayDugme", "TutorialNextDugme", "BojaDugme0", "BojaDugme3", "DugmeOK",
+                    "Postavljena0", "Resume"]),
+    "jump": ("2Jump", 6, "Jump", ["kobeGlavni", "Resume"]),
     "tictactoe": ("0iksOks", 7, "IksOks",
-                  ["Polje0", "Polje1", "Polje2", "Polje3", "Polje4", "Polje5", "Polje6", "Polje7",
-                   "Polje8", "Expert", "2PL"]),
-    "watchout": ("4WatchOut", 8, "WatchOut", ["PauzaDugme", "Resume", "Kontrola"]),
-    "spikes": ("1Spikes", 9, "Spikes", ["Riba", "PauzaDugme", "Resume"]),
+                  [f"Polje{i}" for i in range(9)]),
+    "watchout": ("4WatchOut", 8, "WatchOut", ["Resume", "Kontrola"]),
+    "spikes": ("1Spikes", 9, "Spikes", ["Riba", "Resume"]),
 }
 STORE = {"fooddrop": ("brojFood", "1"), "mastermind": ("MasterPrvi", ".+"),
          "jump": ("brojJump", "1"), "tictactoe": ("brojTicTac", "1"),
@@ -126,8 +126,11 @@ class GamesDriver(Driver):
         path = os.path.join(os.environ.get("VURBLE_WINDOW_SHOTS", self.work),
                             f"{self.name}_{self.size}_{len(self.shots)}_{what}.png")
         run("import", "-window", self.wid, path, check=False)
-        ok = os.path.exists(path) and os.path.getsize(path) > 2000
-        self.check(ok, f"screenshot {os.path.basename(path)}")
+        # A picture of the game, not a blank or one-colour window.
+        spread = run("convert", path, "-format", "%[fx:standard_deviation]", "info:",
+                     check=False) if os.path.exists(path) else ""
+        ok = re.fullmatch(r"[\d.e-]+", spread) is not None and float(spread) > 0.03
+        self.check(ok, f"screenshot {os.path.basename(path)} (colour spread {spread or 'none'})")
         self.shots.append(path)
 
     # ---- input
@@ -513,9 +516,9 @@ def main():
         return 2
     game, name = sys.argv[1], sys.argv[2]
     size = sys.argv[3] if len(sys.argv) == 4 else "489x870"
-    if not all(shutil.which(t) for t in ("Xvfb", "xdotool", "openbox", "import", "xprop",
-                                          "xmessage")):
-        print("Xvfb, xdotool, openbox, import, xprop or xmessage is missing")
+    if not all(shutil.which(t) for t in ("Xvfb", "xdotool", "openbox", "import", "convert",
+                                          "xprop", "xmessage")):
+        print("Xvfb, xdotool, openbox, ImageMagick, xprop or xmessage is missing")
         return 77
     work = tempfile.mkdtemp(prefix=f"vurble-window-{name}-")
     # A display of our own: Xvfb picks a free number itself and tells it when it is ready, so
