@@ -15,7 +15,6 @@ on a failed check, 77 when Xvfb, xdotool, openbox, xprop, xmessage or ImageMagic
 """
 import os
 import re
-import select
 import shutil
 import subprocess
 import sys
@@ -521,41 +520,17 @@ def main():
         print("Xvfb, xdotool, openbox, ImageMagick, xprop or xmessage is missing")
         return 77
     work = tempfile.mkdtemp(prefix=f"vurble-window-{name}-")
-    # A display of our own: Xvfb picks a free number itself and tells it when it is ready, so
-    # tests running side by side never share one.
-    r, w = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1920x1440x24",
-                             "-nolisten", "tcp"], pass_fds=(w,),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(w)
-    number = b""
-    while select.select([r], [], [], 10)[0]:
-        chunk = os.read(r, 16)
-        if not chunk:
-            break
-        number += chunk
-        if b"\n" in number:
-            break
-    os.close(r)
-    if not number.strip().isdigit():
-        xvfb.kill()
+    xvfb = wt.start_display()
+    if not xvfb:
         print("Xvfb did not start")
         return 1
-    os.environ["DISPLAY"] = ":" + number.decode().strip()
     os.environ.setdefault("SDL_AUDIODRIVER", "dummy")
     wm = None
     d = GamesDriver(game, size, work, name)
     wt.game_script = lambda: games_script(d.names)  # Driver.start writes this script
     try:
         first_launch(game, work)
-        wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # A window mapped before the window manager runs is never managed (nor shown): wait
-        # until it has announced itself on the root window.
-        for _ in range(100):
-            if "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False):
-                break
-            time.sleep(0.05)
-        time.sleep(0.2)
+        wm = wt.start_window_manager()
         # Should the window never show, ending the display ends the wait for it.
         guard = threading.Timer(30, lambda: getattr(d, "wid", None) or xvfb.kill())
         guard.start()
