@@ -177,10 +177,10 @@ PauseScreen BuildPauseScreen(Engine& e, const ScreenOptions& o) {
   s.naslov = ui::Label(s.root, "PauzaNaslov", "Paused", {0, 2.78f}, 0.62f, 110);
   ui::RoundButton(s.root, "Resume", "green", "play", {0, 0.85f}, 1.8f, 103);
   s.nastavi = ui::Label(s.root, "PauzaNastaviTekst", "Resume", {0, -0.3f}, 0.4f, 110);
-  ui::RoundButton(s.root, "Restart", "blue", "restart", {-1.05f, -1.45f}, 1.2f, 103);
-  s.ponovo = ui::Label(s.root, "PauzaPonovoTekst", "Restart", {-1.05f, -2.3f}, 0.34f, 110);
-  ui::RoundButton(s.root, "Quit", "orange", "home", {1.05f, -1.45f}, 1.2f, 103);
-  s.izlaz = ui::Label(s.root, "PauzaIzlazTekst", "Quit", {1.05f, -2.3f}, 0.34f, 110);
+  ui::RoundButton(s.root, "Restart", "blue", "restart", {-1.05f, -1.3f}, 1.2f, 103);
+  s.ponovo = ui::Label(s.root, "PauzaPonovoTekst", "Restart", {-1.05f, -2.08f}, 0.34f, 110);
+  ui::RoundButton(s.root, "Quit", "orange", "home", {1.05f, -1.3f}, 1.2f, 103);
+  s.izlaz = ui::Label(s.root, "PauzaIzlazTekst", "Quit", {1.05f, -2.08f}, 0.34f, 110);
   s.root->SetActive(false);
   return s;
 }

@@ -323,8 +323,13 @@ void KliktanjeNaPlatforme::Update() {
     }
   }
   if (Pomeraj && PrivremeniCale && !Pudla::Mrtav) {
+    // Under the finger, within the picture: a pointer beyond its edges (the bars beside it in
+    // a wide window, or outside the window while the button is held) holds the platform at
+    // the edge, in sight.
     const Vec2 w = cam->ScreenToWorld(Input::mousePosition().xy());
-    PrivremeniCale->SetPosition({w.x, w.y, 0});
+    const Rect view = cam->WorldRect();
+    PrivremeniCale->SetPosition(
+        {std::clamp(w.x, view.x, view.x + view.w), std::clamp(w.y, view.y, view.y + view.h), 0});
   }
   if (Input::GetMouseButtonUp(0)) Pomeraj = false;
 }

@@ -352,8 +352,8 @@ void BuildMastermindScene(Engine& e) {
   GameObject* pauzaDugme =
       ui::RoundButton(master, "DugmePauza", "blue", "pause", {5.25f, 9.6f}, 1.45f, 10);
 
-  TextRenderer* nizNaslov =
-      Tekst(master, "NizNaslov", "Streak", {-4.3f, 10.35f}, 0.55f, {3.2f, 0.7f}, 12);
+  TextRenderer* nizNaslov = Tekst(master, "NizNaslov", "Streak", {-4.3f, 10.35f}, 0.55f,
+                                  {3.2f, 0.7f}, 12, Color::Hex(0x2B2140), 0);
   Slika(master, "NizPloca", "ui/score_plate.svg", {-4.3f, 9.4f}, {3.2f, 0.92f}, 10, ui::kLayer);
   TextRenderer* niz =
       Tekst(master, "Skor", "0", {-4.3f, 9.4f}, 0.66f, {2.8f, 0.75f}, 12, Color::Hex(0xFF9F1C));

@@ -21,6 +21,9 @@ class Renderer : public Component {
   // In a frame that is not composed, instead of Draw: the checks drawing would make (a
   // missing picture is logged all the same).
   virtual void CheckResources() const {}
+  // When a scene is built (the canvas set to a camera): asks the canvas for the pictures this
+  // renderer would draw, so they are made before the first frame needs them.
+  virtual void Prepare(Canvas& canvas) const {}
 
   void OnAttach() override;
   void OnDetach() override;

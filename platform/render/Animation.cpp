@@ -57,6 +57,26 @@ void AnimationClip::SampleInto(Pose& pose, float t, float weight) const {
   }
 }
 
+void AnimationClip::SampleOnly(Pose& pose, float t) const {
+  // The values already in the pose are written over: their strings keep their buffers, so a
+  // clip sampled frame after frame allocates nothing.
+  pose.resize(curves.size());
+  for (size_t i = 0; i < curves.size(); ++i) {
+    const AnimCurve& c = curves[i];
+    PoseValue& v = pose[i];
+    v.path = c.path;
+    v.property = c.property;
+    v.weight = 1;
+    v.value = 0;
+    if (c.property == AnimProperty::Sprite)
+      v.text = c.EvaluateString(t);
+    else {
+      v.text.clear();
+      v.value = c.Evaluate(t);
+    }
+  }
+}
+
 float AnimationClip::WrapTime(float time) const {
   if (length <= 0) return 0;
   switch (wrapMode) {
@@ -768,8 +788,6 @@ bool Animation::IsPlaying(std::string_view name) const {
 void Animation::Sample() {
   AnimationState* s = State(current_);
   if (!s || !s->clip) return;
-  Pose& pose = pose_;  // kept between frames: a playing clip does not allocate
-  pose.clear();
   AnimationClip wrapped;  // the state's wrap mode may differ from the clip's
   float t = s->time;
   if (s->wrapMode != s->clip->wrapMode) {
@@ -779,8 +797,8 @@ void Animation::Sample() {
   } else {
     t = s->clip->WrapTime(t);
   }
-  s->clip->SampleInto(pose, t);
-  AnimationClip::Apply(gameObject(), pose);
+  s->clip->SampleOnly(pose_, t);
+  AnimationClip::Apply(gameObject(), pose_);
 }
 
 void Animation::Step(float dt) {

@@ -83,6 +83,8 @@ class AnimationClip {
 
   // Appends every curve's value at clip time t (already wrapped into [0, length]).
   void SampleInto(Pose& pose, float t, float weight = 1) const;
+  // The pose of this clip alone at t (weight 1), written over `pose` in place.
+  void SampleOnly(Pose& pose, float t) const;
   // Writes a pose onto the object and its children.
   static void Apply(GameObject* root, const Pose& pose);
   // Clip time for a running time under the wrap mode (the pose to show).

@@ -252,14 +252,14 @@ void Animator::Step(float dt) {
     }
   }
   // Pose of the current state.
-  Pose& pose = pose_;
-  pose.clear();
+  Pose& pose = pose_;  // kept from frame to frame
   if (s->clip) {
-    s->clip->SampleInto(pose, WrapFor(*s, *s->clip, time_));
+    s->clip->SampleOnly(pose, WrapFor(*s, *s->clip, time_));
   } else if (!s->blend.empty()) {
     float v = GetFloat(s->blendParam);
     const auto& b = s->blend;
     float norm = normalizedTime();
+    pose.clear();
     auto sample = [&](const AnimBlendEntry& e, float w) {
       if (e.clip && w > 0) e.clip->SampleInto(pose, WrapFor(*s, *e.clip, norm * e.clip->length), w);
     };

@@ -10,8 +10,15 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
@@ -104,7 +111,10 @@ inline uint32_t* Row(SDL_Surface* s, int y) {
 Image ToImage(SDL_Surface* s) {
   Image img;
   if (!s) return img;
-  SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
+  // The rasteriser's ABGR is read as it stands (red and blue swapped on the way), without a
+  // converted copy of a large picture.
+  const bool abgr = s->format->format == SDL_PIXELFORMAT_ABGR8888;
+  SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 || abgr
                           ? s
                           : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!argb) return img;
@@ -115,7 +125,9 @@ Image ToImage(SDL_Surface* s) {
     const uint32_t* row = Row(argb, y);
     uint32_t* out = &img.px[static_cast<size_t>(y) * img.w];
     for (int x = 0; x < img.w; ++x) {
-      uint32_t p = row[x], a = p >> 24;
+      uint32_t p = row[x];
+      if (abgr) p = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+      const uint32_t a = p >> 24;
       out[x] = a == 255 ? p : a == 0 ? 0 : ((Scale(p, a) & 0x00FFFFFF) | (a << 24));
     }
   }
@@ -134,6 +146,161 @@ Image ToImage(SDL_Surface* s) {
   }
   return img;
 }
+
+namespace {
+// SVG bytes rasterised at exactly w x h: the rasteriser keeps the picture's aspect (`own`, its
+// own size), so it draws at the scale that covers w x h and the other side is stretched down
+// to the size asked for. Safe on any thread.
+SDL_Surface* LoadSvg(const std::string& bytes, int w, int h) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  return s;
+}
+
+// A large picture that is one colour all over (a dimming veil) is filled, not rasterised: the
+// rasteriser takes long over a large area and gives every pixel that same colour. Found by a
+// small raster of it being one colour.
+bool Uniform(const std::string& bytes, uint32_t& colour) {
+  constexpr int kSide = 32;
+  SDL_Surface* s = LoadSvg(bytes, kSide, kSide);
+  if (!s) return false;
+  SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? s
+                          : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  bool same = argb && argb->w == kSide && argb->h == kSide;
+  if (same) {
+    colour = *static_cast<const uint32_t*>(argb->pixels);
+    for (int y = 0; y < kSide && same; ++y) {
+      const uint32_t* row = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+      for (int x = 0; x < kSide && same; ++x) same = row[x] == colour;
+    }
+  }
+  if (argb && argb != s) SDL_FreeSurface(argb);
+  SDL_FreeSurface(s);
+  return same;
+}
+
+Image RasteriseSvg(const std::string& bytes, Vec2 own, int w, int h, std::string& error) {
+  uint32_t colour = 0;
+  if (static_cast<long>(w) * h >= 256 * 256 && Uniform(bytes, colour)) {
+    SDL_Surface* one = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (one) {
+      *static_cast<uint32_t*>(one->pixels) = colour;
+      Image dot = ToImage(one);  // premultiplied as any raster is
+      SDL_FreeSurface(one);
+      Image img;
+      img.w = w;
+      img.h = h;
+      img.px.assign(static_cast<size_t>(w) * h, dot.px[0]);
+      img.opaque = dot.opaque;
+      const bool empty = dot.px[0] == 0;
+      img.spanStart.assign(static_cast<size_t>(h), empty ? static_cast<uint16_t>(w) : 0);
+      img.spanEnd.assign(static_cast<size_t>(h), static_cast<uint16_t>(w));
+      return img;
+    }
+  }
+  int rw0 = w, rh0 = h;
+  if (own.x > 0 && own.y > 0) {
+    float sc = std::max(w / own.x, h / own.y);
+    rw0 = std::max(w, static_cast<int>(std::lround(own.x * sc)));
+    rh0 = std::max(h, static_cast<int>(std::lround(own.y * sc)));
+  }
+  SDL_Surface* s = LoadSvg(bytes, rw0, rh0);
+  if (s && (s->w != w || s->h != h)) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (argb && exact && SDL_SoftStretchLinear(argb, nullptr, exact, nullptr) == 0) {
+      SDL_FreeSurface(s);
+      s = exact;
+      exact = nullptr;
+    }
+    if (argb) SDL_FreeSurface(argb);
+    if (exact) SDL_FreeSurface(exact);
+  }
+  Image img;
+  if (s) {
+    img = ToImage(s);
+    SDL_FreeSurface(s);
+  }
+  if (img.w <= 0 || img.h <= 0) error = SDL_GetError();
+  return img;
+}
+}  // namespace
+
+// A picture rasterised on a worker thread.
+struct Canvas::Job {
+  std::string file;
+  const std::string* bytes = nullptr;
+  Vec2 own;
+  int w = 0, h = 0;
+  Image img;
+  std::string error;
+  bool done = false;  // under the workers' lock
+};
+
+// Worker threads rasterising jobs in the order given.
+class Canvas::Workers {
+ public:
+  explicit Workers(int n) {
+    for (int i = 0; i < n; ++i) threads_.emplace_back([this] { Run(); });
+  }
+  ~Workers() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : threads_) t.join();
+  }
+  void Push(std::shared_ptr<Job> job) {
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+  }
+  bool Done(const Job& job) {
+    std::lock_guard lock(mutex_);
+    return job.done;
+  }
+  // Until every job pushed so far is done.
+  void WaitAll() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [&] { return queue_.empty() && busy_ == 0; });
+  }
+
+ private:
+  void Run() {
+    for (;;) {
+      std::shared_ptr<Job> job;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+        if (stop_) return;
+        job = std::move(queue_.front());
+        queue_.pop_front();
+        ++busy_;
+      }
+      Image img = RasteriseSvg(*job->bytes, job->own, job->w, job->h, job->error);
+      {
+        std::lock_guard lock(mutex_);
+        job->img = std::move(img);
+        job->done = true;
+        --busy_;
+      }
+      idle_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  std::deque<std::shared_ptr<Job>> queue_;
+  int busy_ = 0;
+  bool stop_ = false;
+  std::vector<std::thread> threads_;
+};
 
 namespace {
 // A row of premultiplied pixels over the destination.
@@ -193,9 +360,97 @@ void OverRowTint(uint32_t* d, const uint32_t* s, int n, uint32_t tint) {
 Canvas::Canvas(SDL_Surface* target, float scale)
     : target_(target), w_(target ? target->w : 0), h_(target ? target->h : 0), scale_(scale) {
   ResetClip();
+#if defined(__GLIBC__)
+  // Rasters are large and come and go with scenes: they are always mapped on their own, so a
+  // released scene's pictures give their memory back (the allocator would otherwise raise this
+  // limit after the first large free and keep such blocks in the heap).
+  static const bool kMapped = mallopt(M_MMAP_THRESHOLD, 256 * 1024) != 0;
+  (void)kMapped;
+#endif
 }
 
 Canvas::~Canvas() = default;
+
+void Canvas::Prefetch(const std::string& file, int w, int h) {
+  if (w < 1 || h < 1 || w > 8192 || h > 8192) return;
+  if (FailedFiles().count(file)) return;
+  if (prefetchNewOnly) {
+    auto sz = svgSizes_.find(file);
+    if (sz != svgSizes_.end() && !sz->second.empty()) return;
+  }
+  std::string k = file + '|' + std::to_string(w) + 'x' + std::to_string(h);
+  if (auto it = cache_.find(k); it != cache_.end()) {
+    it->second.lastUsed = frame_;
+    return;
+  }
+  if (pending_.count(k) || !CheckPicture(file)) return;
+  auto job = std::make_shared<Job>();
+  job->file = file;
+  job->bytes = FileBytes(file);
+  job->own = SvgSize(file);
+  job->w = w;
+  job->h = h;
+  if (!workers_) {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    workers_ = std::make_unique<Workers>(std::clamp(cores - 1, 1, 6));
+  }
+  workers_->Push(job);
+  pending_.emplace(std::move(k), std::move(job));
+}
+
+void Canvas::FinishPrefetch() {
+  Adopt(true);
+}
+
+void Canvas::Adopt(bool wait) {
+  if (pending_.empty()) return;
+  if (wait) workers_->WaitAll();
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    Job& job = *it->second;
+    if (!wait && !workers_->Done(job)) {
+      ++it;
+      continue;
+    }
+    ++rasterisations_;
+    Entry e;
+    e.ok = job.img.w > 0 && job.img.h > 0;
+    e.img = std::move(job.img);
+    e.lastUsed = frame_;
+    if (e.ok) {
+      e.file = job.file;
+      svgSizes_[job.file].push_back(it->first);
+    } else {
+      FailedFiles().insert(job.file);
+      Log::Error("picture " + job.file + " could not be rasterised: " + job.error);
+    }
+    cache_.emplace(it->first, std::move(e));
+    it = pending_.erase(it);
+  }
+}
+
+size_t Canvas::cachedBytes() const {
+  size_t n = 0;
+  for (auto& [k, e] : cache_) n += e.img.px.capacity() * 4 + e.img.spanStart.capacity() * 4;
+  for (auto& t : turned_) n += t.img.px.capacity() * 4 + t.img.spanStart.capacity() * 4;
+  return n;
+}
+
+void Canvas::ReleaseUnused() {
+  // Pictures still on their way are kept: they are cached as used when they arrive.
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (!it->second.file.empty() && it->second.lastUsed < frame_) {
+      std::erase(svgSizes_[it->second.file], it->first);
+      it = cache_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  turned_.clear();
+  turned_.shrink_to_fit();
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 void Canvas::SetClip(int x, int y, int w, int h) {
   clipX0_ = std::clamp(x, 0, w_);
@@ -274,15 +529,24 @@ const Image* Canvas::Svg(const std::string& file, int w, int h, bool resizing) {
   if (w < 1 || h < 1 || w > 8192 || h > 8192) return nullptr;
   if (FailedFiles().count(file)) return nullptr;
   if (scale_ != 1 || !reuse) resizing = false;  // screenshots: always the exact size
-  auto key = [&](int kw, int kh) {
-    return file + '|' + std::to_string(kw) + 'x' + std::to_string(kh);
+  // The key is built in a buffer kept from call to call: a steady frame allocates nothing.
+  std::string& k = keyBuf_;
+  auto key = [&](int kw, int kh) -> std::string& {
+    char num[32];
+    int n = std::snprintf(num, sizeof num, "|%dx%d", kw, kh);
+    k.assign(file);
+    k.append(num, static_cast<size_t>(n));
+    return k;
   };
-  std::string k = key(w, h);
+  key(w, h);
   if (auto it = cache_.find(k); it != cache_.end()) {
     it->second.lastUsed = frame_;
     return it->second.ok ? &it->second.img : nullptr;
   }
-  auto& sizes = svgSizes_[file];
+  auto sizesIt = svgSizes_.find(file);
+  if (sizesIt == svgSizes_.end())
+    sizesIt = svgSizes_.emplace(file, std::vector<std::string>{}).first;
+  auto& sizes = sizesIt->second;
   if (resizing) {
     Entry* best = nullptr;
     for (auto& sk : sizes) {
@@ -299,50 +563,60 @@ const Image* Canvas::Svg(const std::string& file, int w, int h, bool resizing) {
     }
     w = static_cast<int>(std::ceil(w * kHeadroom));
     h = static_cast<int>(std::ceil(h * kHeadroom));
-    k = key(w, h);
+    key(w, h);
     if (auto it = cache_.find(k); it != cache_.end()) {
       it->second.lastUsed = frame_;
       return it->second.ok ? &it->second.img : nullptr;
     }
   }
+  if (reuse && scale_ == 1) {
+    // A size not made yet is drawn from the nearest raster of the picture while the workers
+    // make it: no frame waits for the rasteriser. Only the first size of a picture is made
+    // here and now.
+    Entry* nearest = nullptr;
+    float best = 0;
+    for (auto& sk : sizes) {
+      auto it = cache_.find(sk);
+      if (it == cache_.end() || !it->second.ok) continue;
+      float d = std::fabs(std::log(static_cast<float>(it->second.img.w) / w)) +
+                std::fabs(std::log(static_cast<float>(it->second.img.h) / h));
+      if (!nearest || d < best) {
+        nearest = &it->second;
+        best = d;
+      }
+    }
+    if (nearest) {
+      nearest->lastUsed = frame_;
+      Prefetch(file, w, h);
+      return &nearest->img;
+    }
+    if (pending_.count(k)) {
+      Adopt(true);
+      key(w, h);
+      if (auto it = cache_.find(k); it != cache_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.ok ? &it->second.img : nullptr;
+      }
+    }
+  }
   if (!CheckPicture(file)) return nullptr;
   const std::string* bytes = FileBytes(file);
-  const Image* img = Cached(k, [&]() -> SDL_Surface* {
-    // The rasteriser keeps the picture's aspect: draw it at the scale that covers w x h, then
-    // stretch the other side down to the size asked for.
-    Vec2 own = SvgSize(file);
-    int rw0 = w, rh0 = h;
-    if (own.x > 0 && own.y > 0) {
-      float sc = std::max(w / own.x, h / own.y);
-      rw0 = std::max(w, static_cast<int>(std::lround(own.x * sc)));
-      rh0 = std::max(h, static_cast<int>(std::lround(own.y * sc)));
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, rw0, rh0) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    ++rasterisations_;
-    if (s && (s->w != w || s->h != h)) {
-      SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-      if (argb && exact && SDL_SoftStretchLinear(argb, nullptr, exact, nullptr) == 0) {
-        SDL_FreeSurface(s);
-        s = exact;
-        exact = nullptr;
-      }
-      if (argb) SDL_FreeSurface(argb);
-      if (exact) SDL_FreeSurface(exact);
-    }
-    return s;
-  });
-  --made_;  // counted as a rasterisation, not a text image
-  if (!img) {
+  Entry e;
+  std::string error;
+  e.img = RasteriseSvg(*bytes, SvgSize(file), w, h, error);
+  e.ok = e.img.w > 0 && e.img.h > 0;
+  e.lastUsed = frame_;
+  ++rasterisations_;
+  if (!e.ok) {
+    cache_.emplace(k, std::move(e));
     FailedFiles().insert(file);
-    Log::Error("picture " + file + " could not be rasterised: " + SDL_GetError());
+    Log::Error("picture " + file + " could not be rasterised: " + error);
     return nullptr;
   }
-  cache_[k].file = file;
+  e.file = file;
+  auto it = cache_.emplace(k, std::move(e)).first;
   sizes.push_back(k);
-  return img;
+  return &it->second.img;
 }
 
 void Canvas::Blit(const Image& img, int x, int y, uint32_t tint) {
@@ -463,14 +737,31 @@ void Canvas::DrawImage(const Image* img, Vec2 worldCenter, float pw, float ph, f
     Transformed(*img, cx, cy, pw, ph, degrees, t, flipX, flipY);
     return;
   }
-  char key[96];
-  std::snprintf(key, sizeof key, "R|%p|%.1f|%.1f|%.2f|%d%d", static_cast<const void*>(img), pw, ph,
-                degrees, flipX, flipY);
-  auto it = turned_.find(key);
-  if (it == turned_.end()) {
-    turned_.emplace(key, Turned{{}, frame_, 1});
+  const TurnKey key{img,
+                    static_cast<int32_t>(std::lround(pw * 10)),
+                    static_cast<int32_t>(std::lround(ph * 10)),
+                    static_cast<int32_t>(std::lround(degrees * 100)),
+                    flipX,
+                    flipY};
+  Turned* found = nullptr;
+  Turned* free = nullptr;
+  for (Turned& tr : turned_) {
+    if (tr.live && tr.key == key) {
+      found = &tr;
+      break;
+    }
+    if (!tr.live && !free) free = &tr;
+  }
+  if (!found) {
+    // A pooled entry: its pixel buffers are kept for the next picture turned.
+    if (!free) free = &turned_.emplace_back();
+    free->key = key;
+    free->live = true;
+    free->lastUsed = frame_;
+    free->seen = 1;
+    free->img.w = free->img.h = 0;
   } else {
-    Turned& tr = it->second;
+    Turned& tr = *found;
     if (tr.seen < 2 && tr.lastUsed == frame_ - 1) {
       tr.seen = 2;
       float rad = degrees * kDegToRad;
@@ -480,21 +771,19 @@ void Canvas::DrawImage(const Image* img, Vec2 worldCenter, float pw, float ph, f
       int bh = static_cast<int>(
                    std::ceil(std::fabs(pw * std::sin(rad)) + std::fabs(ph * std::cos(rad)))) +
                2;
-      // Draw into a transparent scratch canvas of that size.
-      SDL_Surface* scratch =
-          SDL_CreateRGBSurfaceWithFormat(0, bw, bh, 32, SDL_PIXELFORMAT_ARGB8888);
+      // Drawn into the entry's own pixels through a transparent scratch canvas of that size.
+      tr.img.px.assign(static_cast<size_t>(bw) * bh, 0);
+      SDL_Surface* scratch = SDL_CreateRGBSurfaceWithFormatFrom(tr.img.px.data(), bw, bh, 32,
+                                                                bw * 4, SDL_PIXELFORMAT_ARGB8888);
       if (scratch) {
-        SDL_FillRect(scratch, nullptr, 0);
         Canvas sc(scratch, 1);
         sc.Transformed(*img, bw / 2.f, bh / 2.f, pw, ph, degrees, 0xFFFFFFFFu, flipX, flipY);
-        // The scratch holds premultiplied pixels already: copy them as they are.
+        SDL_FreeSurface(scratch);
         tr.img.w = bw;
         tr.img.h = bh;
-        tr.img.px.assign(static_cast<uint32_t*>(scratch->pixels),
-                         static_cast<uint32_t*>(scratch->pixels) + static_cast<size_t>(bw) * bh);
+        tr.img.opaque = false;
         tr.img.spanStart.assign(static_cast<size_t>(bh), 0);
         tr.img.spanEnd.assign(static_cast<size_t>(bh), static_cast<uint16_t>(bw));
-        SDL_FreeSurface(scratch);
       }
     }
     tr.lastUsed = frame_;
@@ -508,9 +797,10 @@ void Canvas::DrawImage(const Image* img, Vec2 worldCenter, float pw, float ph, f
 }
 
 void Canvas::EndFrame() {
+  Adopt(false);
   // Turned images not shown this frame go (a changing turn leaves one entry a frame behind).
-  for (auto it = turned_.begin(); it != turned_.end();)
-    it = it->second.lastUsed < frame_ ? turned_.erase(it) : std::next(it);
+  for (Turned& tr : turned_)
+    if (tr.live && tr.lastUsed < frame_) tr.live = false;
   ++frame_;
   if (frame_ % 60 != 0) return;
   long keep = cache_.size() > 1500 ? 60 : 600;  // frames

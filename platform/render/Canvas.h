@@ -7,6 +7,7 @@
 // Game code does not need this header; a custom Renderer uses it to draw.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -66,6 +67,18 @@ class Canvas {
   // size keeps changing (`resizing`), a somewhat larger cached raster is reused and scaled down
   // instead of rasterising every frame. Null if the file cannot be read (logged once).
   const Image* Svg(const std::string& file, int w, int h, bool resizing);
+  // Starts rasterising a picture at w x h on a worker thread unless it is cached or on its way;
+  // FinishPrefetch waits for all of them and caches them. A canvas that reuses rasters (the
+  // window's) also sends a size it has no raster for to the workers while a picture is drawn
+  // from another size of it, so no frame waits for the rasteriser.
+  void Prefetch(const std::string& file, int w, int h);
+  // While set, Prefetch sends only pictures with no raster at all (any other size is drawn
+  // scaled meanwhile).
+  bool prefetchNewOnly = false;
+  void FinishPrefetch();
+  // Forgets every cached picture not used since the last frame began (a scene's pictures when
+  // the next scene is built; texts expire as usual), and the turned images.
+  void ReleaseUnused();
   // A cached image made from the surface `make` returns (called once per key; a null surface
   // caches the miss).
   const Image* Cached(const std::string& key, const std::function<SDL_Surface*()>& make);
@@ -78,6 +91,7 @@ class Canvas {
   // Forgets images unused for a while; called once a frame.
   void EndFrame();
   size_t cachedImages() const { return cache_.size(); }
+  size_t cachedBytes() const;                             // pixels of the cached and turned images
   int rasterisations() const { return rasterisations_; }  // SVG rasterisations so far
   int textImagesMade() const { return made_; }            // images made through Cached
 
@@ -88,6 +102,10 @@ class Canvas {
     long lastUsed = 0;
     std::string file;  // SVG entries: the file, for reuse across sizes
   };
+  struct Job;
+  class Workers;
+  // Caches the finished jobs (all of them, waiting, when `wait`).
+  void Adopt(bool wait);
   void Blit(const Image& img, int x, int y, uint32_t tint);
   void Transformed(const Image& img, float cx, float cy, float pw, float ph, float degrees,
                    uint32_t tint, bool flipX, bool flipY);
@@ -104,12 +122,23 @@ class Canvas {
   int made_ = 0;
   std::unordered_map<std::string, Entry> cache_;
   std::unordered_map<std::string, std::vector<std::string>> svgSizes_;  // file -> keys
+  struct TurnKey {
+    const Image* img;
+    int32_t w10, h10, deg100;  // tenths of pixels, hundredths of degrees
+    bool flipX, flipY;
+    bool operator==(const TurnKey&) const = default;
+  };
   struct Turned {
+    TurnKey key{};
+    bool live = false;  // a free entry keeps its buffers for the next one
     Image img;
     long lastUsed = 0;
     int seen = 0;
   };
-  std::unordered_map<std::string, Turned> turned_;  // pictures drawn turned or resized
+  std::vector<Turned> turned_;  // pictures drawn turned or resized; entries are pooled
+  std::string keyBuf_;          // cache keys are built here
+  std::unique_ptr<Workers> workers_;
+  std::unordered_map<std::string, std::shared_ptr<Job>> pending_;  // key -> job on its way
 };
 
 // Premultiplies an SDL surface (any format) into an image.

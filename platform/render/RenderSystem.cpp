@@ -27,13 +27,15 @@ bool CameraDraws(const Camera& c, const Renderer& r) {
   return std::find(c.layers.begin(), c.layers.end(), r.sortingLayer) != c.layers.end();
 }
 
-std::vector<Camera*> ActiveCameras(const Engine& e) {
-  std::vector<Camera*> cams;
+void ActiveCameras(const Engine& e, std::vector<Camera*>& cams) {
+  cams.clear();
   for (Camera* c : e.cameras)
     if (c->isActiveAndEnabled()) cams.push_back(c);
-  std::stable_sort(cams.begin(), cams.end(),
-                   [](Camera* a, Camera* b) { return a->depth < b->depth; });
-  return cams;
+  // By depth, keeping the order of equal depths (an insertion sort: a few cameras, and no
+  // scratch buffer as std::stable_sort takes).
+  for (size_t i = 1; i < cams.size(); ++i)
+    for (size_t k = i; k > 0 && cams[k]->depth < cams[k - 1]->depth; --k)
+      std::swap(cams[k], cams[k - 1]);
 }
 }  // namespace
 
@@ -77,17 +79,23 @@ void RenderSystem::DrawFrame(Canvas& c, bool recordOrder) {
 
 void RenderSystem::Walk(Canvas* cv, bool recordOrder) {
   if (recordOrder) lastDrawn_.clear();
+  ActiveCameras(engine_, cams_);
   if (cv) {
     cv->ResetClip();
-    cv->Clear({0, 0, 0, 1});
+    // The frame is cleared to black unless the first camera fills all of it with its colour.
+    bool covered = false;
+    if (!cams_.empty() && cams_[0]->clearColor) {
+      Rect pr = cams_[0]->pixelRect();
+      const float sc = cv->scale(), height = static_cast<float>(cv->height());
+      // The camera loop's own rounding of its viewport.
+      const long x = std::lround(pr.x * sc), y = std::lround(height - (pr.y + pr.h) * sc);
+      const long w = std::lround(pr.w * sc), h = std::lround(pr.h * sc);
+      covered = x <= 0 && y <= 0 && x + w >= cv->width() && y + h >= cv->height();
+    }
+    if (!covered) cv->Clear({0, 0, 0, 1});
   }
-  struct Item {
-    const Renderer* r;
-    int layer;
-    int order;
-    size_t seq;
-  };
-  std::vector<Item> items;
+  std::vector<Item>& items = items_;  // kept from frame to frame
+  items.clear();
   items.reserve(engine_.renderers.size());
   for (size_t i = 0; i < engine_.renderers.size(); ++i) {
     const Renderer* rd = engine_.renderers[i];
@@ -99,7 +107,20 @@ void RenderSystem::Walk(Canvas* cv, bool recordOrder) {
     if (a.order != b.order) return a.order < b.order;
     return a.seq < b.seq;
   });
-  for (Camera* cam : ActiveCameras(engine_)) {
+  if (cv && cv->reuse) {
+    // A first pass sends every picture this frame shows for the first time to the workers, so
+    // a screen that opens waits for the slowest of its pictures, not for all of them in turn.
+    cv->prefetchNewOnly = true;
+    for (Camera* cam : cams_) {
+      cv->BeginCamera(*cam);
+      Rect view = cam->WorldRect();
+      for (auto& it : items)
+        if (CameraDraws(*cam, *it.r) && Overlaps(view, it.r->Bounds())) it.r->Prepare(*cv);
+    }
+    cv->prefetchNewOnly = false;
+    cv->FinishPrefetch();
+  }
+  for (Camera* cam : cams_) {
     Rect pr = cam->pixelRect();
     float s = cv ? cv->scale() : 1.f;
     float height = cv ? static_cast<float>(cv->height()) : static_cast<float>(engine_.screenHeight);
@@ -132,15 +153,25 @@ void RenderSystem::Walk(Canvas* cv, bool recordOrder) {
 }
 
 void RenderSystem::UpdateVisibility() {
-  auto cams = ActiveCameras(engine_);
-  std::vector<Rect> views;
+  std::vector<Camera*>& cams = cams_;
+  ActiveCameras(engine_, cams);
+  std::vector<Rect>& views = views_;
+  views.clear();
   for (Camera* c : cams) views.push_back(c->WorldRect());
   // Copy: a notice may add or remove renderers.
-  std::vector<Renderer*> list = engine_.renderers;
-  std::vector<Ref<Renderer>> refs(list.begin(), list.end());
-  for (size_t i = 0; i < refs.size(); ++i) {
-    Renderer* r = refs[i].get();
-    if (!r) continue;
+  std::vector<Renderer*>& list = renderers_;
+  list.assign(engine_.renderers.begin(), engine_.renderers.end());
+  std::vector<Ref<Renderer>>& refs = refs_;
+  refs.clear();
+  bool noticed = false;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Renderer* r = list[i];
+    // Until the first notice nothing can have been destroyed: read the list as it stands, and
+    // take references (which allocate) only from then on.
+    if (noticed) {
+      r = refs[i].get();
+      if (!r) continue;
+    }
     bool seen = false;
     if (r->isActiveAndEnabled()) {
       Rect b = r->Bounds();
@@ -149,6 +180,10 @@ void RenderSystem::UpdateVisibility() {
     }
     if (seen == r->isVisible) continue;
     r->isVisible = seen;
+    if (!noticed) {
+      refs.assign(list.begin(), list.end());  // all still alive here
+      noticed = true;
+    }
     GameObject* go = r->gameObject();
     std::vector<Ref<Behaviour>> bs;
     for (auto& c : go->components())
@@ -161,6 +196,25 @@ void RenderSystem::UpdateVisibility() {
         b->OnBecameInvisible();
     }
   }
+}
+
+void RenderSystem::OnSceneLoaded(int) {
+  if (canvas_ && (drawEveryFrame || window_)) PrepareScene();
+}
+
+void RenderSystem::PrepareScene() {
+  Canvas& cv = *canvas_;
+  ActiveCameras(engine_, cams_);
+  // What the scene shows as it starts; what it shows later is made by the frames' first pass
+  // (Walk), on the workers too.
+  for (Camera* cam : cams_) {
+    cv.BeginCamera(*cam);
+    for (const Renderer* r : engine_.renderers)
+      if (r->isActiveAndEnabled() && CameraDraws(*cam, *r)) r->Prepare(cv);
+  }
+  // The last scene's pictures go before the new ones arrive.
+  cv.ReleaseUnused();
+  cv.FinishPrefetch();
 }
 
 SDL_Surface* RenderSystem::frame() {

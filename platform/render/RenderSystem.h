@@ -34,6 +34,7 @@ struct SDL_Texture;
 
 namespace vurble {
 
+class Camera;
 class Canvas;
 class Renderer;
 
@@ -42,6 +43,11 @@ class RenderSystem : public System {
   RenderSystem(Engine& e, SDL_Window* window);
   ~RenderSystem() override;
   void OnRender() override;
+  // A canvas that composes every frame has every picture and text of the scene made as the
+  // scene is built (pictures on worker threads), at the sizes they are then drawn, and lets the
+  // last scene's pictures go.
+  void OnSceneLoaded(int index) override;
+  void PrepareScene();
   bool Screenshot(const std::string& path, int scale) override;
   SDL_Renderer* sdl() const { return renderer_; }  // the window's renderer; null headless
   // The composed frame (ARGB8888). When the last frame was not composed, the current state is
@@ -76,6 +82,18 @@ class RenderSystem : public System {
   SDL_Texture* shown_ = nullptr;    // the frame uploaded for the window
   std::unique_ptr<Canvas> canvas_;
   std::vector<const Renderer*> lastDrawn_;
+  // Buffers kept from frame to frame (a steady frame allocates nothing).
+  struct Item {
+    const Renderer* r;
+    int layer;
+    int order;
+    size_t seq;
+  };
+  std::vector<Item> items_;
+  std::vector<Camera*> cams_;
+  std::vector<Rect> views_;
+  std::vector<Renderer*> renderers_;
+  std::vector<Ref<Renderer>> refs_;
   bool drawNext_ = false;
   bool fresh_ = false;  // the surface shows the latest frame (or the state since)
   int composed_ = 0;

@@ -69,10 +69,42 @@ std::string PicturePath(const std::string& picture) {
   return Paths::Asset(rel);
 }
 
+namespace {
+// Pictures by the name sprites give: their file and size, found once (frames ask every time).
+struct Known {
+  std::string file;
+  Vec2 size;
+  bool sized = false;
+};
+std::unordered_map<std::string, Known>& KnownPictures() {
+  static std::unordered_map<std::string, Known> k;
+  return k;
+}
+[[maybe_unused]] const bool kResetKnown =
+    StaticReset::Add("Pictures", [] { KnownPictures().clear(); });
+
+Known& Picture(const std::string& picture) {
+  auto& known = KnownPictures();
+  auto it = known.find(picture);
+  if (it == known.end()) it = known.emplace(picture, Known{PicturePath(picture), {}, false}).first;
+  return it->second;
+}
+}  // namespace
+
+const std::string& PictureFile(const std::string& picture) {
+  return Picture(picture).file;
+}
+
 Vec2 SvgSize(const std::string& assetPath) {
+  Known& known = Picture(assetPath);
+  if (known.sized) return known.size;
   static std::unordered_map<std::string, Vec2> sizes;
-  std::string file = PicturePath(assetPath);
-  if (auto it = sizes.find(file); it != sizes.end()) return it->second;
+  const std::string& file = known.file;
+  if (auto it = sizes.find(file); it != sizes.end()) {
+    known.size = it->second;
+    known.sized = true;
+    return it->second;
+  }
   Vec2 size;
   std::ifstream in(file);
   if (in) {
@@ -92,6 +124,8 @@ Vec2 SvgSize(const std::string& assetPath) {
     }
   }
   sizes[file] = size;
+  known.size = size;
+  known.sized = true;
   return size;
 }
 
@@ -147,11 +181,23 @@ void SpriteRenderer::Draw(Canvas& canvas) const {
     lastW_ = iw;
     lastH_ = ih;
   }
-  const Image* img = canvas.Svg(PicturePath(pic), iw, ih, resizing);
+  const Image* img = canvas.Svg(PictureFile(pic), iw, ih, resizing);
   if (!img) return;
   Vec2 center = go->TransformPoint({(0.5f - pivot.x) * s.x, (0.5f - pivot.y) * s.y});
   canvas.DrawImage(img, center, static_cast<float>(iw), static_cast<float>(ih), go->rotationZ(),
                    tint, flipX != (ls.x < 0), flipY != (ls.y < 0));
+}
+
+void SpriteRenderer::Prepare(Canvas& canvas) const {
+  const std::string& pic = picture();
+  if (pic.empty()) return;
+  Vec2 s = BaseSize();
+  if (s.x <= 0 || s.y <= 0) return;
+  Vec3 ls = gameObject()->lossyScale();
+  int iw = static_cast<int>(std::lround(std::fabs(s.x * ls.x) * canvas.PixelsPerUnit()));
+  int ih = static_cast<int>(std::lround(std::fabs(s.y * ls.y) * canvas.PixelsPerUnit()));
+  if (iw < 1 || ih < 1) return;
+  canvas.Prefetch(PictureFile(pic), iw, ih);
 }
 
 void SpriteRenderer::CheckResources() const {
@@ -159,7 +205,7 @@ void SpriteRenderer::CheckResources() const {
   if (pic.empty() || EffectiveColor().a <= 0.002f) return;
   Vec2 s = BaseSize();
   if (s.x <= 0 || s.y <= 0) return;
-  Canvas::CheckPicture(PicturePath(pic));
+  Canvas::CheckPicture(PictureFile(pic));
 }
 
 void SpriteRenderer::DumpInfo(std::string& out) const {

@@ -63,6 +63,7 @@ class SpriteRenderer : public Renderer {
   Rect Bounds() const override;
   void Draw(Canvas& canvas) const override;
   void CheckResources() const override;
+  void Prepare(Canvas& canvas) const override;
   void DumpInfo(std::string& out) const override;
 
  private:
@@ -74,5 +75,7 @@ class SpriteRenderer : public Renderer {
 Vec2 SvgSize(const std::string& assetPath);
 // Full path of a picture path as sprites resolve it.
 std::string PicturePath(const std::string& picture);
+// The same, found once per picture name and kept (what frames use).
+const std::string& PictureFile(const std::string& picture);
 
 }  // namespace vurble

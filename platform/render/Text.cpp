@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -444,13 +445,18 @@ Color TextRenderer::EffectiveColor() const {
 Vec2 TextRenderer::WorldSize() const {
   const Font& f = font ? *font : *Font::Get("NotoSans");
   if (text.empty() || f.files.empty()) return {0, 0};
-  std::string key = f.name + '|' + std::to_string(lineSpacing) + '|' + text;
-  if (key != measuredKey_) {
+  // Measured again only when the font, the spacing or the text changed (compared in place: a
+  // frame asks for the size of every text).
+  if (!measuredOnce_ || f.name != measuredFont_ || lineSpacing != measuredSpacing_ ||
+      text != measuredText_) {
     TextLayout m;
     RenderText(f, text, kRefPt, alignment, lineSpacing, 0, {}, {}, &m);
     float line = FontLib::Get().Ratio(f.files[0]) * kRefPt;
     measured_ = line > 0 ? Vec2{m.w / line, m.h / line} : Vec2{};
-    measuredKey_ = std::move(key);
+    measuredFont_ = f.name;
+    measuredSpacing_ = lineSpacing;
+    measuredText_ = text;
+    measuredOnce_ = true;
   }
   return {measured_.x * size, measured_.y * size};
 }
@@ -473,28 +479,35 @@ Rect TextRenderer::Bounds() const {
   return {lx, ly, hx - lx, hy - ly};
 }
 
-void TextRenderer::Draw(Canvas& canvas) const {
-  if (text.empty()) return;
+const Image* TextRenderer::Made(Canvas& canvas, Color& mod) const {
+  if (text.empty()) return nullptr;
   Color tint = EffectiveColor();
-  if (tint.a <= 0.002f) return;
+  if (tint.a <= 0.002f) return nullptr;
   const Font& f = font ? *font : *Font::Get("NotoSans");
-  if (f.files.empty()) return;
+  if (f.files.empty()) return nullptr;
   GameObject* go = gameObject();
   Vec3 ls = go->lossyScale();
-  float sy = std::fabs(ls.y), sx = std::fabs(ls.x);
+  float sy = std::fabs(ls.y);
   float linePx = size * sy * canvas.PixelsPerUnit();
   float ratio = FontLib::Get().Ratio(f.files[0]);
   int pt = static_cast<int>(std::lround(linePx / ratio));
-  if (pt < 2 || pt > 1000) return;
+  if (pt < 2 || pt > 1000) return nullptr;
   int outline = outlineWidth > 0
                     ? std::max(1, static_cast<int>(std::lround(outlineWidth * size * sy *
                                                                canvas.PixelsPerUnit() / 100)))
                     : 0;
   // With an outline the colours are baked in; otherwise the image is white and tinted.
   Color fill{1, 1, 1, 1}, edge = outlineColor;
-  Color mod = tint;
-  std::string key = "T|" + f.name + '|' + std::to_string(pt) + '|' +
-                    std::to_string(static_cast<int>(alignment)) + '|' + std::to_string(lineSpacing);
+  mod = tint;
+  // The key is built in a buffer kept from frame to frame: drawing a text allocates nothing
+  // once its image is made.
+  thread_local std::string key;
+  char num[64];
+  key.assign("T|");
+  key += f.name;
+  key.append(num, static_cast<size_t>(
+                      std::snprintf(num, sizeof num, "|%d|%d|", pt, static_cast<int>(alignment))));
+  key.append(num, static_cast<size_t>(std::snprintf(num, sizeof num, "%f", lineSpacing)));
   if (outline > 0) {
     fill = {tint.r, tint.g, tint.b, 1};
     mod = {1, 1, 1, tint.a};
@@ -507,9 +520,34 @@ void TextRenderer::Draw(Canvas& canvas) const {
   key += text;
   TextAlignment al = alignment;
   float sp = lineSpacing;
-  const Image* img = canvas.Cached(
-      key, [&] { return RenderText(f, text, pt, al, sp, outline, fill, edge, nullptr); });
+  // One reference captured: the function holds it without allocating.
+  struct Make {
+    const Font& f;
+    const std::string& text;
+    int pt;
+    TextAlignment al;
+    float sp;
+    int outline;
+    Color fill, edge;
+  } mk{f, text, pt, al, sp, outline, fill, edge};
+  const Image* img = canvas.Cached(key, [&mk] {
+    return RenderText(mk.f, mk.text, mk.pt, mk.al, mk.sp, mk.outline, mk.fill, mk.edge, nullptr);
+  });
+  return img;
+}
+
+void TextRenderer::Prepare(Canvas& canvas) const {
+  Color mod;
+  Made(canvas, mod);
+}
+
+void TextRenderer::Draw(Canvas& canvas) const {
+  Color mod;
+  const Image* img = Made(canvas, mod);
   if (!img) return;
+  GameObject* go = gameObject();
+  Vec3 ls = go->lossyScale();
+  float sy = std::fabs(ls.y), sx = std::fabs(ls.x);
   int w = img->w, h = img->h;
   Vec2 s = WorldSize();
   Vec2 center = go->TransformPoint({AnchorX(anchor) * s.x, AnchorY(anchor) * s.y});

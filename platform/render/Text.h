@@ -29,6 +29,8 @@
 
 namespace vurble {
 
+struct Image;
+
 class Font {
  public:
   std::string name;
@@ -78,11 +80,17 @@ class TextRenderer : public Renderer {
 
   Rect Bounds() const override;
   void Draw(Canvas& canvas) const override;
+  void Prepare(Canvas& canvas) const override;
   void DumpInfo(std::string& out) const override;
 
  private:
-  mutable std::string measuredKey_;  // font, spacing and text last measured
-  mutable Vec2 measured_;            // its size in lines (multiply by `size`)
+  // The text's image for this canvas (made once and cached), and the tint to draw it with.
+  const Image* Made(Canvas& canvas, Color& mod) const;
+  // Font, spacing and text last measured.
+  mutable std::string measuredFont_, measuredText_;
+  mutable float measuredSpacing_ = 0;
+  mutable bool measuredOnce_ = false;
+  mutable Vec2 measured_;  // its size in lines (multiply by `size`)
 };
 
 }  // namespace vurble

@@ -13,10 +13,12 @@ missing.
 """
 import os
 import re
+import select
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 GAME_W, GAME_H = 720, 1280
@@ -292,42 +294,85 @@ class Driver:
         self.check(replay_store == store, "the replay leaves the window session's store")
 
 
+def start_display():
+    """A display of our own, large enough for every window size: Xvfb picks a free number itself
+    and tells it when it is ready, so tests running side by side never share one. Sets DISPLAY
+    and returns the Xvfb process, or None when it did not start."""
+    r, w = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1920x1440x24",
+                             "-nolisten", "tcp"], pass_fds=(w,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(w)
+    number = b""
+    while select.select([r], [], [], 10)[0]:
+        chunk = os.read(r, 16)
+        if not chunk:
+            break
+        number += chunk
+        if b"\n" in number:
+            break
+    os.close(r)
+    if not number.strip().isdigit():
+        xvfb.kill()
+        return None
+    os.environ["DISPLAY"] = ":" + number.decode().strip()
+    return xvfb
+
+
+def start_window_manager():
+    """A window manager, as on a desktop: full screen and focus go through it. A window mapped
+    before it runs is never managed (nor shown), so this waits until it has announced itself on
+    the root window."""
+    wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for _ in range(100):
+        if "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False):
+            break
+        time.sleep(0.05)
+    time.sleep(0.2)
+    return wm
+
+
 def main():
     if len(sys.argv) not in (3, 4) or (len(sys.argv) == 4 and sys.argv[3] != "--replay"):
         print(__doc__)
         return 2
     game, size = sys.argv[1], sys.argv[2]
     replay = len(sys.argv) == 4
-    if not all(shutil.which(t) for t in ("Xvfb", "xdotool", "openbox")):
-        print("Xvfb, xdotool or openbox is missing")
+    if not all(shutil.which(t) for t in ("Xvfb", "xdotool", "openbox", "xprop")):
+        print("Xvfb, xdotool, openbox or xprop is missing")
         return 77
     work = tempfile.mkdtemp(prefix="vurble-window-")
-    # A display of our own, large enough for every window size.
-    display = f":{100 + (os.getpid() % 800)}"
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1920x1440x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.environ["DISPLAY"] = display
+    xvfb = start_display()
+    if not xvfb:
+        print("Xvfb did not start")
+        return 1
     wm = None
     os.environ.setdefault("SDL_AUDIODRIVER", "dummy")
     d = Driver(game, size, work, replay)
     try:
-        for _ in range(50):
-            if subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0:
-                break
-            time.sleep(0.1)
-        # A window manager, as on a desktop: full screen and focus go through it.
-        wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(0.3)
-        d.start()
+        wm = start_window_manager()
+        # Should the window never show, ending the display ends the wait for it.
+        guard = threading.Timer(30, lambda: getattr(d, "wid", None) or xvfb.kill())
+        guard.start()
+        try:
+            d.start()
+        finally:
+            guard.cancel()
         d.play()
     except Failed as e:
         d.check(False, str(e))
+    except subprocess.SubprocessError as e:
+        d.check(False, f"{e}")
     finally:
         if getattr(d, "proc", None) and d.proc.poll() is None:
             d.proc.kill()
         if wm:
             wm.kill()
-        xvfb.kill()
+        xvfb.terminate()
+        try:
+            xvfb.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            xvfb.kill()
     if d.errors:
         print("---- the game's log ----")
         print("\n".join(l for l in d.log().splitlines() if "INFO     " not in l)[-6000:])

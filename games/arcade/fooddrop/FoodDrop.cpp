@@ -1,5 +1,7 @@
 #include "games/arcade/fooddrop/FoodDrop.h"
 
+#include <algorithm>
+
 #include "games/arcade/common/ArcadeCommon.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
@@ -120,8 +122,13 @@ void KontrolaVocke::Update() {
       Pauziraj();
     } else if (!Prikazan(PauseMeni) && Kubin) {
       if (const Camera* cam = Camera::main()) {
+        // The pet follows the finger across the picture; a pointer beyond its edges (the
+        // side bars of a wide window, or outside the window while the button is held) holds
+        // the pet at the edge instead of taking it out of sight.
+        const Rect view = cam->WorldRect();
         Vec3 p = Kubin->position();
-        p.x = cam->ScreenToWorld(Input::mousePosition().xy()).x;
+        p.x =
+            std::clamp(cam->ScreenToWorld(Input::mousePosition().xy()).x, view.x, view.x + view.w);
         Kubin->SetPosition(p);
       }
     }

@@ -202,6 +202,27 @@ TEST(FoodRules, AFingerHeldOnThePauseButtonPausesWithoutMovingThePet) {
   EXPECT_TRUE(t.Prikazan("PauzaMeni"));
 }
 
+// A wide window shows the picture between bars, and a held button still reports the pointer
+// outside the window: there the pet stops at the picture's edge, inside it follows the finger.
+TEST(FoodRules, APointerBeyondThePicturesEdgeHoldsThePetAtTheEdge) {
+  Igra t;
+  t.DoIgre();
+  const Rect view = Camera::main()->WorldRect();
+  ASSERT_GT(view.w, 5.f);
+  const struct {
+    float piksel, x;
+  } slucajevi[] = {{PikselX(-1.f), -1.f},   {-300, view.x},  {PikselX(2.f), 2.f},
+                   {1100, view.x + view.w}, {-5000, view.x}, {PikselX(0), 0}};
+  t.g.Down(PikselX(0), kPrstY);
+  t.g.RunFrames(1);
+  for (const auto& s : slucajevi) {
+    t.g.Move(s.piksel, kPrstY);
+    t.g.RunFrames(1);
+    EXPECT_NEAR(t.kubin().position().x, s.x, 0.01f) << "pointer at " << s.piksel;
+  }
+  t.g.Up(PikselX(0), kPrstY);
+}
+
 }  // namespace
 }  // namespace vurble
 

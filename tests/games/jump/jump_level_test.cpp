@@ -317,6 +317,20 @@ TEST_F(NivoTest, TwoLandingsOnATapMovedPlatformShowOneNewPlatformAndTheHintOnce)
   const Vec2 cilj = igra.Ekran({1, druga->position().y});
   igra.g.Move(cilj.x, cilj.y);
   igra.g.RunFrames(1);
+  EXPECT_NEAR(druga->position().x, 1, 0.02f);
+  // A pointer beyond the picture (the bars beside it in a wide window, or outside the window
+  // while the button is held) holds the platform at the picture's edge, in sight.
+  igra.g.Move(1100, cilj.y);
+  igra.g.RunFrames(1);
+  const Rect view = igra.kamera().WorldRect();
+  EXPECT_NEAR(druga->position().x, view.x + view.w, 0.02f);
+  igra.g.Move(-300, -400);
+  igra.g.RunFrames(1);
+  EXPECT_NEAR(druga->position().x, view.x, 0.02f);
+  EXPECT_NEAR(druga->position().y, igra.kamera().WorldRect().y + igra.kamera().WorldRect().h,
+              0.02f);
+  igra.g.Move(cilj.x, cilj.y);
+  igra.g.RunFrames(1);
   igra.g.Up(cilj.x, cilj.y);
   igra.g.RunFrames(1);
   EXPECT_NEAR(druga->position().x, 1, 0.02f);

@@ -1,0 +1,570 @@
+#!/usr/bin/env python3
+"""Plays each mini-game in a real window under Xvfb with real X input, as a player would.
+
+    window_games_test.py GAME GAME_NAME [SIZE]    GAME_NAME: fooddrop, mastermind, jump,
+                                                  tictactoe, watchout or spikes; SIZE 489x870
+
+A short headless run first takes a fresh store through the age gate, the title and the
+tutorial, so the window run starts as a returning player's would: the title, the room, the
+games list. There the driver drags the list until the game's card shows, clicks it, plays a few
+inputs that matter for that game, checks through the log, the dumps and the store that each did
+what it should, pauses with Escape and resumes with a click (Jump and Mastermind also when the
+window is minimised or loses the focus), and takes screenshots of the window (kept in the work
+folder printed at the end when a check fails, or in $VURBLE_WINDOW_SHOTS). Exit 0 on success, 1
+on a failed check, 77 when Xvfb, xdotool, openbox, xprop, xmessage or ImageMagick is missing.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import window_test as wt  # noqa: E402
+from window_test import Driver, Failed, GAME_W, run  # noqa: E402
+
+# card in the games list, scene index and name, and the objects the driver acts on
+GAMES = {
+    "fooddrop": ("3Food", 4, "FoodDrop", ["Kubin", "Resume"]),
+    "mastermind": ("5Mastermind", 5, "Mastermind",
+                   ["PlayDugme", "TutorialNextDugme", "BojaDugme0", "BojaDugme3", "DugmeOK",
+                    "Postavljena0", "Resume"]),
+    "jump": ("2Jump", 6, "Jump", ["kobeGlavni", "Resume"]),
+    "tictactoe": ("0iksOks", 7, "IksOks",
+                  [f"Polje{i}" for i in range(9)]),
+    "watchout": ("4WatchOut", 8, "WatchOut", ["Resume", "Kontrola"]),
+    "spikes": ("1Spikes", 9, "Spikes", ["Riba", "Resume"]),
+}
+STORE = {"fooddrop": ("brojFood", "1"), "mastermind": ("MasterPrvi", ".+"),
+         "jump": ("brojJump", "1"), "tictactoe": ("brojTicTac", "1"),
+         "watchout": ("tutWatch", ".+"), "spikes": ("brojSpikes", "1")}
+LIST = ["ContinueDugme", "AdCloseDugme", "DugmeDressUp"]
+CARDS = ["6Flappy", "3Food", "5Mastermind", "2Jump", "0iksOks", "4WatchOut", "1Spikes"]
+RUN_SECONDS = 90
+
+
+def games_script(names):
+    """`where` of every name five times a second, a dump four times a second."""
+    lines = []
+    for i in range(8, RUN_SECONDS * 20):  # twentieths of a second
+        t = i / 20
+        if i % 4 == 0:
+            lines += [f"{t:.2f} where @{n}" for n in names]
+        if i % 5 == 1:
+            lines.append(f"{t:.2f} dump")
+    lines.append(f"{RUN_SECONDS} quit")
+    return "\n".join(lines) + "\n"
+
+
+# The first launch, headless (age three steps down, confirm, the title, skip the tutorial, close
+# the room's explanation): the window run then starts where a returning player's does.
+FIRST_LAUNCH = """0.5 tap @AgeDownDugme
+0.8 tap @AgeDownDugme
+1.1 tap @AgeDownDugme
+1.5 tap @AgeConfirmDugme
+4.0 tap @ContinueDugme
+5.5 tap @AdCloseDugme
+6.5 tap @SkipDugme
+8.0 tap @ObjashnjenjeEkran
+9.0 quit
+"""
+
+
+class GamesDriver(Driver):
+    def __init__(self, game, size, work, name):
+        super().__init__(game, size, work)
+        self.name = name
+        self.card, self.scene, self.scene_name, names = GAMES[name]
+        self.names = LIST + CARDS + names
+        self.shots = []
+
+    # ---- reading
+    def where_now(self, name, after, timeout=3):
+        """The first position of `name` logged after `after`, or None when it is not on screen."""
+        m = self.wait_for(rf"^\s*[\d.]+ (?:INFO where {re.escape(name)} ([\d.-]+) ([\d.-]+)|"
+                          rf"DEBUG where {re.escape(name)}: not on screen)$", timeout, after)
+        if m.group(1) is None:
+            return None
+        return float(m.group(1)), float(m.group(2))
+
+    def fresh(self, name, timeout=10):
+        """The position of `name` drawn after this moment (waits while it is off screen)."""
+        x, y, _ = self.where(name, self.mark(), timeout)
+        return x, y
+
+    def dump(self):
+        """The scene's next dump as a list of (depth, name, rest) lines."""
+        text, _ = self.dump_after(self.mark(), self.scene)
+        out = []
+        for line in text.splitlines():
+            m = re.match(r"^\s*[\d.]+ INFO (\s*)(\S+)(.*)$", line)
+            if m:
+                out.append((len(m.group(1)) // 2, m.group(2), m.group(3)))
+        return out
+
+    def children(self, dump, parent):
+        """The names of the active children of `parent` in a dump."""
+        out, depth = [], None
+        for dep, n, _ in dump:
+            if depth is not None:
+                if dep <= depth:
+                    break
+                if dep == depth + 1:
+                    out.append(n)
+            elif n == parent:
+                depth = dep
+        return out
+
+    def shown(self, dump, name):
+        return any(n == name for _, n, _ in dump)
+
+    def screenshot(self, what):
+        path = os.path.join(os.environ.get("VURBLE_WINDOW_SHOTS", self.work),
+                            f"{self.name}_{self.size}_{len(self.shots)}_{what}.png")
+        run("import", "-window", self.wid, path, check=False)
+        # A picture of the game, not a blank or one-colour window.
+        spread = run("convert", path, "-format", "%[fx:standard_deviation]", "info:",
+                     check=False) if os.path.exists(path) else ""
+        ok = re.fullmatch(r"[\d.e-]+", spread) is not None and float(spread) > 0.03
+        self.check(ok, f"screenshot {os.path.basename(path)} (colour spread {spread or 'none'})")
+        self.shots.append(path)
+
+    # ---- input
+    def press(self, gx, gy):
+        x, y = self.to_window(gx, gy)
+        run("xdotool", "mousemove", "--window", self.wid, str(x), str(y), "sleep", "0.03",
+            "mousedown", "1")
+
+    def release(self):
+        run("xdotool", "mouseup", "1")
+
+    def click_until(self, name, pattern, tries=3, wait=3):
+        """Clicks `name` where it is drawn now until the log shows `pattern`: on a loaded machine
+        a frame can outlast a short tap, and a player taps again."""
+        for attempt in range(tries):
+            x, y = self.fresh(name)
+            at = self.mark()
+            self.click(x, y)
+            try:
+                return self.wait_for(pattern, wait, at)
+            except Failed:
+                if attempt == tries - 1:
+                    raise
+
+    def click_until_dump(self, name, ok, tries=3):
+        """Clicks `name` until a dump satisfies `ok`; returns that dump."""
+        for attempt in range(tries):
+            x, y = self.fresh(name)
+            self.click(x, y)
+            time.sleep(0.3)
+            d = self.dump()
+            if ok(d) or attempt == tries - 1:
+                return d
+        return d
+
+    # ---- from the title to the game
+    def open_game(self):
+        self.click_until("ContinueDugme", r'scene 2 "Soba" loaded', wait=5)
+        # The room may first show a house advert.
+        at = self.mark()
+        time.sleep(2.5)
+        if self.where_now("AdCloseDugme", at, 5) is not None:
+            x, y = self.fresh("AdCloseDugme")
+            self.click(x, y)
+            time.sleep(0.8)  # taps just after an advert are still the advert's
+        for attempt in range(3):
+            x, y = self.fresh("DugmeDressUp")
+            self.click(x, y)
+            try:
+                self.wait_for(r"^\s*[\d.]+ INFO where 6Flappy ", 3, self.mark())
+                break
+            except Failed:
+                if attempt == 2:
+                    raise
+        time.sleep(0.6)  # the list has slid in
+        # Drag the list up until the card is well inside the screen, then click it.
+        for attempt in range(8):
+            pos = self.where_now(self.card, self.mark())
+            if pos is None or pos[1] > 1050:
+                self.drag(1000, 700)
+                time.sleep(0.4)
+                continue
+            at = self.mark()
+            self.click(*pos)
+            try:
+                self.wait_for(rf'scene {self.scene} "{self.scene_name}" loaded', 3, at)
+                break
+            except Failed:
+                if attempt == 7:
+                    raise
+        else:
+            raise Failed(f"the card {self.card} never came into reach")
+        self.check(True, f"a click on the card {self.card} opened {self.scene_name}")
+        time.sleep(0.8)
+
+    # ---- Escape pauses, Resume goes on
+    def pause_resume(self):
+        for attempt in range(2):
+            self.key("Escape")
+            time.sleep(0.3)
+            d = self.dump()
+            if self.shown(d, "PauzaMeni"):
+                break
+        self.check(self.shown(d, "PauzaMeni"), "escape opened the pause screen")
+        self.screenshot("pause")
+        d = self.click_until_dump("Resume", lambda d: not self.shown(d, "PauzaMeni"))
+        self.check(not self.shown(d, "PauzaMeni"), "a click on Resume closed the pause screen")
+
+    def away_pause(self, how):
+        """The window is minimised, or another window takes the focus: a live run pauses (the
+        app went to the background), stays paused when the window comes back, and a click on
+        Resume goes on."""
+        if how == "minimize":
+            run("xdotool", "windowminimize", "--sync", self.wid, check=False)
+        else:
+            if not getattr(self, "other", None):
+                self.other_proc = subprocess.Popen(["xmessage", "-geometry", "+0+0", "other"],
+                                                   stdout=subprocess.DEVNULL,
+                                                   stderr=subprocess.DEVNULL)
+                self.other = run("xdotool", "search", "--sync", "--name", "^xmessage$").split()[0]
+            run("xdotool", "windowactivate", "--sync", self.other, check=False)
+        time.sleep(0.3)
+        d = self.dump()
+        self.check(self.shown(d, "PauzaMeni"), f"the run paused when the window lost the focus "
+                   f"({how})")
+        run("xdotool", "windowactivate", "--sync", self.wid, check=False)
+        time.sleep(0.3)
+        d = self.dump()
+        self.check(self.shown(d, "PauzaMeni"), "the run stayed paused when the window came back")
+        d = self.click_until_dump("Resume", lambda d: not self.shown(d, "PauzaMeni"))
+        self.check(not self.shown(d, "PauzaMeni"), "a click on Resume closed the pause screen")
+
+    def finish(self):
+        self.proc.terminate()
+        self.proc.wait(timeout=15)
+        self.check(self.proc.returncode == 0, f"the game quit cleanly (exit {self.proc.returncode})")
+        return run(self.game, "--data-dir", os.path.join(self.work, "data"), "--print-store")
+
+    # ---- the games
+    def play(self):
+        self.open_game()
+        getattr(self, "play_" + self.name)()
+        store = self.finish()
+        # What the store keeps of the visit: the play counter, or that the first visit's
+        # explanation has been seen.
+        key, value = STORE[self.name]
+        m = re.search(rf"^{key}\t\w+\t(.*)$", store, re.M)
+        self.check(m is not None and re.fullmatch(value, m.group(1)) is not None,
+                   f"the store holds {key} ({m.group(1) if m else 'missing'})")
+
+    def play_fooddrop(self):
+        # Any tap starts the countdown; then the game runs.
+        self.click(GAME_W / 2, 640)
+        try:
+            self.wait_for(r"^\s*[\d.]+ INFO\s+KontrolaGame\b", 8, self.mark())
+        except Failed:
+            self.click(GAME_W / 2, 640)
+            self.wait_for(r"^\s*[\d.]+ INFO\s+KontrolaGame\b", 8, self.mark())
+        self.check(True, "a tap on the instruction started the game after the countdown")
+        # Drag the pet from one side to the other, holding the finger low on the screen.
+        x0, _ = self.fresh("Kubin")
+        self.press(x0, 1120)
+        for gx in range(int(x0), 120, -30):
+            self.move(gx, 1120)
+            time.sleep(0.02)
+        self.move(120, 1120)
+        time.sleep(0.4)
+        x1, _ = self.fresh("Kubin")
+        self.screenshot("drag")
+        for gx in range(120, 600, 30):
+            self.move(gx, 1120)
+            time.sleep(0.02)
+        self.move(600, 1120)
+        time.sleep(0.4)
+        x2, _ = self.fresh("Kubin")
+        self.check(x1 < x0 - 100 and x2 > x1 + 250,
+                   f"the drag moved the pet left and right (x {x0:.0f} -> {x1:.0f} -> {x2:.0f})")
+        # A wide window shows bars beside the picture: the finger going on into a bar holds the
+        # pet at the picture's edge, in sight.
+        if self.to_window(0, 0)[0] > 100:
+            for gx in range(600, 1000, 30):
+                self.move(gx, 1120)
+                time.sleep(0.02)
+            time.sleep(0.4)
+            at = self.mark()
+            m = self.wait_for(r"^\s*[\d.]+ (?:INFO where Kubin ([\d.-]+) |DEBUG where Kubin: not)",
+                              3, at)
+            x3 = float(m.group(1)) if m.group(1) else None
+            self.check(x3 is not None and GAME_W - 5 <= x3 <= GAME_W + 5,
+                       f"dragged into the bar beside the picture the pet stays at its edge "
+                       f"(x {x3 if x3 is None else round(x3)})")
+            self.screenshot("edge")
+        self.release()
+        d = self.dump()
+        fruit = self.children(d, "OkVocke2") + self.children(d, "PokvareneVockeHolder2")
+        self.check(len(fruit) > 0, f"fruit falls ({len(fruit)} in the air)")
+        self.pause_resume()
+
+    def play_mastermind(self):
+        # The menu's Play, and on the first visit the three pages of the tutorial (Next), lead
+        # to the board.
+        for _ in range(10):
+            d = self.dump()
+            if self.shown(d, "Master") and not self.shown(d, "Tutorijal"):
+                break
+            if self.shown(d, "TutorialNextDugme"):
+                self.click(*self.fresh("TutorialNextDugme"))
+            elif self.shown(d, "PlayDugme"):
+                self.click(*self.fresh("PlayDugme"))
+            time.sleep(0.3)
+        self.check(self.shown(d, "Master"), "Play (and the tutorial's pages) opened the board")
+        if self.shown(d, "Objashnjenje"):
+            self.click(GAME_W / 2, 300)
+            time.sleep(0.3)
+        d = self.click_until_dump("BojaDugme3", lambda d: self.shown(d, "Postavljena0"))
+        self.check(self.shown(d, "Postavljena0"), "a click on a colour placed a ball")
+        self.screenshot("ball")
+        d = self.click_until_dump("Postavljena0", lambda d: not self.shown(d, "Postavljena0"))
+        self.check(not self.shown(d, "Postavljena0"), "a click on the placed ball took it back")
+        for c in (0, 3, 0, 3):
+            self.click_until_dump(f"BojaDugme{c}", lambda d: True, tries=1)
+        d = self.dump()
+        self.check(self.shown(d, "DugmeOK") and self.shown(d, "Postavljena3"),
+                   "four balls placed, OK shows")
+        d = self.click_until_dump("DugmeOK", lambda d: self.shown(d, "Linija1_0"))
+        self.check(self.shown(d, "Linija1_0") and not self.shown(d, "Postavljena0"),
+                   "OK confirmed the first line")
+        self.screenshot("line")
+        self.pause_resume()
+        self.away_pause("another window")
+
+    def hold(self, key, seconds, name):
+        """Holds `key` down; returns the positions of `name` before, while and after."""
+        x0, _ = self.fresh(name)
+        run("xdotool", "windowactivate", "--sync", self.wid, check=False)
+        run("xdotool", "keydown", key)
+        time.sleep(seconds)
+        x1, _ = self.fresh(name)
+        run("xdotool", "keyup", key)
+        return x0, x1
+
+    def play_jump(self):
+        # Pause first, while the jumper surely bounces on the starting platforms.
+        time.sleep(0.3)
+        self.pause_resume()
+        # A short hold to each side in turn, in one xdotool run, so that the jumper comes back
+        # over the platform it bounces on before it falls past it; the positions it was drawn
+        # at meanwhile are read from the log afterwards.
+        x0, _ = self.fresh("kobeGlavni")
+        run("xdotool", "windowactivate", "--sync", self.wid, check=False)
+        at = self.mark()
+        run("xdotool", "keydown", "Right", "sleep", "0.3", "keyup", "Right", "keydown", "Left",
+            "sleep", "0.3", "keyup", "Left")
+        time.sleep(0.1)
+        xs = [float(m.group(1)) for m in re.finditer(
+            r"^\s*[\d.]+ INFO where kobeGlavni ([\d.-]+) ([\d.-]+)$", self.log()[at:], re.M)]
+        top = max(xs, default=x0)
+        after = xs[xs.index(top):] if xs else []
+        # The jumper wraps at the screen's edges: a move across one counts too.
+        self.check(top > x0 + 20 or (xs and min(xs) < x0 - GAME_W / 2),
+                   f"the jumper moved right while Right was held (x {x0:.0f} -> {top:.0f})")
+        self.check(min(after, default=top) < top - 20,
+                   f"the jumper moved left while Left was held (x {top:.0f} -> "
+                   f"{min(after, default=top):.0f})")
+        x1, _ = self.fresh("kobeGlavni")
+        time.sleep(0.2)
+        x2, _ = self.fresh("kobeGlavni")
+        self.check(abs(x2 - x1) < 30, f"the jumper kept its x after the arrows' release "
+                   f"(x {x1:.0f} -> {x2:.0f})")
+        self.screenshot("arrows")
+        self.away_pause("minimize")
+
+    def play_tictactoe(self):
+        d = self.click_until_dump("Polje4", lambda d: self.shown(d, "X4"))
+        self.check(self.shown(d, "X4"), "a click on the middle cell put an X there")
+        time.sleep(1.2)  # the bot thinks
+        d = self.dump()
+        o = [n for _, n, _ in d if re.fullmatch(r"O\d", n)]
+        self.check(len(o) == 1, f"the bot answered with one O ({', '.join(o) or 'none'})")
+        self.screenshot("marks")
+        free = [i for i in range(9) if i != 4 and f"O{i}" not in o]
+        d = self.click_until_dump(f"Polje{free[0]}", lambda d: self.shown(d, f"X{free[0]}"))
+        self.check(self.shown(d, f"X{free[0]}"), f"a click on cell {free[0]} put a second X there")
+        # The board has no pause screen: Escape leaves to the room.
+        for attempt in range(2):
+            at = self.mark()
+            self.key("Escape")
+            try:
+                self.wait_for(r'scene 2 "Soba" loaded', 4, at)
+                break
+            except Failed:
+                if attempt == 1:
+                    raise
+        self.check(True, "escape left the board for the room")
+
+    def play_watchout(self):
+        # The explanation's four pages go on at each click; a turn begins at the last one, and
+        # the figures meet 0.7 s later. So the last click and Escape go in one xdotool run,
+        # and the jump follows the click on Resume at once.
+        for _ in range(6):
+            d = self.dump()
+            if self.shown(d, "PanelTap") or self.shown(d, "Kontrola"):
+                break
+            self.click(GAME_W / 2, 700)
+            time.sleep(0.2)
+        self.check(self.shown(d, "PanelTap"), "clicks led through the explanation to its last page")
+        x, y = self.to_window(GAME_W / 2, 700)
+        run("xdotool", "mousemove", "--window", self.wid, str(x), str(y), "sleep", "0.03",
+            "mousedown", "1", "sleep", "0.05", "mouseup", "1", "sleep", "0.15", "key", "Escape")
+        time.sleep(0.2)
+        d = self.dump()
+        self.check(self.shown(d, "Kontrola"), "the last click started the game")
+        self.check(self.shown(d, "PauzaMeni"), "escape opened the pause screen")
+        self.screenshot("pause")
+        # The small figure (the pet) jumps over the big one: a click on its half of the screen.
+        mali = grupa = None
+        for dep, n, _ in d:
+            if dep == 0:
+                grupa = n
+            if n == "Mali":
+                mali = grupa
+        self.check(mali in ("Levo", "Desno"), f"the small figure runs in group {mali}")
+        x, y = self.fresh("Resume")
+        self.click(x, y)
+        time.sleep(0.1)
+        self.click(180 if mali == "Levo" else 540, 900)
+        at, jumped, paused = self.mark(), False, True
+        for _ in range(3):
+            text, at = self.dump_after(at, self.scene)
+            paused = re.search(r"^\s*[\d.]+ INFO\s+PauzaMeni\b", text, re.M) is not None
+            if not paused and "animation: Skok playing" in text:
+                jumped = True
+                break
+        self.check(jumped, "Resume closed the pause screen and a click on the small figure's "
+                   "half made it jump")
+        self.screenshot("jump")
+
+    def kicked(self, what):
+        """Checks that one of the next dumps shows the character rising with the game on: only a
+        kick (vertical speed 5 up, with its sound; the start's is 1) or the bounce of a death makes it rise."""
+        at, seen = self.mark(), []
+        for _ in range(4):
+            text, at = self.dump_after(at, self.scene)
+            m = re.search(r"^\s*[\d.]+ INFO Riba \[KontrolaRibe\] body: dynamic "
+                          r"v=\(([-\d.]+), ([-\d.]+)\)", text, re.M)
+            over = re.search(r"^\s*[\d.]+ INFO\s+KrajIgrice\b", text, re.M) is not None
+            paused = re.search(r"^\s*[\d.]+ INFO\s+PauzaMeni\b", text, re.M) is not None
+            tap = "sound: spikes/tap" in text
+            if m:
+                seen.append(m.group(2) + (" (over)" if over else "") + (" (paused)" if paused else ""))
+                if (float(m.group(2)) > 1.05 or tap) and not over and not paused:
+                    self.check(True, f"{what} (vertical speed {m.group(2)})")
+                    return
+        self.check(False, f"{what} (vertical speed " + ", ".join(seen) + ")")
+
+    def play_spikes(self):
+        # The character sinks to the spikes below within a second unless kicked: the player
+        # taps to start and taps again at once, as on a phone.
+        x0, y0 = self.fresh("Riba")
+        self.click(GAME_W / 2, 1000)
+        time.sleep(0.15)
+        self.click(GAME_W / 2, 1000)
+        self.kicked("the first taps started the game and kicked the character up")
+        d = self.dump()
+        self.check(not self.shown(d, "Objashnjenje"), "the first tap hid the explanation")
+        # Another kick and Escape at once (one xdotool run): the pause holds it high.
+        x, y = self.to_window(GAME_W / 2, 1000)
+        run("xdotool", "windowactivate", "--sync", self.wid, check=False)
+        run("xdotool", "mousemove", "--window", self.wid, str(x), str(y), "sleep", "0.03",
+            "mousedown", "1", "sleep", "0.05", "mouseup", "1", "sleep", "0.1", "key", "Escape")
+        time.sleep(0.2)
+        d = self.dump()
+        self.check(self.shown(d, "PauzaMeni") and not self.shown(d, "KrajIgrice"),
+                   "escape opened the pause screen")
+        x1, y1 = self.fresh("Riba")
+        self.check(abs(x1 - x0) > 20, f"the character swam sideways (x {x0:.0f} -> {x1:.0f})")
+        self.screenshot("pause")
+        # Resume, then a kick at once.
+        x, y = self.fresh("Resume")
+        self.click(x, y)
+        time.sleep(0.2)
+        self.click(GAME_W / 2, 1000)
+        self.kicked("Resume closed the pause screen and a tap kicked the character again")
+        self.screenshot("kick")
+
+
+def first_launch(game, work):
+    script = os.path.join(work, "first.script")
+    with open(script, "w") as f:
+        f.write(FIRST_LAUNCH)
+    subprocess.run([game, "--headless", "--data-dir", os.path.join(work, "data"), "--script", script,
+                    "--log", os.path.join(work, "first.log"), "--seed", "1", "--date", "2026-06-01",
+                    "--device-language", "en"], check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, timeout=60)
+    with open(os.path.join(work, "first.log"), encoding="utf-8", errors="replace") as f:
+        if 'scene 2 "Soba" loaded' not in f.read():
+            raise Failed("the headless first launch never reached the room")
+
+
+def main():
+    if len(sys.argv) not in (3, 4) or sys.argv[2] not in GAMES:
+        print(__doc__)
+        return 2
+    game, name = sys.argv[1], sys.argv[2]
+    size = sys.argv[3] if len(sys.argv) == 4 else "489x870"
+    if not all(shutil.which(t) for t in ("Xvfb", "xdotool", "openbox", "import", "convert",
+                                          "xprop", "xmessage")):
+        print("Xvfb, xdotool, openbox, ImageMagick, xprop or xmessage is missing")
+        return 77
+    work = tempfile.mkdtemp(prefix=f"vurble-window-{name}-")
+    xvfb = wt.start_display()
+    if not xvfb:
+        print("Xvfb did not start")
+        return 1
+    os.environ.setdefault("SDL_AUDIODRIVER", "dummy")
+    wm = None
+    d = GamesDriver(game, size, work, name)
+    wt.game_script = lambda: games_script(d.names)  # Driver.start writes this script
+    try:
+        first_launch(game, work)
+        wm = wt.start_window_manager()
+        # Should the window never show, ending the display ends the wait for it.
+        guard = threading.Timer(30, lambda: getattr(d, "wid", None) or xvfb.kill())
+        guard.start()
+        try:
+            d.start()
+        finally:
+            guard.cancel()
+        d.play()
+    except Failed as e:
+        d.check(False, str(e))
+    except subprocess.SubprocessError as e:
+        d.check(False, f"{e}")
+    finally:
+        if getattr(d, "proc", None) and d.proc.poll() is None:
+            d.proc.kill()
+        if getattr(d, "other_proc", None):
+            d.other_proc.kill()
+        if wm:
+            wm.kill()
+        xvfb.terminate()
+        try:
+            xvfb.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            xvfb.kill()
+    if d.errors:
+        print("---- the game's log ----")
+        print("\n".join(l for l in d.log().splitlines()
+                        if " INFO " not in l and " where " not in l)[-6000:])
+        print(f"work folder (screenshots, log): {work}")
+        return 1
+    if not os.environ.get("VURBLE_WINDOW_KEEP"):
+        shutil.rmtree(work, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
