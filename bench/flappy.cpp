@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/GameBench.h"
 #include "games/arcade/ArcadeScenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -18,8 +19,7 @@
 
 namespace {
 using namespace vurble;
-
-constexpr double kFrame = 1.0 / 60;
+using bench::kFrame;
 
 // Aims a little below the middle of the next gap and taps whenever the flyer sinks below it.
 class Igrac {
@@ -75,42 +75,24 @@ void Pokreni(Engine& e, Igrac& igrac) {
   e.LoadScene(3);
   igrac.Reset();
   for (int i = 0; i < 30; ++i) {  // start and settle
-    igrac.PreFrame();
-    e.Step(kFrame);
-    e.input.EndFrame();
+    bench::Frame(e, igrac);
   }
 }
 
 void Benchmark(benchmark::State& state, bool drawn) {
-  Log::SetStderr(false);
-  Store::Open("");
-  Random::Seed(5);
   Engine e;
-  InstallPhysicsSystem(e);
-  if (drawn)
-    InstallRenderSystem(e, nullptr)->drawEveryFrame = true;
-  else
-    InstallAnimationSystem(e);
+  bench::SetUp(e, drawn);
   RegisterFlappyScenes(e);
   Igrac igrac(e);
   Pokreni(e, igrac);
-  long smrti = 0, poeni = 0;
-  for (auto _ : state) {
-    igrac.PreFrame();
-    e.Step(kFrame);
-    e.input.EndFrame();
-    if (Kontrola* k = igrac.K(); k && k->Umro) {
-      state.PauseTiming();
-      poeni += k->Predjeni;
-      ++smrti;
-      Pokreni(e, igrac);
-      state.ResumeTiming();
-    }
-  }
-  if (Kontrola* k = igrac.K()) poeni += k->Predjeni;
-  state.counters["poles"] = static_cast<double>(poeni);
-  state.counters["deaths"] = static_cast<double>(smrti);
-  Store::Close();
+  bench::PlayFrames(
+      state, e, igrac,
+      [&]() -> std::optional<long> {
+        Kontrola* k = igrac.K();
+        return k && k->Umro ? std::optional<long>(k->Predjeni) : std::nullopt;
+      },
+      [&] { return igrac.K() ? static_cast<long>(igrac.K()->Predjeni) : 0L; },
+      [&] { Pokreni(e, igrac); }, "poles");
 }
 
 void BM_FlappyFrame(benchmark::State& state) {

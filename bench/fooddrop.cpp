@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "bench/GameBench.h"
 #include "games/arcade/ArcadeScenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -19,8 +20,7 @@
 
 namespace {
 using namespace vurble;
-
-constexpr double kFrame = 1.0 / 60;
+using bench::kFrame;
 
 class Igrac {
  public:
@@ -83,33 +83,19 @@ void Pokreni(Engine& e, Igrac& igrac) {
 }
 
 void BM_FoodDropFrame(benchmark::State& state) {
-  Log::SetStderr(false);
-  Store::Open("");
-  Store::SetInt(keys::FoodStart, 10);  // no instruction panel
-  Random::Seed(5);
   Engine e;
-  InstallPhysicsSystem(e);
-  InstallAnimationSystem(e);
+  bench::SetUp(e, false);
+  Store::SetInt(keys::FoodStart, 10);  // no instruction panel
   RegisterFoodDropScenes(e);
   Igrac igrac(e);
   Pokreni(e, igrac);
-  long smrti = 0, poeni = 0;
-  for (auto _ : state) {
-    igrac.PreFrame();
-    e.Step(kFrame);
-    e.input.EndFrame();
-    if (Gotovo(e)) {
-      state.PauseTiming();
-      poeni += ImpactVocke::Score;
-      ++smrti;
-      Pokreni(e, igrac);
-      state.ResumeTiming();
-    }
-  }
-  poeni += ImpactVocke::Score;
-  state.counters["fruit eaten"] = static_cast<double>(poeni);
-  state.counters["deaths"] = static_cast<double>(smrti);
-  Store::Close();
+  bench::PlayFrames(
+      state, e, igrac,
+      [&]() -> std::optional<long> {
+        return Gotovo(e) ? std::optional<long>(ImpactVocke::Score) : std::nullopt;
+      },
+      [] { return static_cast<long>(ImpactVocke::Score); }, [&] { Pokreni(e, igrac); },
+      "fruit eaten");
 }
 BENCHMARK(BM_FoodDropFrame)->Unit(benchmark::kMicrosecond)->Iterations(12000);
 

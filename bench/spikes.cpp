@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/GameBench.h"
 #include "games/spikes/SpikesScenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -21,8 +22,7 @@
 
 namespace {
 using namespace vurble;
-
-constexpr double kFrame = 1.0 / 60;
+using bench::kFrame;
 
 class Igrac {
  public:
@@ -69,35 +69,19 @@ void Pokreni(Engine& e, Igrac& igrac) {
 }
 
 void Benchmark(benchmark::State& state, bool drawn) {
-  Log::SetStderr(false);
-  Store::Open("");
-  Random::Seed(5);
   Engine e;
-  InstallPhysicsSystem(e);
-  if (drawn)
-    InstallRenderSystem(e, nullptr);
-  else
-    InstallAnimationSystem(e);
+  bench::SetUp(e, drawn);
   RegisterSpikesScenes(e);
   Igrac igrac(e);
   Pokreni(e, igrac);
-  long smrti = 0, poeni = 0;
-  for (auto _ : state) {
-    igrac.PreFrame();
-    e.Step(kFrame);
-    e.input.EndFrame();
-    if (KontrolaRibe* k = igrac.K(); k && KontrolaRibe::KrajIgre) {
-      state.PauseTiming();
-      poeni += k->progress;
-      ++smrti;
-      Pokreni(e, igrac);
-      state.ResumeTiming();
-    }
-  }
-  if (KontrolaRibe* k = igrac.K()) poeni += k->progress;
-  state.counters["points"] = static_cast<double>(poeni);
-  state.counters["deaths"] = static_cast<double>(smrti);
-  Store::Close();
+  bench::PlayFrames(
+      state, e, igrac,
+      [&]() -> std::optional<long> {
+        KontrolaRibe* k = igrac.K();
+        return k && KontrolaRibe::KrajIgre ? std::optional<long>(k->progress) : std::nullopt;
+      },
+      [&] { return igrac.K() ? static_cast<long>(igrac.K()->progress) : 0L; },
+      [&] { Pokreni(e, igrac); }, "points");
 }
 
 void BM_SpikesFrame(benchmark::State& state) {

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/GameBench.h"
 #include "games/arcade/ArcadeScenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -17,8 +18,7 @@
 
 namespace {
 using namespace vurble;
-
-constexpr double kFrame = 1.0 / 60;
+using bench::kFrame;
 
 class Igrac {
  public:
@@ -65,40 +65,25 @@ void Pokreni(Engine& e, Igrac& igrac) {
   e.LoadScene(8);
   igrac.Reset();
   for (int i = 0; i < 10; ++i) {
-    igrac.PreFrame();
-    e.Step(kFrame);
-    e.input.EndFrame();
+    bench::Frame(e, igrac);
   }
 }
 
 void BM_WatchOutFrame(benchmark::State& state) {
-  Log::SetStderr(false);
-  Store::Open("");
-  Store::SetString(keys::TutWatch, "aa");
-  Random::Seed(5);
   Engine e;
-  InstallPhysicsSystem(e);
-  InstallAnimationSystem(e);
+  bench::SetUp(e, false);
+  Store::SetString(keys::TutWatch, "aa");
   RegisterWatchOutScenes(e);
   Igrac igrac(e);
   Pokreni(e, igrac);
-  long smrti = 0, poeni = 0;
-  for (auto _ : state) {
-    igrac.PreFrame();
-    e.Step(kFrame);
-    e.input.EndFrame();
-    if (KontrolaWatchOut* k = igrac.K(); k && k->Kraj) {
-      state.PauseTiming();
-      poeni += k->broj;
-      ++smrti;
-      Pokreni(e, igrac);
-      state.ResumeTiming();
-    }
-  }
-  if (KontrolaWatchOut* k = igrac.K()) poeni += k->broj;
-  state.counters["points"] = static_cast<double>(poeni);
-  state.counters["deaths"] = static_cast<double>(smrti);
-  Store::Close();
+  bench::PlayFrames(
+      state, e, igrac,
+      [&]() -> std::optional<long> {
+        KontrolaWatchOut* k = igrac.K();
+        return k && k->Kraj ? std::optional<long>(k->broj) : std::nullopt;
+      },
+      [&] { return igrac.K() ? static_cast<long>(igrac.K()->broj) : 0L; },
+      [&] { Pokreni(e, igrac); }, "points");
 }
 BENCHMARK(BM_WatchOutFrame)->Unit(benchmark::kMicrosecond)->Iterations(12000);
 
