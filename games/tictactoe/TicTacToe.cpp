@@ -47,6 +47,15 @@ void Prikazi(const Ref<GameObject>& o, bool da) {
   if (o) o->SetActive(da);
 }
 
+// The result panel's texts for a result (3 X won, 1 O won, 2 a draw), on either board.
+template <class Tabla>
+void PrikaziIshod(Tabla& t, int rezultat) {
+  Prikazi(t.PobedioText, rezultat != 2);
+  Prikazi(t.NereshenoText, rezultat == 2);
+  Prikazi(t.PorukaX, rezultat == 3);
+  Prikazi(t.PorukaY, rezultat == 1);
+}
+
 void Tekst(const Ref<TextRenderer>& t, int broj) {
   if (t) t->text = std::to_string(broj);
 }
@@ -398,10 +407,7 @@ void Manager::Kraj(int rezultat) {
   const int tez = std::clamp(Tezina, 1, 4);
   if (rezultat == 3) {
     Pusti(zvukPobedioSi);
-    Prikazi(PobedioText, true);
-    Prikazi(NereshenoText, false);
-    Prikazi(PorukaX, true);
-    Prikazi(PorukaY, false);
+    PrikaziIshod(*this, rezultat);
     brojPobedaX = NextCount(brojPobedaX);
     *Brojac(tez, 0) = NextCount(*Brojac(tez, 0));
     brojPobedaNaTezini = NextCount(brojPobedaNaTezini);
@@ -411,17 +417,11 @@ void Manager::Kraj(int rezultat) {
     }
   } else if (rezultat == 1) {
     Pusti(zvukIzgubioSi);
-    Prikazi(PobedioText, true);
-    Prikazi(NereshenoText, false);
-    Prikazi(PorukaX, false);
-    Prikazi(PorukaY, true);
+    PrikaziIshod(*this, rezultat);
     brojPobedaO = NextCount(brojPobedaO);
     *Brojac(tez, 1) = NextCount(*Brojac(tez, 1));
   } else {
-    Prikazi(PobedioText, false);
-    Prikazi(NereshenoText, true);
-    Prikazi(PorukaX, false);
-    Prikazi(PorukaY, false);
+    PrikaziIshod(*this, rezultat);
     brojNereseno = NextCount(brojNereseno);
     *Brojac(tez, 2) = NextCount(*Brojac(tez, 2));
   }
@@ -561,17 +561,11 @@ void Manager2P::Kraj(int rezultat) {
   if (ucitanaGeneracija_ != generacija2P) UcitajStatistiku();
   if (rezultat == 3 || rezultat == 1) {
     Pusti(zvukPobedio);
-    Prikazi(PobedioText, true);
-    Prikazi(NereshenoText, false);
-    Prikazi(PorukaX, rezultat == 3);
-    Prikazi(PorukaY, rezultat == 1);
+    PrikaziIshod(*this, rezultat);
     int& pobede = rezultat == 3 ? brojPobedaX : brojPobedaO;
     pobede = NextCount(pobede);
   } else {
-    Prikazi(PobedioText, false);
-    Prikazi(NereshenoText, true);
-    Prikazi(PorukaX, false);
-    Prikazi(PorukaY, false);
+    PrikaziIshod(*this, rezultat);
     brojNereseno = NextCount(brojNereseno);
   }
   PrikaziRezultate();
