@@ -23,13 +23,7 @@ TEST_P(FoodDropInTheGame, APlayerCatchesGoodFruitAndDodgesRottenForAMinute) {
   args.insert(args.end(), {"--seed", std::to_string(GetParam())});
   testkit::HeadlessGame g(args, shelltest::WholeGame);
   g.Start();
-  shelltest::ToRoom(g);
-  if (Active(g, "ObjashnjenjeEkran")) {
-    g.Tap(100, 100);
-    g.RunFrames(2);
-  }
-  g.TapObject("DugmeDressUp");
-  g.RunFrames(3);
+  ASSERT_NO_FATAL_FAILURE(shelltest::OpenGamesList(g));
   g.TapObject("3Food");
   g.RunFrames(3);
   ASSERT_EQ(g.engine().currentScene(), scene::FoodDrop);

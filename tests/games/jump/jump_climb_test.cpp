@@ -27,13 +27,7 @@ TEST_P(JumpUIgri, FromTheListTheScriptedPlayerClimbsPast150AndTheBestReachesTheL
   testkit::HeadlessGame g(shelltest::Args({"--seed", std::to_string(GetParam())}),
                           shelltest::WholeGame);
   g.Start();
-  shelltest::ToRoom(g);
-  if (Active(g, "ObjashnjenjeEkran")) {
-    g.Tap(100, 100);
-    g.RunFrames(2);
-  }
-  g.TapObject("DugmeDressUp");
-  g.RunFrames(3);
+  ASSERT_NO_FATAL_FAILURE(shelltest::OpenGamesList(g));
   g.TapObject("2Jump");
   g.RunFrames(3);
   ASSERT_EQ(g.engine().currentScene(), scene::Jump);
