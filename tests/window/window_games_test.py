@@ -19,7 +19,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -525,36 +524,9 @@ def main():
         print("Xvfb did not start")
         return 1
     os.environ.setdefault("SDL_AUDIODRIVER", "dummy")
-    wm = None
     d = GamesDriver(game, size, work, name)
     wt.game_script = lambda: games_script(d.names)  # Driver.start writes this script
-    try:
-        first_launch(game, work)
-        wm = wt.start_window_manager()
-        # Should the window never show, ending the display ends the wait for it.
-        guard = threading.Timer(30, lambda: getattr(d, "wid", None) or xvfb.kill())
-        guard.start()
-        try:
-            d.start()
-        finally:
-            guard.cancel()
-        d.play()
-    except Failed as e:
-        d.check(False, str(e))
-    except subprocess.SubprocessError as e:
-        d.check(False, f"{e}")
-    finally:
-        if getattr(d, "proc", None) and d.proc.poll() is None:
-            d.proc.kill()
-        if getattr(d, "other_proc", None):
-            d.other_proc.kill()
-        if wm:
-            wm.kill()
-        xvfb.terminate()
-        try:
-            xvfb.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            xvfb.kill()
+    wt.play_on_display(d, xvfb, before=lambda: first_launch(game, work))
     if d.errors:
         print("---- the game's log ----")
         print("\n".join(l for l in d.log().splitlines()

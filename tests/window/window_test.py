@@ -332,24 +332,14 @@ def start_window_manager():
     return wm
 
 
-def main():
-    if len(sys.argv) not in (3, 4) or (len(sys.argv) == 4 and sys.argv[3] != "--replay"):
-        print(__doc__)
-        return 2
-    game, size = sys.argv[1], sys.argv[2]
-    replay = len(sys.argv) == 4
-    if not all(shutil.which(t) for t in ("Xvfb", "xdotool", "openbox", "xprop")):
-        print("Xvfb, xdotool, openbox or xprop is missing")
-        return 77
-    work = tempfile.mkdtemp(prefix="vurble-window-")
-    xvfb = start_display()
-    if not xvfb:
-        print("Xvfb did not start")
-        return 1
+def play_on_display(d, xvfb, before=None):
+    """Starts the window manager (after `before`, if given), then the game, and plays it with
+    the driver; a failure is recorded as a failed check. Ends the game, anything else the driver
+    started (`other_proc`), the window manager and the display."""
     wm = None
-    os.environ.setdefault("SDL_AUDIODRIVER", "dummy")
-    d = Driver(game, size, work, replay)
     try:
+        if before:
+            before()
         wm = start_window_manager()
         # Should the window never show, ending the display ends the wait for it.
         guard = threading.Timer(30, lambda: getattr(d, "wid", None) or xvfb.kill())
@@ -366,6 +356,8 @@ def main():
     finally:
         if getattr(d, "proc", None) and d.proc.poll() is None:
             d.proc.kill()
+        if getattr(d, "other_proc", None):
+            d.other_proc.kill()
         if wm:
             wm.kill()
         xvfb.terminate()
@@ -373,6 +365,25 @@ def main():
             xvfb.wait(timeout=5)
         except subprocess.TimeoutExpired:
             xvfb.kill()
+
+
+def main():
+    if len(sys.argv) not in (3, 4) or (len(sys.argv) == 4 and sys.argv[3] != "--replay"):
+        print(__doc__)
+        return 2
+    game, size = sys.argv[1], sys.argv[2]
+    replay = len(sys.argv) == 4
+    if not all(shutil.which(t) for t in ("Xvfb", "xdotool", "openbox", "xprop")):
+        print("Xvfb, xdotool, openbox or xprop is missing")
+        return 77
+    work = tempfile.mkdtemp(prefix="vurble-window-")
+    xvfb = start_display()
+    if not xvfb:
+        print("Xvfb did not start")
+        return 1
+    os.environ.setdefault("SDL_AUDIODRIVER", "dummy")
+    d = Driver(game, size, work, replay)
+    play_on_display(d, xvfb)
     if d.errors:
         print("---- the game's log ----")
         print("\n".join(l for l in d.log().splitlines() if "INFO     " not in l)[-6000:])
