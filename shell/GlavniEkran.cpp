@@ -94,8 +94,8 @@ void GlavniEkran::OnEnable() {
 void GlavniEkran::Update() {
   const bool listaOtvorena = DressUpEkran && DressUpEkran->activeInHierarchy();
   // A screen over the room that closed on this very back key is still counted as open.
-  const bool prekriveno = prekrivenoProsli || Prekriveno();
-  if (Input::GetKeyUp(Key::Back) && !listaOtvorena && !prekriveno && !links::ReklamaNaEkranu()) {
+  if (Input::GetKeyUp(Key::Back) && !listaOtvorena && !prekrivenoProsli && !Prekriveno() &&
+      !links::ReklamaNaEkranu()) {
     Log::Info("GlavniEkran, back key: quit");
     E().Quit();
     return;
@@ -104,8 +104,10 @@ void GlavniEkran::Update() {
   if (const std::string& b = tap.Read(HudCamera); !b.empty()) Dugme(b);
 }
 
-bool GlavniEkran::Prekriveno() {
-  return E().Find("ObjashnjenjeEkran") || E().Find("Rate1Ekran") || E().Find("Rate2Ekran");
+bool GlavniEkran::Prekriveno() const {
+  for (const Ref<GameObject>& p : Prekrivaci)
+    if (p && p->activeInHierarchy()) return true;
+  return false;
 }
 
 void GlavniEkran::LateUpdate() {

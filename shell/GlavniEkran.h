@@ -40,9 +40,10 @@ class GlavniEkran : public Behaviour {
   void Start() override;
   void Update() override;
   void LateUpdate() override;
-  // A screen over the room takes the back key: the first session's explanation or a rating
-  // screen.
-  static bool Prekriveno();
+  // Screens shown over the room that take the back key (the first session's explanation, the
+  // rating screens).
+  std::vector<Ref<GameObject>> Prekrivaci;
+  bool Prekriveno() const;
 
  private:
   void Dugme(const std::string& name);

@@ -535,6 +535,7 @@ void BuildRoomScreens(Engine& e) {
       glavni, podesavanja.settings, podesavanja.contact, podesavanja.howTo, nullptr, pump.root};
   kontrola->RateEkran = podesavanja.rate1;
   kontrola->ObjashnjenjeEkran = objasnjenje.root;
+  g->Prekrivaci = {objasnjenje.root, podesavanja.rate1, podesavanja.rate2};
 }
 
 }  // namespace
