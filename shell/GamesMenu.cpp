@@ -57,6 +57,10 @@ void NazadUSobu() {
 
 // ---------------------------------------------------------------- DressUpKontrola
 DressUpKontrola::DressUpKontrola() {
+  tap.animate = false;  // the cards do not squash; the list scrolls under the finger
+  tap.isButton = [](const std::string& n) {
+    return FindGameCard(n) != nullptr || n.rfind(kPromoPrefix, 0) == 0;
+  };
   On("OtvoriIgru", [this](const std::string& s) { OtvoriIgru(s); });
 }
 
@@ -114,11 +118,6 @@ void DressUpKontrola::Update() {
     return;
   }
   const Camera* cam = HudCamera;
-  tap.animate = false;  // the cards do not squash; the list scrolls under the finger
-  if (!tap.isButton)
-    tap.isButton = [](const std::string& n) {
-      return FindGameCard(n) != nullptr || n.rfind(kPromoPrefix, 0) == 0;
-    };
   const std::string& b = tap.Read(cam);
   if (tap.wentDown()) {
     Vreme = static_cast<float>(E().realtimeSinceStartup);
@@ -155,17 +154,15 @@ void KrajIgrice::Update() {
     return;
   }
   const std::string& pressed = tap.Read(Camera::main());
-  {
-    if (pressed == "LeaderBoardSve") {
-      Log::Info("KrajIgrice, leaderboard " + std::to_string(KojaIgrica));
-      links::ShowLeaderBoard(KojaIgrica);
-    } else if (pressed == "Restart") {
-      StartRoutine("PustiReklame", PustiReklame());
-      E().LoadScene(E().currentScene());
-    } else if (pressed == "Quit") {
-      StartRoutine("PustiReklame", PustiReklame());
-      NazadUSobu();
-    }
+  if (pressed == "LeaderBoardSve") {
+    Log::Info("KrajIgrice, leaderboard " + std::to_string(KojaIgrica));
+    links::ShowLeaderBoard(KojaIgrica);
+  } else if (pressed == "Restart") {
+    StartRoutine("PustiReklame", PustiReklame());
+    E().LoadScene(E().currentScene());
+  } else if (pressed == "Quit") {
+    StartRoutine("PustiReklame", PustiReklame());
+    NazadUSobu();
   }
 }
 
@@ -182,16 +179,14 @@ void PauseScript::Update() {
     return;
   }
   const std::string& pressed = tap.Read(Camera::main());
-  {
-    if (pressed == "Restart") {
-      E().timeScale = 1;
-      E().LoadScene(E().currentScene());
-    } else if (pressed == "Quit") {
-      E().timeScale = 1;
-      NazadUSobu();
-    } else if (pressed == "Resume") {
-      Resume();
-    }
+  if (pressed == "Restart") {
+    E().timeScale = 1;
+    E().LoadScene(E().currentScene());
+  } else if (pressed == "Quit") {
+    E().timeScale = 1;
+    NazadUSobu();
+  } else if (pressed == "Resume") {
+    Resume();
   }
 }
 
@@ -212,10 +207,8 @@ void GamePlay::Update() {
     return;
   }
   const std::string& pressed = tap.Read(Camera::main());
-  {
-    if (pressed == "Stats") E().SendMessage("GLAVNI", "UkljuciEkran", "0");
-    if (pressed == "Themes") E().SendMessage("GLAVNI", "UkljuciEkran", "2");
-  }
+  if (pressed == "Stats") E().SendMessage("GLAVNI", "UkljuciEkran", "0");
+  if (pressed == "Themes") E().SendMessage("GLAVNI", "UkljuciEkran", "2");
 }
 
 // ---------------------------------------------------------------- xDugme, PumpEkran

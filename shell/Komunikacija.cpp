@@ -41,6 +41,9 @@ constexpr const char* kMicPermission = "android.permission.RECORD_AUDIO";
 }
 
 Komunikacija::Komunikacija() {
+  // The hub hears every scene's taps; only the continue button is its own to animate.
+  tap.animate = false;
+  tap.feedback = false;
   On("Reklame", [this](const std::string& s) { Reklame(s); });
   On("LoadInterstitial", [this] { LoadInterstitial(); });
   On("LoadInterstitialMiniGames", [this] { LoadInterstitialMiniGames(); });
@@ -126,22 +129,17 @@ bool Komunikacija::CheckMicPermision() {
 }
 
 void Komunikacija::Update() {
-  // The hub hears every scene's taps; only the continue button is its own to animate.
-  tap.animate = false;
-  tap.feedback = false;
   const std::string& b = tap.Read(Camera::main());
   if (tap.wentDown() && tap.pressed() == "ContinueDugme") AnimateButton(E().Find(tap.pressed()), 1);
   if (b != "ContinueDugme") return;
-  {
-    Reklame("pocetak");
-    if (Store::HasKey(keys::Tutorijal)) {
-      E().LoadScene(scene::Room);
-    } else {
-      Store::SetString(keys::Tutorijal, "aaaa");
-      E().LoadScene(E().HasScene(scene::Tutorial) ? scene::Tutorial : scene::Room);
-      if (!E().HasScene(scene::Tutorial))
-        Log::Warning("the tutorial scene is not in this build; to the room");
-    }
+  Reklame("pocetak");
+  if (Store::HasKey(keys::Tutorijal)) {
+    E().LoadScene(scene::Room);
+  } else {
+    Store::SetString(keys::Tutorijal, "aaaa");
+    E().LoadScene(E().HasScene(scene::Tutorial) ? scene::Tutorial : scene::Room);
+    if (!E().HasScene(scene::Tutorial))
+      Log::Warning("the tutorial scene is not in this build; to the room");
   }
 }
 

@@ -31,9 +31,6 @@ void ServiceButton::Update() {
   const bool up = overlay ? in.pointerUp : Input::GetMouseButtonUp(0);
   if (!down && !up) return;
   const Vec2 p = overlay ? in.pointer : Input::mousePosition().xy();
-  // Only this button's own press is animated, below; every button of the overlay hears the press.
-  tap_.animate = false;
-  tap_.feedback = false;
   const std::string& b = tap_.Read(cam, down, up, p);
   const std::string& me = gameObject()->name;
   if (down && tap_.pressed() == me && interactable) {

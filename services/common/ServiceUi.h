@@ -27,6 +27,8 @@ inline constexpr const char* kOverlayLayer = "ServisiIspred";
 class ServiceButton : public Behaviour {
  public:
   VURBLE_COMPONENT(ServiceButton)
+  // Only the button's own press is animated (in Update): every button of the overlay hears it.
+  ServiceButton() { tap_.animate = tap_.feedback = false; }
   std::function<void()> onPress, onRelease, onClick;
   bool interactable = true;
   bool overlay = false;
