@@ -102,12 +102,7 @@ class LeaderboardOverlay : public Behaviour {
   void Close() { E().Destroy(gameObject()); }
   void Update() override {
     E().input.captured = true;
-    if (E().input.up[static_cast<int>(Key::Back)]) {
-      // The back key is the overlay's: nothing updated after it in this frame sees it.
-      E().input.up[static_cast<int>(Key::Back)] = false;
-      E().input.down[static_cast<int>(Key::Back)] = false;
-      Close();
-    }
+    if (E().input.up[static_cast<int>(Key::Back)]) Close();
   }
   void OnDestroy() override { E().input.captured = false; }
 };
