@@ -43,17 +43,27 @@ std::string Paths::DefaultDataDir() {
   return "vurble-data";
 }
 
-std::string Paths::AsideName(const std::string& path) {
+bool Paths::SetAside(const std::string& path, std::string& aside, std::string& why) {
   const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
   const std::string base = path + ".corrupt-" + std::to_string(stamp);
-  std::string name = base;
+  aside = base;
   std::error_code ec;
-  for (int n = 2; std::filesystem::exists(name, ec) || std::filesystem::exists(name + "-wal", ec);
+  for (int n = 2; std::filesystem::exists(aside, ec) || std::filesystem::exists(aside + "-wal", ec);
        ++n)
-    name = base + "-" + std::to_string(n);
-  return name;
+    aside = base + "-" + std::to_string(n);
+  std::filesystem::rename(path, aside, ec);
+  if (ec) {
+    why = ec.message();
+    return false;
+  }
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::error_code ec2;
+    if (std::filesystem::exists(path + suffix, ec2))
+      std::filesystem::rename(path + suffix, aside + suffix, ec2);
+  }
+  return true;
 }
 
 }  // namespace vurble

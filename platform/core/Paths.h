@@ -14,9 +14,10 @@ class Paths {
   static void SetRoot(const std::string& root);
   // The user's data folder: $XDG_DATA_HOME/vurble or ~/.local/share/vurble.
   static std::string DefaultDataDir();
-  // A name beside `path` for setting a damaged file aside, "<path>.corrupt-<seconds>", with
-  // "-2", "-3" ... added so that no earlier set-aside copy (or its journal) is overwritten.
-  static std::string AsideName(const std::string& path);
+  // Sets a damaged database file aside, with its journal files ("-wal", "-shm"), as
+  // "<path>.corrupt-<seconds>", with "-2", "-3" ... added so that no earlier set-aside copy is
+  // overwritten. False (and why) when the file could not be moved; `aside` is the new name.
+  static bool SetAside(const std::string& path, std::string& aside, std::string& why);
 };
 
 }  // namespace vurble

@@ -147,21 +147,14 @@ bool Store::Open(const std::string& path) {
   if (rc == SQLITE_OK) return true;
   if (!path.empty() && Damaged(rc)) {
     // Only a file SQLite calls damaged is set aside, with its journal, under a new name.
-    const std::string aside = Paths::AsideName(path);
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    if (!ec) {
-      for (const char* suffix : {"-wal", "-shm"}) {
-        std::error_code ec2;
-        if (std::filesystem::exists(path + suffix, ec2))
-          std::filesystem::rename(path + suffix, aside + suffix, ec2);
-      }
+    std::string aside, why;
+    if (Paths::SetAside(path, aside, why)) {
       Log::Error("settings store: " + path + " is damaged (" + sqlite3_errstr(rc) +
                  "); moved aside to " + aside + " and starting with a fresh store");
       if (TryOpen(path) == SQLITE_OK) return true;
     } else {
       Log::Error("settings store: " + path + " is damaged (" + sqlite3_errstr(rc) +
-                 ") and could not be moved aside: " + ec.message());
+                 ") and could not be moved aside: " + why);
     }
   } else if (!path.empty()) {
     Log::Error("settings store: could not open " + path + " (" + sqlite3_errstr(rc) +

@@ -46,21 +46,13 @@ LocalDatabase::LocalDatabase(const std::string& dataDir, const std::string& file
   if (rc == SQLITE_OK) return;
   if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) {
     // Only a file SQLite calls damaged is set aside, with its journal, under a new name.
-    const std::string aside = Paths::AsideName(path_);
-    std::error_code ec;
-    std::filesystem::rename(path_, aside, ec);
-    if (!ec) {
-      for (const char* suffix : {"-wal", "-shm"}) {
-        std::error_code ec2;
-        if (std::filesystem::exists(path_ + suffix, ec2))
-          std::filesystem::rename(path_ + suffix, aside + suffix, ec2);
-      }
+    std::string aside, why;
+    if (Paths::SetAside(path_, aside, why)) {
       Log::Error("LocalDatabase, " + path_ + " is damaged; moved to " + aside +
                  " and started fresh");
       if (OpenFile() == SQLITE_OK) return;
     } else {
-      Log::Error("LocalDatabase, " + path_ +
-                 " is damaged and could not be moved aside: " + ec.message());
+      Log::Error("LocalDatabase, " + path_ + " is damaged and could not be moved aside: " + why);
     }
   } else {
     Log::Error("LocalDatabase, " + path_ + " could not be opened (" + sqlite3_errstr(rc) +
