@@ -2,6 +2,8 @@
 // solve; a wrong answer or the close button opens nothing, the right one opens the way out.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Store.h"
 #include "platform/render/Sprite.h"
@@ -155,6 +157,40 @@ TEST(ParentalGate, CloseButtonAndBackKeyOpenNothingAndChildModeOffAsksNothing) {
   g.RunFrames(3);
   EXPECT_EQ(RoditeljskaKapija::Otvorena(), nullptr);
   EXPECT_TRUE(g.LogContains("Open URL (headless, not opened): " + config::kPrivacyPage));
+}
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+
+// In the whole game: the child-mode switch asks the gate before it turns off, and what the
+// player set is kept when the settings are left by the tutorial button (which stores nothing
+// itself): the next launch starts with child mode off.
+TEST(ParentalGate, ChildModeOffNeedsTheGateAndIsKeptThroughTheTutorial) {
+  const std::string dir = testkit::MakeTempDir("vurble-childmode");
+  {
+    HeadlessGame g(shelltest::Args({"--data-dir", dir}), shelltest::WholeGame);
+    USobu(g);
+    g.engine().SendMessage("KontrolaSve", "UkljuciEkran", "1");
+    g.RunFrames(3);
+    g.TapObject("ChildSliderHolder");
+    g.RunFrames(12);
+    RoditeljskaKapija* k = RoditeljskaKapija::Otvorena();
+    ASSERT_NE(k, nullptr) << "one tap turned child mode off";
+    EXPECT_TRUE(links::ChildMode());
+    Upisi(g, k->resenje());
+    EXPECT_FALSE(links::ChildMode());
+    g.TapObject("TutorialDugme");
+    g.RunUntil([&] { return g.engine().currentScene() == 1; }, 2);
+  }
+  HeadlessGame g(shelltest::Args({"--data-dir", dir}), shelltest::WholeGame);
+  g.Start();
+  shelltest::ToRoom(g);
+  EXPECT_FALSE(links::ChildMode());
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace
