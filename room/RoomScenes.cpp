@@ -18,6 +18,7 @@
 #include "room/RoomSounds.h"
 #include "room/TutorijalScript.h"
 #include "room/listen/Slushanje.h"
+#include "shell/GlavniEkran.h"
 #include "shell/Scenes.h"
 
 namespace vurble {
@@ -207,6 +208,9 @@ void BuildRoom(Engine& e) {
   slushanje->SetActive(false);
   DodajSlushanje(slushanje, pet.macka, pet.anim, zzz);
   k->SlushanjeObjekat = slushanje;
+  // The shell's room screen, built before this: listening waits while the room is covered.
+  if (GameObject* glavni = e.FindIncludingInactive("1Glavni"))
+    k->Soba = glavni->GetComponent<GlavniEkran>();
 
   // Edge anchors: once placed they ask the main screen to spread its bottom row.
   Camera* hud = nullptr;

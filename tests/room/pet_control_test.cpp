@@ -260,6 +260,35 @@ TEST(PetControl, ListeningWaitsForTheFingerAndEndsForAKeysSpecial) {
   EXPECT_FALSE(slushanje->activeSelf()) << "the special action left listening on";
 }
 
+// The pet listens when the room first shows, before anything touched it.
+TEST(PetControl, ListensWhenTheRoomFirstShows) {
+  auto g = Igra();
+  UdjiU(g, 2);
+  GameObject* slushanje = g.engine().FindIncludingInactive(kSlushanje);
+  g.RunUntil([&] { return slushanje->activeSelf(); }, 1.5);
+  slushanje->SetActive(false);  // what the end of a listening cycle does: idle, then again
+  g.RunUntil([&] { return slushanje->activeSelf(); }, 2);
+}
+
+// A press that leads to no reaction, in the half second before listening would come on, does
+// not leave the pet deaf: idle a second later and listening after that.
+TEST(PetControl, APressThatLedToNothingDoesNotLeaveThePetDeaf) {
+  auto g = Igra();
+  UdjiU(g, 2);
+  GameObject* slushanje = g.engine().FindIncludingInactive(kSlushanje);
+  slushanje->SetActive(false);
+  g.Tap(kNogeLevo.x, kNogeLevo.y);  // slot 8, 1.1 s
+  g.RunSeconds(1.1 + 0.2);
+  ASSERT_TRUE(Kontrola(g)->mozeanimacija);
+  ASSERT_FALSE(slushanje->activeSelf());
+  g.Tap(kPrazno.x, kPrazno.y);  // on the wall: no reaction
+  g.RunFrames(3);
+  EXPECT_TRUE(Kontrola(g)->mozeanimacija);
+  const double t = g.engine().time;
+  g.RunUntil([&] { return slushanje->activeSelf(); }, 2.5);
+  EXPECT_NEAR(g.engine().time - t, 1.5, 0.1);
+}
+
 TEST(PetControl, ListeningSwitchedOffBringsIdleAfterOneSecond) {
   auto g = Igra();
   UdjiU(g, 2);
