@@ -1,8 +1,14 @@
 #include "services/common/ServiceUi.h"
 
+#include <algorithm>
+
+#include "localization/TextFile.h"
+#include "localization/UklopiTekst.h"
+#include "localization/XMLParser.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/render/ArabicFix.h"
 #include "platform/render/ButtonAnimation.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/Sprite.h"
@@ -12,13 +18,81 @@ namespace vurble {
 
 namespace {
 constexpr const char* kOverlayCameraName = "ServisiKamera";
+
+std::string TekuciJezik() {
+  return XMLParser::jezik.empty() ? std::string("Engleski") : XMLParser::jezik;
+}
+
+// The note slides up from below the screen's bottom edge, stays, and slides back down.
+class ServiceToast : public Behaviour {
+ public:
+  VURBLE_COMPONENT(ServiceToast)
+  float shown = 0;
+  float stay = 2.5f;
+  void Update() override {
+    shown += E().unscaledDeltaTime;
+    const float in = std::min(1.f, shown / 0.2f);
+    const float out = std::clamp((shown - stay) / 0.2f, 0.f, 1.f);
+    // Along the bottom edge, below every screen's buttons, so it covers no title, close button
+    // or logo.
+    const float bottom = -OverlayCamera()->orthographicSize;
+    gameObject()->localPosition = {kOverlayX, bottom + 0.34f - (1 - in) * 1.0f - out * 1.0f, 0};
+    if (shown > stay + 0.25f) E().Destroy(gameObject());
+  }
+};
+}  // namespace
+
+std::string InterfaceText(int entry, const char* english, const std::string& arg) {
+  const std::string jezik = TekuciJezik();
+  std::string t = TextFile("Lokalizacija/" + jezik + "Interfejs").Entry(entry).value_or(english);
+  if (const size_t at = t.find("{0}"); at != std::string::npos) t.replace(at, 3, arg);
+  return jezik == "Arapski" ? ArabicFix(t) : t;
+}
+
+GameObject* ShowToast(Engine& e, const std::string& text, const std::string& icon) {
+  for (auto& o : e.objects())
+    if (!o->destroyed() && o->name == "ServisPoruka") e.Destroy(o.get());
+  GameObject* root = NewOverlayRoot(e, "ServisPoruka");
+  root->AddComponent<ServiceToast>();
+  root->localPosition = {kOverlayX, -OverlayCamera()->orthographicSize - 1, 0};
+  AddPicture(root, "services/toast.svg", {3.5f, 0.6f}, kOverlayLayer, 50);
+  GameObject* ikona = e.CreateObject("Ikona", root);
+  ikona->localPosition = {-1.43f, 0.03f, 0};
+  AddPicture(ikona, icon, {0.44f, 0.44f}, kOverlayLayer, 51);
+  GameObject* label = e.CreateObject("Tekst", root);
+  label->localPosition = {0.15f, 0.03f, 0};
+  auto* t = AddLabel(label, text, 0.22f, Color::Hex(0x2B2140), kOverlayLayer, 52);
+  if (TekuciJezik() == "Tajlandski") LoaderFonts{}.Apply(t, true);
+  Uklopi(t, 2.6f, 0.5f, true);
+  return root;
 }
 
 void ServiceButton::SetInteractable(bool on) {
   interactable = on;
-  if (auto* s = gameObject()->GetComponent<SpriteRenderer>())
-    s->color = on ? Color{} : disabledTint;
+  ShowLook();
   if (!on) pressed_ = false;
+}
+
+void ServiceButton::ShowLook() {
+  auto* s = gameObject()->GetComponent<SpriteRenderer>();
+  if (disabledPicture.empty()) {
+    if (s) s->color = interactable ? Color{} : disabledTint;
+    return;
+  }
+  if (s) {
+    if (picture_.empty()) picture_ = s->sprite;
+    s->sprite = interactable ? picture_ : disabledPicture;
+    s->color = Color{};
+  }
+  if (labels_.empty())
+    for (GameObject* c : gameObject()->children())
+      if (auto* t = c->GetComponent<TextRenderer>())
+        labels_.push_back({t, t->color, t->outlineColor, t->outlineWidth});
+  for (Label& l : labels_)
+    if (TextRenderer* t = l.text.get()) {
+      t->color = interactable ? l.color : Color::Hex(0x8E86A0);
+      t->outlineWidth = interactable ? l.outlineWidth : 0;
+    }
 }
 
 void ServiceButton::Update() {
@@ -59,8 +133,7 @@ void ServiceButton::OnDisable() {
 }
 
 void ServiceButton::Unshade() {
-  if (auto* s = gameObject()->GetComponent<SpriteRenderer>())
-    s->color = interactable ? Color{} : disabledTint;
+  ShowLook();
 }
 
 Camera* OverlayCamera() {

@@ -8,6 +8,7 @@
 // sees them and they need no knowledge of the scene below.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Camera.h"
@@ -36,13 +37,25 @@ class ServiceButton : public Behaviour {
   void SetInteractable(bool on);
   // The tint of the button's picture while not interactable.
   Color disabledTint = Color::Hex(0xB8B2C4);
+  // When set, the picture shown instead while not interactable (drawn as it is, untinted), and
+  // the button's labels turn a muted grey without their outline: a button that plainly cannot
+  // be pressed.
+  std::string disabledPicture;
 
   void Update() override;
   void OnDisable() override;
 
  private:
-  void Unshade();  // back from the pressed look
+  void Unshade();   // back from the pressed look
+  void ShowLook();  // the picture and labels for `interactable`
   bool pressed_ = false;
+  std::string picture_;  // the picture while interactable
+  struct Label {
+    Ref<TextRenderer> text;
+    Color color, outline;
+    float outlineWidth;
+  };
+  std::vector<Label> labels_;  // as they were while interactable
   Tap tap_;
 };
 
@@ -50,6 +63,15 @@ class ServiceButton : public Behaviour {
 Camera* OverlayCamera();
 // A new surviving overlay root at the overlay's origin.
 GameObject* NewOverlayRoot(Engine& e, const std::string& name);
+
+// A short note along the bottom edge of the screen, over every scene, for a few seconds (a new
+// one replaces the one shown): an icon (a picture under assets/) and a text in the game's
+// language, fitted to the note (on two lines when long). Returns the note's root,
+// "ServisPoruka".
+GameObject* ShowToast(Engine& e, const std::string& text, const std::string& icon);
+// A text of the interface file in the game's current language ("{0}" replaced by `arg`),
+// shaped when it is Arabic; `english` when the file has no such entry.
+std::string InterfaceText(int entry, const char* english, const std::string& arg = "");
 
 // Helpers for building screens.
 SpriteRenderer* AddPicture(GameObject* go, const std::string& picture, Vec2 size,

@@ -22,17 +22,6 @@ namespace {
 // The sign-in note in the game's current language (entries of the interface texts).
 constexpr int kSignedInEntry = 74, kSignInFailedEntry = 75;
 
-std::string TekuciJezik() {
-  return XMLParser::jezik.empty() ? std::string("Engleski") : XMLParser::jezik;
-}
-
-std::string ToastText(int entry, const char* english, const std::string& name) {
-  const std::string jezik = TekuciJezik();
-  std::string t = TextFile("Lokalizacija/" + jezik + "Interfejs").Entry(entry).value_or(english);
-  if (const size_t at = t.find("{0}"); at != std::string::npos) t.replace(at, 3, name);
-  return jezik == "Arapski" ? ArabicFix(t) : t;
-}
-
 const char* kSchema =
     "CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY AUTOINCREMENT,"
     " name TEXT NOT NULL UNIQUE, created INTEGER);"
@@ -74,23 +63,6 @@ std::string ProfileName(const Engine& e) {
 }
 
 // ---- the toast: a small note at the top that goes away by itself
-
-class ServiceToast : public Behaviour {
- public:
-  VURBLE_COMPONENT(ServiceToast)
-  float shown = 0;
-  float stay = 2.5f;
-  void Update() override {
-    shown += E().unscaledDeltaTime;
-    const float in = std::min(1.f, shown / 0.2f);
-    const float out = std::clamp((shown - stay) / 0.2f, 0.f, 1.f);
-    // Along the bottom edge, below every screen's buttons, so it covers no title, close button
-    // or logo; it slides up from below the screen and back down.
-    const float bottom = -OverlayCamera()->orthographicSize;
-    gameObject()->localPosition = {kOverlayX, bottom + 0.34f - (1 - in) * 1.0f - out * 1.0f, 0};
-    if (shown > stay + 0.25f) E().Destroy(gameObject());
-  }
-};
 
 // ---- the leaderboard overlay
 
@@ -232,8 +204,8 @@ void LocalGamesService::OnAfterUpdate(float) {
   authenticated_ = ok;
   Log::Info(std::string("LocalGames, sign-in ") +
             (ok ? "succeeded for " + player_.name : "failed"));
-  Toast(ok ? ToastText(kSignedInEntry, "Signed in as {0}", player_.name)
-           : ToastText(kSignInFailedEntry, "Could not sign in", ""),
+  Toast(ok ? InterfaceText(kSignedInEntry, "Signed in as {0}", player_.name)
+           : InterfaceText(kSignInFailedEntry, "Could not sign in"),
         ok);
   auto callbacks = std::move(authCallbacks_);
   authCallbacks_.clear();
@@ -337,23 +309,7 @@ bool LocalGamesService::leaderboardShowing() const {
 }
 
 void LocalGamesService::Toast(const std::string& text, bool good) {
-  for (auto& o : engine_.objects())
-    if (!o->destroyed() && o->name == "ServisPoruka") engine_.Destroy(o.get());
-  GameObject* root = NewOverlayRoot(engine_, "ServisPoruka");
-  root->AddComponent<ServiceToast>();
-  root->localPosition = {kOverlayX, -OverlayCamera()->orthographicSize - 1, 0};
-  AddPicture(root, "services/toast.svg", {3.5f, 0.6f}, kOverlayLayer, 50);
-  GameObject* icon = engine_.CreateObject("Ikona", root);
-  icon->localPosition = {-1.43f, 0.03f, 0};
-  AddPicture(icon, good ? "services/toast_player.svg" : "services/toast_failed.svg", {0.44f, 0.44f},
-             kOverlayLayer, 51);
-  GameObject* label = engine_.CreateObject("Tekst", root);
-  label->localPosition = {0.15f, 0.03f, 0};
-  auto* t = AddLabel(label, text, 0.22f, Color::Hex(0x2B2140), kOverlayLayer, 52);
-  if (TekuciJezik() == "Tajlandski") LoaderFonts{}.Apply(t, true);
-  const float maxW = 2.6f;
-  if (t->WorldSize().x > maxW)
-    label->localScale = {maxW / t->WorldSize().x, maxW / t->WorldSize().x, 1};
+  ShowToast(engine_, text, good ? "services/toast_player.svg" : "services/toast_failed.svg");
 }
 
 }  // namespace vurble::localgames
