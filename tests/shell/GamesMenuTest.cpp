@@ -468,3 +468,48 @@ TEST(Screens, ShellTextsOfTheRoomFollowTheLanguage) {
 
 }  // namespace
 }  // namespace vurble
+
+namespace vurble {
+namespace {
+
+// Every card of a game shows the game's record under its title, in the game's language: the
+// best score, and for tic-tac-toe, which keeps no score, the player's wins against the bot.
+TEST(GamesMenu, EveryCardShowsTheGamesRecord) {
+  const std::pair<const char*, int> rekordi[] = {{keys::HighScoreFlappy, 17},
+                                                 {keys::HighScoreVocke, 0},
+                                                 {keys::High, 5},
+                                                 {keys::PoeniBroj, 1234},
+                                                 {keys::BrojPobedaX, 3},
+                                                 {keys::HighScoreWatch, 9},
+                                                 {keys::Score, 42}};
+  for (const char* jezik : {"Engleski", "Arapski", "Tajlandski"}) {
+    SCOPED_TRACE(jezik);
+    HeadlessGame g(shelltest::Args(), [&, jezik](Engine& e) {
+      Store::SetString("jezik", jezik);
+      for (auto [kljuc, broj] : rekordi)
+        if (broj) Store::SetInt(kljuc, broj);
+      shelltest::WholeGame(e);
+    });
+    g.Start();
+    ASSERT_NO_FATAL_FAILURE(OpenList(g));
+    for (const GameCard& c : GamesTable()) {
+      SCOPED_TRACE(c.entry);
+      ASSERT_FALSE(c.recordKey.empty());
+      GameObject* r = g.engine().Find(c.entry + "Rekord");
+      ASSERT_NE(r, nullptr) << "no record on the card";
+      const std::string& t = r->GetComponent<TextRenderer>()->text;
+      int broj = 0;
+      for (auto [kljuc, b] : rekordi)
+        if (c.recordKey == kljuc) broj = b;
+      EXPECT_NE(t.find(std::to_string(broj)), std::string::npos) << t;
+      if (std::string(jezik) == "Engleski") {
+        EXPECT_EQ(t, std::string(c.recordIsWins ? "Wins" : "Best") + "  " + std::to_string(broj));
+      }
+    }
+    g.ExpectDrawn(g.Screenshot(std::string("games_list_records_") + jezik),
+                  {"6FlappyRekord", "2JumpRekord", "6FlappyRekordIkona"});
+  }
+}
+
+}  // namespace
+}  // namespace vurble

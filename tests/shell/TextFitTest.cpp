@@ -69,7 +69,9 @@ int Proveri(HeadlessGame& g, const std::string& gde) {
       const Vec3 s = o->lossyScale();
       EXPECT_LE(w.x * std::fabs(s.x), f->sirina * 1.01f);
       EXPECT_LE(w.y * std::fabs(s.y), f->visina * 1.01f);
-      EXPECT_GE(t->size, 0.45f * f->osnovnaVelicina) << "shrunk too far to read";
+      // Never shrunk below a readable size (a long text goes onto two lines instead).
+      EXPECT_GE(f->Citljivost(), UklopiTekst::kCitljivo - 0.005f)
+          << "shrunk too far to read: " << f->Citljivost();
     }
     if (skrol) continue;
     auto cams = Kamere(g.engine(), t);
@@ -214,6 +216,45 @@ TEST(TextFit, TheSlapRowFollowsTheSlapSwitch) {
     links::SetViolenceMode(true);
     g.RunFrames(3);
     EXPECT_EQ(t->text, samar);
+  }
+}
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+// Every fitted text of the seven games, shown or waiting on a hidden panel, in every language:
+// inside its box and never shrunk below a readable size (a long one goes onto two lines).
+TEST(TextFit, EveryFittedTextOfTheGamesInEveryLanguageStaysReadable) {
+  const std::vector<std::string> jezici = JeziciPoRedu();
+  for (int scena = 3; scena <= 9; ++scena) {
+    for (const std::string& jezik : jezici) {
+      SCOPED_TRACE(jezik + ", scene " + std::to_string(scena));
+      HeadlessGame g(shelltest::Args({"--screen", "489x870"}), [jezik](Engine& e) {
+        Store::SetString("jezik", jezik);
+        shelltest::WholeGame(e);
+      });
+      g.Start();
+      links::SetCurrentLanguage(jezik);
+      shelltest::LoadAndSettle(g, scena);
+      int n = 0;
+      for (auto& o : g.engine().objects()) {
+        if (o->destroyed()) continue;
+        auto* f = o->GetComponent<UklopiTekst>();
+        auto* t = o->GetComponent<TextRenderer>();
+        if (!f || !t || t->text.empty()) continue;
+        SCOPED_TRACE(o->name + " \"" + t->text + "\"");
+        f->Uklopi();  // a hidden panel's text is fitted as it would be when shown
+        const Vec2 w = t->WorldSize();
+        const Vec3 s = o->lossyScale();
+        EXPECT_LE(w.x * std::fabs(s.x), f->sirina * 1.01f);
+        EXPECT_LE(w.y * std::fabs(s.y), f->visina * 1.01f);
+        EXPECT_GE(f->Citljivost(), UklopiTekst::kCitljivo - 0.005f)
+            << "shrunk too far to read: " << f->Citljivost();
+        ++n;
+      }
+      EXPECT_GT(n, 2);
+    }
   }
 }
 }  // namespace
