@@ -14,7 +14,7 @@ LANGS = ["Engleski", "Francuski", "Spanski", "Ruski", "Nemacki", "Portugalski", 
          "Holandski", "Srpski", "Hrvatski", "Malezijski", "Turski", "Italijanski",
          "Indonezanski", "Vietnamski", "Grcki", "Danski", "Tajlandski", "Poljski"]
 CONSENT_CODES = ["en", "ar", "ja", "ko", "sr", "zh", "da", "de", "es", "fr", "pt", "it", "ru",
-                 "tr", "vi", "nb", "sv", "nl"]
+                 "tr", "vi", "nb", "sv", "nl", "th", "el", "pl", "ms", "id", "hr"]
 FILLER = "-"
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
