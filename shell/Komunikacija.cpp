@@ -58,8 +58,14 @@ Komunikacija::Komunikacija() {
   On("CheckMicPermision", [] { CheckMicPermision(); });
   On("NemaZvuk", [](const std::string&) { ImaZvuk = false; });
   On("ChurnLoaded", [] { churnLoaded = true; });
-  On("ReklamaPrikazana", [](const std::string&) { ReklamaNaEkranu = true; });
-  On("ReklamaSklonjena", [](const std::string&) { ReklamaNaEkranu = false; });
+  On("ReklamaPrikazana", [](const std::string&) {
+    ReklamaNaEkranu = true;
+    E().input.IgnorePressesFor(1e9);  // it covers the game: no press is the game's
+  });
+  On("ReklamaSklonjena", [](const std::string&) {
+    ReklamaNaEkranu = false;
+    E().input.IgnorePressesFor(kAfterAdvertSeconds);  // a tap as it went was meant for it
+  });
   On("MoreGames", [this] { MoreGames(); });
   On("Privacy", [this] { Privacy(); });
   On("Mail", [this](const std::string& s) { Mail(s); });

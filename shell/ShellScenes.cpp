@@ -26,6 +26,7 @@
 #include "platform/render/Tap.h"
 #include "platform/render/Text.h"
 #include "services/ads/AdServices.h"
+#include "services/ads/HouseAdvert.h"
 #include "services/consent/ConsentGate.h"
 #include "services/gamesservice/GamesServiceObjects.h"
 #include "services/notifications/NotificationObjects.h"
@@ -602,6 +603,17 @@ void RegisterShellScenes(Engine& e) {
     return s.ToClip("ui/klik");
   });
   Tap::pressSound = [] { AudioSource::PlayClipAtPoint(SoundBank::Get("ui/klik"), 0.5f); };
+  // The house advert's Play button opens the game it shows, as that game's card does.
+  HouseAdvert::otvoriIgru = [](const std::string& igra) {
+    for (const GameCard& c : GamesTable())
+      if (c.title == igra && E().HasScene(c.scene)) {
+        GlavniEkran::izIgrica = true;
+        if (c.scene == scene::Mastermind) PocetniMastermindIzMastermind() = false;
+        E().LoadScene(c.scene);
+        return;
+      }
+    Log::Warning("house advert: no game " + igra + " in this build");
+  };
   e.RegisterScene(scene::Start, "Pocetna", BuildStartScene);
   e.RegisterScene(scene::Room, "Soba", BuildRoomScreens);
 }

@@ -826,6 +826,7 @@ void Runner::StepFrame() {
   recorder_.Frame(dt, frameTime_);
   e.Step(dt);
   e.input.EndFrame();
+  e.input.now = e.realtimeSinceStartup;
   ++frames_;
   for (auto& path : screenshots_) {
     if (e.Screenshot(path, 1)) Log::Info("screenshot " + path);

@@ -101,8 +101,8 @@ void ServiceButton::Update() {
   if (!cam) return;
   // An overlay reads the input even while it has captured it; scene buttons read it through
   // Input, which sees nothing while an overlay is up.
-  const bool down = overlay ? in.pointerDown : Input::GetMouseButtonDown(0);
-  const bool up = overlay ? in.pointerUp : Input::GetMouseButtonUp(0);
+  const bool down = overlay ? in.pointerDown && !in.pressIgnored : Input::GetMouseButtonDown(0);
+  const bool up = overlay ? in.pointerUp && !in.pressIgnored : Input::GetMouseButtonUp(0);
   if (!down && !up) return;
   const Vec2 p = overlay ? in.pointer : Input::mousePosition().xy();
   const std::string& b = tap_.Read(cam, down, up, p);

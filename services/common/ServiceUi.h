@@ -20,6 +20,9 @@ class TextRenderer;
 class SpriteRenderer;
 
 inline constexpr float kOverlayX = 1000.f;
+// A press that begins this soon after a full-screen advert closed (the house advert or one of
+// the native layer) was meant for the advert: nothing of the game hears it.
+inline constexpr double kAfterAdvertSeconds = 0.4;
 inline constexpr const char* kOverlayLayer = "ServisiIspred";
 
 // A button by hit test: the press and the release must hit this object's collider. With
