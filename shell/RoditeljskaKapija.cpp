@@ -81,8 +81,9 @@ void RoditeljskaKapija::Pitaj(const std::string& sta, std::function<void()> izla
   k->sta = sta;
   k->izlaz = std::move(izlaz);
 
-  AddPicture(e.CreateObject("Zatamnjenje", root), "services/overlay_dim.svg", {30, 12},
-             kOverlayLayer, 0);
+  GameObject* veo = e.CreateObject("Zatamnjenje", root);
+  AddPicture(veo, "services/overlay_dim.svg", {30, 12}, kOverlayLayer, 0);
+  PokrijCeoPogled(veo, OverlayCamera());
   GameObject* panel = e.CreateObject("Panel", root);
   panel->localPosition = {0, -0.4f, 0};
   AddPicture(panel, "services/parent_panel.svg", {5.0f, 7.9f}, kOverlayLayer, 1);

@@ -10,6 +10,7 @@
 #include "platform/core/Collider.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "services/common/ServiceUi.h"
 #include "shell/InfoScreens.h"
 #include "shell/RedOSamaru.h"
 #include "shell/SettingsMenu.h"
@@ -36,6 +37,8 @@ struct Gradi {
     s->size = size;
     s->sortingLayer = kLayer;
     s->sortingOrder = order;
+    // The veil behind a screen covers the whole screen, the sides of a wide one too.
+    if (pic == "dim") PokrijCeoPogled(s->gameObject());
     return s;
   }
   // A text in a box of w x h; `svetao` draws it white with a dark outline (on buttons and

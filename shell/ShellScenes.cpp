@@ -27,6 +27,7 @@
 #include "platform/render/Text.h"
 #include "services/ads/AdServices.h"
 #include "services/ads/HouseAdvert.h"
+#include "services/common/ServiceUi.h"
 #include "services/consent/ConsentGate.h"
 #include "services/gamesservice/GamesServiceObjects.h"
 #include "services/notifications/NotificationObjects.h"
@@ -388,6 +389,7 @@ Panel InfoPanel(Engine& e, const std::string& name, const std::string& art, Vec2
   root->localPosition = {0, 0, -3};
   GameObject* dim = ui::Sprite(root, name + "Zatamnjenje", "ui/dim.svg", {0, 0}, {14, 14}, 300);
   Collider::Box(dim, {kWorldW, kWorldH});
+  PokrijCeoPogled(dim);  // the whole screen, the sides of a wide one too
   ui::Sprite(root, name + "Panel", "ui/panel_info.svg", {0, 0.3f}, {5.0f, 5.33f}, 301);
   out.root = root;
   out.title = ui::Label(root, name + "Naslov", title, {0, 2.6f}, 0.5f, 310);
@@ -421,6 +423,7 @@ ExplanationScreen Explanation(Engine& e) {
   GameObject* dim = ui::Sprite(out.root, name + "Zatamnjenje", "ui/dim.svg", {0, 0}, {14, 14}, 300,
                                ui::kTextLayer);
   Collider::Box(dim, {kWorldW, kWorldH});
+  PokrijCeoPogled(dim);
   ui::Sprite(out.root, name + "Panel", "ui/panel_info.svg", {0, 0.3f}, {5.0f, 5.33f}, 301,
              ui::kTextLayer);
   out.naslov =

@@ -20,6 +20,7 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "services/common/ServiceUi.h"
 #include "services/gamesservice/GamesServiceObjects.h"
 #include "shell/Scenes.h"
 #include "shell/ShellScreens.h"
@@ -92,7 +93,8 @@ TextRenderer* Pilula(GameObject* parent, const std::string& name, const std::str
 }
 
 GameObject* Zatamnjenje(GameObject* parent, const std::string& name, int order) {
-  return ui::Sprite(parent, name, "ui/dim.svg", {kKameraX, kKameraY}, {14, 24}, order);
+  return PokrijCeoPogled(
+      ui::Sprite(parent, name, "ui/dim.svg", {kKameraX, kKameraY}, {14, 24}, order));
 }
 
 // ---- the end panels

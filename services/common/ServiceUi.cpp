@@ -1,6 +1,7 @@
 #include "services/common/ServiceUi.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "localization/TextFile.h"
 #include "localization/UklopiTekst.h"
@@ -134,6 +135,41 @@ void ServiceButton::OnDisable() {
 
 void ServiceButton::Unshade() {
   ShowLook();
+}
+
+void PokrijPogled::Prilagodi() {
+  Camera* cam = kamera ? kamera.get() : Camera::main();
+  GameObject* go = gameObject();
+  if (!cam) return;
+  Rect v = cam->WorldRect();
+  v = {v.x - rub, v.y - rub, v.w + 2 * rub, v.h + 2 * rub};
+  if (strana != 0) {
+    const float sredina = go->parent() ? go->parent()->position().x : 0.f;
+    if (strana < 0) v.w = std::max(0.f, sredina - v.x);
+    if (strana > 0) v = {sredina, v.y, std::max(0.f, v.x + v.w - sredina), v.h};
+  }
+  if (v.x == poslednji_.x && v.y == poslednji_.y && v.w == poslednji_.w && v.h == poslednji_.h)
+    return;
+  poslednji_ = v;
+  const Vec3 ls = go->lossyScale();
+  const Vec2 size{v.w / std::max(1e-6f, std::fabs(ls.x)), v.h / std::max(1e-6f, std::fabs(ls.y))};
+  go->SetPosition({v.x + v.w / 2, v.y + v.h / 2, go->position().z});
+  if (auto* sp = go->GetComponent<SpriteRenderer>()) {
+    sp->size = size;
+    sp->pivot = {0.5f, 0.5f};
+  }
+  if (auto* c = go->GetComponent<Collider>()) {
+    c->size = size;
+    c->offset = {};
+  }
+}
+
+GameObject* PokrijCeoPogled(GameObject* veo, Camera* kamera, int strana) {
+  if (!veo) return veo;
+  auto* p = veo->AddComponent<PokrijPogled>();
+  p->kamera = kamera;
+  p->strana = strana;
+  return veo;
 }
 
 Camera* OverlayCamera() {

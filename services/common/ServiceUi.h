@@ -62,6 +62,25 @@ class ServiceButton : public Behaviour {
   Tap tap_;
 };
 
+// A veil behind a panel that covers the whole view of its camera, whatever the screen's shape
+// (the sides of a wide screen too): its picture, and its collider when it has one, follow the
+// view. `strana` -1 or +1 covers only the half left or right of the parent's origin.
+class PokrijPogled : public Behaviour {
+ public:
+  VURBLE_COMPONENT(PokrijPogled)
+  Ref<Camera> kamera;  // none: the main camera
+  int strana = 0;
+  float rub = 0.5f;  // world units beyond the view's edges
+  void OnEnable() override { Prilagodi(); }
+  void LateUpdate() override { Prilagodi(); }
+  void Prilagodi();
+
+ private:
+  Rect poslednji_{};
+};
+// Puts a PokrijPogled on the object (seen through `kamera`, the main camera when null).
+GameObject* PokrijCeoPogled(GameObject* veo, Camera* kamera = nullptr, int strana = 0);
+
 // The overlay camera (created on first use, survives scene changes).
 Camera* OverlayCamera();
 // A new surviving overlay root at the overlay's origin.

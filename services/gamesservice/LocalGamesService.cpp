@@ -114,6 +114,7 @@ GameObject* BuildLeaderboard(Engine& e, const std::string& boardId,
   auto* overlay = root->AddComponent<LeaderboardOverlay>();
   GameObject* dim = e.CreateObject("Zatamnjenje", root);
   AddPicture(dim, "services/overlay_dim.svg", {12, 12}, kOverlayLayer, 0);
+  PokrijCeoPogled(dim, OverlayCamera());
   GameObject* panel = e.CreateObject("Tabla", root);
   panel->localPosition = {0, -0.25f, 0};
   AddPicture(panel, "services/lb_panel.svg", {5.3f, 8.1f}, kOverlayLayer, 1);
