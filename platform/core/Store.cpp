@@ -108,10 +108,18 @@ void Finalize() {
   g.readOnly = false;
 }
 
-// Runs a statement; returns SQLite's primary result code (SQLITE_OK when it went well).
+// Runs a statement; returns SQLite's primary result code (SQLITE_OK when it went well). A file
+// another copy of the game is opening at the same moment is waited for a while: SQLite answers
+// some of those statements "busy" at once, without its own wait.
 int Exec(const char* sql, bool quiet = false) {
   char* err = nullptr;
-  const int rc = sqlite3_exec(g.db, sql, nullptr, nullptr, &err);
+  int rc = sqlite3_exec(g.db, sql, nullptr, nullptr, &err);
+  for (int i = 0; i < 200 && ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED); ++i) {
+    sqlite3_free(err);
+    err = nullptr;
+    sqlite3_sleep(10);
+    rc = sqlite3_exec(g.db, sql, nullptr, nullptr, &err);
+  }
   if (rc != SQLITE_OK && !quiet)
     Log::Error(std::string("settings store: ") + (err ? err : sqlite3_errstr(rc)) + " in " + sql);
   sqlite3_free(err);

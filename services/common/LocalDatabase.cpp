@@ -80,6 +80,14 @@ int LocalDatabase::OpenFile() {
   const std::string setup = std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=") +
                             (fullSync_ ? "FULL; " : "NORMAL; ") + schema_;
   rc = sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, &err);
+  // Another copy of the game opening the same file at this moment: SQLite answers some of these
+  // statements "busy" at once, without its own wait. Every statement here may run again.
+  for (int i = 0; i < 200 && ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED); ++i) {
+    sqlite3_free(err);
+    err = nullptr;
+    sqlite3_sleep(10);
+    rc = sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, &err);
+  }
   if (rc != SQLITE_OK) {
     const std::string what = err ? err : sqlite3_errstr(rc);
     sqlite3_free(err);

@@ -200,20 +200,17 @@ TEST(Store, RecordsAreRaisedAndCountedAgainstTheValueStoredNow) {
   std::filesystem::remove_all(dir);
 }
 
-// Two processes counting and raising on one file at the same time lose no increment and keep
-// the higher best.
-TEST(Store, TwoProcessesOnOneFileLoseNoIncrement) {
+// Processes opening one new file at the same moment, then counting and raising on it at the same
+// time, lose no increment and keep the higher best.
+TEST(Store, ProcessesOnOneFileLoseNoIncrement) {
   const std::string dir = testkit::MakeTempDir();
   const std::string path = dir + "/settings.db";
-  ASSERT_TRUE(Store::Open(path));
-  Store::Close();
-  constexpr int kEach = 200;
+  constexpr int kEach = 200, kCopies = 4;
   std::vector<pid_t> kids;
-  for (int k = 0; k < 2; ++k) {
+  for (int k = 0; k < kCopies; ++k) {
     pid_t pid = fork();
     if (pid == 0) {
-      Log::SetStderr(false);
-      Store::Open(path);
+      if (!Store::Open(path)) _exit(2);
       for (int i = 0; i < kEach; ++i) {
         Store::AddInt("brojJump");
         Store::RaiseInt("PoeniBroj", k == 0 ? i : kEach - i);
@@ -229,7 +226,7 @@ TEST(Store, TwoProcessesOnOneFileLoseNoIncrement) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
   const auto keys = Keys(path);
-  EXPECT_EQ(keys.at("brojJump"), std::to_string(2 * kEach));
+  EXPECT_EQ(keys.at("brojJump"), std::to_string(kCopies * kEach));
   EXPECT_EQ(keys.at("PoeniBroj"), std::to_string(kEach));
   std::filesystem::remove_all(dir);
 }
