@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
 #if defined(__SSE2__)
@@ -22,6 +23,7 @@
 
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/render/Sprite.h"
@@ -42,11 +44,12 @@ const std::string* FileBytes(const std::string& file) {
   static std::unordered_map<std::string, std::string> bytes;
   auto it = bytes.find(file);
   if (it != bytes.end()) return &it->second;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return nullptr;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  const std::string& b = bytes.emplace(file, ss.str()).first->second;
+  std::string read, why;
+  if (!files::ReadAll(file, read, why)) {
+    if (std::filesystem::exists(file)) Log::Error("picture " + file + " cannot be read: " + why);
+    return nullptr;
+  }
+  const std::string& b = bytes.emplace(file, std::move(read)).first->second;
   // A cut or broken file still draws what the rasteriser makes of it, but is named once.
   pugi::xml_document doc;
   if (auto r = doc.load_buffer(b.data(), b.size()); !r)

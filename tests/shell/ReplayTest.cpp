@@ -325,8 +325,9 @@ TEST(Replay, FrameLengthsOfAWindowSurviveTheFileExactly) {
       << "a run is kept as one word";
   ReplayFile r = ParseReplay(text, file);
   ASSERT_EQ(r.error, "");
-  ASSERT_EQ(r.frameLengths.size(), kept.size());
-  for (size_t i = 0; i < kept.size(); ++i) ASSERT_EQ(r.frameLengths[i], kept[i]) << "frame " << i;
+  ASSERT_EQ(r.frames, static_cast<long>(kept.size()));
+  for (size_t i = 0; i < kept.size(); ++i)
+    ASSERT_EQ(r.LengthOf(static_cast<long>(i)), kept[i]) << "frame " << i;
   ASSERT_EQ(r.events.size(), 1u);
   EXPECT_EQ(r.events[0].frame, 121);
   EXPECT_EQ(r.end, 300);
