@@ -281,7 +281,12 @@ class Canvas::Workers {
       {
         std::unique_lock lock(mutex_);
         wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
-        if (stop_) return;
+        if (stop_) {
+          // What SDL keeps for this thread (the text of an error from a picture it could not
+          // decode) goes with it: SDL frees it by itself only for threads it started.
+          SDL_TLSCleanup();
+          return;
+        }
         job = std::move(queue_.front());
         queue_.pop_front();
         ++busy_;

@@ -157,8 +157,7 @@ ReplayFile ParseReplay(const std::string& text, const std::string& fileName) {
         return fail("seed expects a whole number from 0 to 18446744073709551615, not '" +
                     (rest.empty() ? std::string() : rest[0]) + "'");
     } else if (first == "screen") {
-      if (!one("WxH") ||
-          !ParseSize(rest[0], 16, kReplayMaxSide, r.screenW, r.screenH))
+      if (!one("WxH") || !ParseSize(rest[0], 16, kReplayMaxSide, r.screenW, r.screenH))
         return fail("screen expects WxH, each from 16 to " + std::to_string(kReplayMaxSide) +
                     (rest.size() == 1 ? ", not '" + rest[0] + "'" : std::string()));
     } else if (first == "language") {
@@ -194,8 +193,7 @@ ReplayFile ParseReplay(const std::string& text, const std::string& fileName) {
         long long times = 1;
         if (auto star = tok.find('*'); star != std::string::npos) {
           len = tok.substr(0, star);
-          if (!WholeNumber(tok.substr(star + 1), times) || times < 1 ||
-              times > kReplayMaxFrames)
+          if (!WholeNumber(tok.substr(star + 1), times) || times < 1)
             return fail("'" + tok + "' is not a frame length with a count");
         }
         double seconds = 0;
@@ -206,7 +204,7 @@ ReplayFile ParseReplay(const std::string& text, const std::string& fileName) {
         } else {
           return fail("'" + tok + "' is not a frame length (f or microseconds)");
         }
-        if (r.frames + times > kReplayMaxFrames)
+        if (times > kReplayMaxFrames || r.frames + times > kReplayMaxFrames)
           return fail("the replay holds more than " + std::to_string(kReplayMaxFrames) +
                       " frames (a day at 60 frames a second)");
         r.frames += static_cast<long>(times);
@@ -216,10 +214,8 @@ ReplayFile ParseReplay(const std::string& text, const std::string& fileName) {
           r.frameRuns.push_back({seconds, static_cast<long>(times)});
       }
     } else if (first == "end") {
-      if (!one("a number of frames") || !WholeNumber(rest[0], n) || n < 0 ||
-          n > kReplayMaxFrames)
-        return fail("end expects a number of frames from 0 to " +
-                    std::to_string(kReplayMaxFrames));
+      if (!one("a number of frames") || !WholeNumber(rest[0], n) || n < 0 || n > kReplayMaxFrames)
+        return fail("end expects a number of frames from 0 to " + std::to_string(kReplayMaxFrames));
       r.end = static_cast<long>(n);
     } else {
       return fail("unknown replay line '" + first + "'");

@@ -64,7 +64,7 @@ struct ReplayFile {
     long count;
   };
   std::vector<Run> frameRuns;
-  long frames = 0;  // frames in all
+  long frames = 0;                    // frames in all
   double LengthOf(long frame) const;  // the length of one frame (slow: for tests)
   long end = -1;  // -1: the file has no end line (the session stopped without closing it)
   std::string error;

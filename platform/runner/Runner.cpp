@@ -118,14 +118,17 @@ Runner::~Runner() {
     } else {
       std::filesystem::remove_all(replayTempDir_, ec);
       if (ec)
-        Log::Warning("replay: its data folder " + replayTempDir_ + " could not be removed: " +
-                     ec.message());
+        Log::Warning("replay: its data folder " + replayTempDir_ +
+                     " could not be removed: " + ec.message());
     }
   }
 }
 
 void Runner::RequestSharedScreenshot(const std::string& relative) {
-  screenshots_.push_back(engine_->dataDir + "/" + relative);
+  const std::filesystem::path path = std::filesystem::path(engine_->dataDir) / relative;
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  screenshots_.push_back(path.string());
   replayWroteFiles_ = true;
 }
 

@@ -118,8 +118,8 @@ class Runner {
   size_t nextEvent_ = 0;
   std::vector<ReplayFile::Run> replayRuns_;
   long replayFrames_ = 0;
-  size_t replayRun_ = 0;      // the run of frame lengths the coming frame is in
-  long replayRunUsed_ = 0;    // frames of it stepped
+  size_t replayRun_ = 0;       // the run of frame lengths the coming frame is in
+  long replayRunUsed_ = 0;     // frames of it stepped
   std::string replayTempDir_;  // a data folder made for the replay, removed at the end
   bool replayWroteFiles_ = false;
   int dataLock_ = -1;  // held while the run uses its data folder

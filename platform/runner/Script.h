@@ -17,7 +17,7 @@ struct ScriptLine {
   std::string command;
   std::vector<std::string> args;
   int line = 0;
-  long frame = -1;  // a replay's event: the frame it comes at (-1: by time)
+  long frame = -1;      // a replay's event: the frame it comes at (-1: by time)
   bool shared = false;  // from a replay: the files it writes stay inside its output folder
 };
 
