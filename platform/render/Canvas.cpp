@@ -186,6 +186,12 @@ bool Uniform(const std::string& bytes, uint32_t& colour) {
 }
 
 Image RasteriseSvg(const std::string& bytes, Vec2 own, int w, int h, std::string& error) {
+  // A picture without a size of its own is not handed to the rasteriser: it gives up on such a
+  // file and keeps a little memory of each one it gave up on.
+  if (!(own.x > 0 && own.y > 0)) {
+    error = "it has no size of its own (width and height, or a viewBox)";
+    return {};
+  }
   uint32_t colour = 0;
   if (static_cast<long>(w) * h >= 256 * 256 && Uniform(bytes, colour)) {
     SDL_Surface* one = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -242,9 +242,9 @@ TEST(RenderScreenshot, IdenticalFromRunToRunAndDoubleSize) {
 namespace vurble {
 namespace {
 
-// Pictures the rasteriser cannot decode, rasterised on the worker threads: each is told once,
-// none is drawn, and nothing SDL keeps for a worker thread (the error's text) is left behind
-// when the workers go (the sanitizer build's leak check sees it).
+// Pictures that cannot be decoded, asked of the worker threads: none is drawn, and nothing of
+// them is left behind when the workers go (the sanitizer build's leak check sees it): neither
+// what the rasteriser keeps of a file it gives up on, nor SDL's error text for the thread.
 TEST(RenderSprite, UndecodablePicturesOnTheWorkersLeaveNothingBehind) {
   const std::string dir = testkit::MakeTempDir();
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -2,6 +2,7 @@
 // message that names the fault (and the line of a file), in bounded memory, without waiting on
 // a pipe or a device, and without writing anything anywhere.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -231,6 +232,53 @@ TEST(Hostile, FilesAreNeverWrittenThroughALinkNorReadFromAPipe) {
   EXPECT_TRUE(files::ReadAll(mine, text, why));
   EXPECT_EQ(text, "the player's notes");
   fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+
+bool ImenujeDruguKopiju(const std::string& data) {
+  bool named = false;
+  const int sink = Log::AddSink([&](LogLevel, std::string_view, std::string_view m) {
+    named |= m.find("another copy of the game is using the data folder") != std::string::npos;
+  });
+  {
+    Runner r({"--headless", "--data-dir", data}, Scene);
+    EXPECT_EQ(r.Init(), 0) << r.error();
+  }
+  Log::RemoveSink(sink);
+  return named;
+}
+
+// A second copy of the game on the same data folder is named in the log and runs on; a copy
+// that crashed holding the folder leaves no lock behind.
+TEST(Runner, ASecondCopyOnOneFolderIsNamedAndACrashedOneLeavesNoLock) {
+  const std::string data = testkit::MakeTempDir();
+  EXPECT_FALSE(ImenujeDruguKopiju(data)) << "alone on the folder";
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    Log::SetStderr(false);
+    Runner r({"--headless", "--data-dir", data}, Scene);
+    char c = r.Init() == 0 ? 'r' : 'x';
+    (void)!write(fds[1], &c, 1);
+    pause();  // holds the folder until it is killed
+    _exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(read(fds[0], &c, 1), 1);
+  ASSERT_EQ(c, 'r');
+  EXPECT_TRUE(ImenujeDruguKopiju(data)) << "the other copy is running";
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  close(fds[0]);
+  close(fds[1]);
+  EXPECT_FALSE(ImenujeDruguKopiju(data)) << "the other copy crashed: its lock went with it";
+  fs::remove_all(data);
 }
 
 }  // namespace

@@ -142,6 +142,8 @@ TEST(FlappyRecords, AFullDiskMidGameKeepsTheBestInPlayAndOnDiskOnceThereIsRoom) 
     ASSERT_NE(poruka, nullptr) << "the player is told";
     EXPECT_EQ(poruka->Find("Tekst")->GetComponent<TextRenderer>()->text,
               "Dein Fortschritt kann nicht gespeichert werden");
+    t.g.RunSeconds(0.5);  // slid in
+    t.g.ExpectDrawn(t.g.Screenshot("save_notice_de"), {"ServisPoruka", "Ikona", "Tekst"});
     // The next game starts from the best in play; a new best there is kept too.
     t.g.engine().LoadScene(3);
     t.g.RunFrames(2);
