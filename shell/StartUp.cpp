@@ -131,7 +131,7 @@ void PrvoSve::Awake() {
   if (Store::HasKey(keys::Sesija))
     Store::AddInt(keys::Sesija);
   else
-    Store::SetInt(keys::Sesija, 0);
+    Store::RaiseInt(keys::Sesija, 0);  // 0, unless another copy counted meanwhile
   PromeniJezik(LanguageName(E().deviceLanguage));
   SystemBridge::KeepScreenOn();
 }
