@@ -19,12 +19,12 @@ namespace vurble {
 
 namespace {
 constexpr const char* kOverlayCameraName = "ServisiKamera";
+constexpr const char* kToastName = "ServisPoruka";
 
 std::string TekuciJezik() {
   return XMLParser::jezik.empty() ? std::string("Engleski") : XMLParser::jezik;
 }
 
-// The note slides up from below the screen's bottom edge, stays, and slides back down.
 class ServiceToast : public Behaviour {
  public:
   VURBLE_COMPONENT(ServiceToast)
@@ -35,7 +35,7 @@ class ServiceToast : public Behaviour {
     const float in = std::min(1.f, shown / 0.2f);
     const float out = std::clamp((shown - stay) / 0.2f, 0.f, 1.f);
     // Along the bottom edge, below every screen's buttons, so it covers no title, close button
-    // or logo.
+    // or logo; it slides up from below the screen and back down.
     const float bottom = -OverlayCamera()->orthographicSize;
     gameObject()->localPosition = {kOverlayX, bottom + 0.34f - (1 - in) * 1.0f - out * 1.0f, 0};
     if (shown > stay + 0.25f) E().Destroy(gameObject());
@@ -50,11 +50,11 @@ std::string InterfaceText(int entry, const char* english, const std::string& arg
   return jezik == "Arapski" ? ArabicFix(t) : t;
 }
 
-GameObject* ShowToast(Engine& e, const std::string& text, const std::string& icon) {
+GameObject* ShowToast(Engine& e, const std::string& text, const std::string& icon, float stay) {
   for (auto& o : e.objects())
-    if (!o->destroyed() && o->name == "ServisPoruka") e.Destroy(o.get());
-  GameObject* root = NewOverlayRoot(e, "ServisPoruka");
-  root->AddComponent<ServiceToast>();
+    if (!o->destroyed() && o->name == kToastName) e.Destroy(o.get());
+  GameObject* root = NewOverlayRoot(e, kToastName);
+  root->AddComponent<ServiceToast>()->stay = stay;
   root->localPosition = {kOverlayX, -OverlayCamera()->orthographicSize - 1, 0};
   AddPicture(root, "services/toast.svg", {3.5f, 0.6f}, kOverlayLayer, 50);
   GameObject* ikona = e.CreateObject("Ikona", root);

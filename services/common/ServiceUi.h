@@ -86,11 +86,6 @@ Camera* OverlayCamera();
 // A new surviving overlay root at the overlay's origin.
 GameObject* NewOverlayRoot(Engine& e, const std::string& name);
 
-// A short note along the bottom edge of the screen, over every scene, for a few seconds (a new
-// one replaces the one shown): an icon (a picture under assets/) and a text in the game's
-// language, fitted to the note (on two lines when long). Returns the note's root,
-// "ServisPoruka".
-GameObject* ShowToast(Engine& e, const std::string& text, const std::string& icon);
 // A text of the interface file in the game's current language ("{0}" replaced by `arg`),
 // shaped when it is Arabic; `english` when the file has no such entry.
 std::string InterfaceText(int entry, const char* english, const std::string& arg = "");
@@ -105,5 +100,12 @@ TextRenderer* AddLabel(GameObject* go, const std::string& text, float size, Colo
 ServiceButton* MakeButton(Engine& e, GameObject* parent, const std::string& name,
                           const std::string& picture, Vec2 size, Vec2 pos, const std::string& layer,
                           int order);
+
+// A small note "ServisPoruka" along the bottom edge, below every screen's buttons: an icon (a
+// picture under assets/) and a text (in the Thai font when the game speaks Thai, fitted to the
+// note, on two lines when long), sliding up from below the screen and back down after `stay`
+// seconds of real time. A new note replaces the one showing.
+GameObject* ShowToast(Engine& e, const std::string& text, const std::string& icon,
+                      float stay = 2.5f);
 
 }  // namespace vurble

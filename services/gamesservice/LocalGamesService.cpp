@@ -62,8 +62,6 @@ std::string ProfileName(const Engine& e) {
   return clean.empty() ? "Player" : clean;
 }
 
-// ---- the toast: a small note at the top that goes away by itself
-
 // ---- the leaderboard overlay
 
 class LeaderboardOverlay : public Behaviour {
