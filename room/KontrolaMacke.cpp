@@ -309,9 +309,9 @@ void KontrolaMacke::SamarPravo() {
   PustiAnimaciju(12);
 }
 void KontrolaMacke::NezanDodir() {
-  // With slaps switched off a slap becomes a pat: the pet wags its tail happily.
-  PustiAnimaciju(6);
-  PustiZvuk(6);
+  // With slaps switched off a slap becomes a pat: the pet wags its tail happily and giggles.
+  PustiAnimaciju(kSlotMazenje);
+  PustiZvuk(5);
 }
 void KontrolaMacke::KlikNaNoge() {
   PustiZvuk(5);

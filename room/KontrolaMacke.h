@@ -84,6 +84,7 @@ class KontrolaMacke : public Behaviour {
   void SamarDesno();
   void SamarPravo();
   void NezanDodir();  // the gentle reaction a slap zone gives while slaps are off
+  static constexpr int kSlotMazenje = 13;  // its reaction slot: a happy wag of the tail
   void KlikNaNoge();
   void KlikNaNogeDesno();
   void KlikNaRepLevo();

@@ -90,13 +90,14 @@ std::vector<Ref<AudioSource>> Zvuci(GameObject* go, const std::string* names, si
 }
 
 // Lengths of the reaction slots, the same as the pet's clips (assets/pet/macka.anim).
+// Slot 13 is the pat that a slap becomes while slaps are switched off: a happy wag of the tail.
 const std::vector<std::string> kTrigeri = {
     "Idle",      "Idle",     "Idle",      "Idle",       "Smeh",      "PrestaniSmeh", "Rep",
-    "NogaDesna", "NogaLeva", "Idle",      "SamarDesno", "SamarLevo", "SamarPravo",   "Idle",
+    "NogaDesna", "NogaLeva", "Idle",      "SamarDesno", "SamarLevo", "SamarPravo",   "Mazenje",
     "Grebe",     "Munja",    "Mleko",     "Aplauz",     "Stucanje",  "Truba",        "SvajpStrana",
     "Idle",      "Idle",     "SvajpGore", "Idle"};
 const std::vector<float> kDuzine = {3.2f, 3.2f, 3.2f, 3.2f, 0.6f, 0.8f, 1.3f, 1.1f, 1.1f,
-                                    3.2f, 1.2f, 1.2f, 1.2f, 3.2f, 2.6f, 1.6f, 2.0f, 4.0f,
+                                    3.2f, 1.2f, 1.2f, 1.2f, 1.6f, 2.6f, 1.6f, 2.0f, 4.0f,
                                     1.3f, 2.0f, 1.0f, 3.2f, 3.2f, 1.1f, 3.2f};
 
 void BuildRoom(Engine& e) {

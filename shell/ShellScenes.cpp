@@ -489,9 +489,14 @@ void BuildRoomScreens(Engine& e) {
   GameObject* gameMenu = e.CreateObject("GameMenu", standard);
   gameMenu->localPosition = {2.25f, 4.2f, 0};
   GameObject* games = ui::RoundButton(gameMenu, "DugmeDressUp", "green", "games", {0, 0}, 1.0f, 50);
-  TextRenderer* gamesText = ui::Label(gameMenu, "IgriceTekst", "Games", {0, -0.68f}, 0.3f, 60);
-  // The button sits near the right edge: the caption's box stays inside the narrowest screen.
-  Uklopi(gamesText, 0.98f, 0.42f, true);
+  // The caption on a cream tag of its own, dark on light whatever the room behind it; the button
+  // sits near the right edge, so the tag stays inside the narrowest screen.
+  GameObject* tag =
+      ui::Sprite(gameMenu, "IgriceTekstPloca", "ui/caption_tag.svg", {0, -0.7f}, {1.1f, 0.41f}, 58);
+  tag->GetComponent<SpriteRenderer>()->sortingLayer = ui::kTextLayer;
+  TextRenderer* gamesText =
+      ui::Label(gameMenu, "IgriceTekst", "Games", {0, -0.69f}, 0.27f, 60, ui::kInk, 0);
+  Uklopi(gamesText, 0.92f, 0.3f, true);
   gamesText->gameObject()->AddComponent<IspredText>();
   (void)games;
   g->GameMenu = gameMenu;

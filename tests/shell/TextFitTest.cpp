@@ -259,3 +259,36 @@ TEST(TextFit, EveryFittedTextOfTheGamesInEveryLanguageStaysReadable) {
 }
 }  // namespace
 }  // namespace vurble
+
+namespace vurble {
+namespace {
+// "Let's play!" of the how-to panel is in reach as the panel opens, whole and in front of the
+// frame, and a tap on it opens the games list; scrolling the content does not move it.
+TEST(TextFit, HowTosLetsPlayIsInReachAndOpensTheGamesList) {
+  for (const char* jezik : {"Engleski", "Arapski", "Tajlandski"}) {
+    SCOPED_TRACE(jezik);
+    HeadlessGame g(shelltest::Args({"--screen", "489x870"}), [jezik](Engine& e) {
+      Store::SetString("jezik", jezik);
+      shelltest::WholeGame(e);
+    });
+    g.Start();
+    shelltest::ToRoom(g);
+    g.Tap(100, 100);  // closes the first session's explanation
+    g.RunFrames(2);
+    g.engine().SendMessage("KontrolaSve", "UkljuciEkran", "3");
+    g.RunFrames(3);
+    const testkit::Picture shot = g.Screenshot(std::string("howto_play_") + jezik);
+    g.ExpectDrawn(shot, {"DugmePlay", "DugmePlayTekst"});
+    const testkit::ScreenBox b = g.DrawnBox("DugmePlay");
+    ASSERT_TRUE(b.drawn);
+    EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.w <= shot.width && b.y + b.h <= shot.height);
+    // A tap at its middle reaches the button itself, not the frame over the scrolled content.
+    Vec2 p;
+    ASSERT_TRUE(g.runner().ObjectScreenPoint("DugmePlay", p));
+    g.Tap(p.x, p.y);
+    g.RunFrames(3);
+    EXPECT_TRUE(shelltest::Active(g, "DressUpEkran")) << "Let's play! did not open the games list";
+  }
+}
+}  // namespace
+}  // namespace vurble
