@@ -9,6 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "shell/Scenes.h"
 #include "tests/games/jump/jump_util.h"
 
 namespace vurble {
@@ -63,6 +64,22 @@ TEST_F(NivoTest, LaterRunsLayFortyEightStartingPlatformsTheFirstRunShowsTheInstr
   EXPECT_FALSE(igra.Prikazan("Tutorijal"));
   EXPECT_EQ(Aktivnih(Pool("FederiSve")) + Aktivnih(Pool("MonsteriSve")), 0)
       << "the starting field carries no items";
+}
+
+// Restart after restart (each lays a new random field), a jumper left alone lands on a platform
+// of the starting field and bounces: none falls through the field into the kill zone.
+TEST(JumpStart, EveryRestartedRunStartsWithAPlatformUnderTheJumper) {
+  Igra igra({"--seed", "11"});
+  for (int run = 0; run < 40; ++run) {
+    SCOPED_TRACE("restart " + std::to_string(run));
+    igra.g.engine().LoadScene(scene::Jump);
+    igra.g.RunFrames(2);
+    const float start = igra.y();
+    igra.g.RunUntilOrTimeout([&] { return igra.vy() > 0 || igra.p().poginuoJeSkroz; }, 1.5);
+    EXPECT_FALSE(igra.p().poginuoJeSkroz) << "the jumper fell through the starting field";
+    EXPECT_GT(igra.vy(), 0) << "no bounce";
+    EXPECT_GT(igra.y(), start - 1.2f) << "it bounced far below its start";
+  }
 }
 
 TEST(JumpFirstRun, TheInstructionWithItsOwnFieldAndNoStartingField) {
