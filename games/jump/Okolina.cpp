@@ -66,8 +66,15 @@ void PauzaJump::Nastavi() {
   E().SendMessage("kobeGlavni", "Odpauziraj");
 }
 
+void PauzaJump::OnEnable() {
+  prikazanOd_ = E().frameCount;
+}
+
 void PauzaJump::Update() {
-  if (Input::GetKeyUp(Key::Back) && !GPlaySkripta::ReklamaNaEkranu) {
+  // The back key that paused the run this frame (read by the jumper before this screen came
+  // on) does not also resume it.
+  if (Input::GetKeyUp(Key::Back) && !GPlaySkripta::ReklamaNaEkranu &&
+      E().frameCount != prikazanOd_) {
     Nastavi();
     return;
   }

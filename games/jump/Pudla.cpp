@@ -121,11 +121,15 @@ void Pudla::Start() {
 }
 
 void Pudla::Update() {
-  // The back key pauses; a back key that closed the pause screen this frame (its release was
-  // read there first) must not open it again.
-  const bool back = Input::GetKeyUp(Key::Back);
-  if (back && !Mrtav && !backBio_ && !GPlaySkripta::ReklamaNaEkranu) Pauziraj();
-  backBio_ = false;
+  // The back key pauses. One back key acts once, whichever of the jumper and the pause screen
+  // reads it first: the pause screen ignores the key in the frame it came on, and the jumper
+  // the key of a frame that began with the pause screen open.
+  if (Input::GetKeyUp(Key::Back) && !Mrtav && !pauzaBilaOtvorena_ && !GPlaySkripta::ReklamaNaEkranu)
+    Pauziraj();
+}
+
+void Pudla::LateUpdate() {
+  pauzaBilaOtvorena_ = PauzaEkran && PauzaEkran->activeInHierarchy();
 }
 
 void Pudla::OnApplicationPause(bool paused) {
@@ -512,7 +516,6 @@ void Pudla::Odpauziraj() {
   Mrtav = false;
   if (Collider* c = Kutija()) c->SetEnabled(true);
   if (Rigidbody* rb = Telo()) rb->SetVelocity(BrzinaVel);
-  backBio_ = true;
 }
 
 void Pudla::Ozivi() {

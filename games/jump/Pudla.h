@@ -94,6 +94,7 @@ class Pudla : public Behaviour {
   void OnEnable() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void FixedUpdate() override;
   void OnTriggerEnter(Collider& other) override;
   void OnApplicationPause(bool paused) override;
@@ -126,7 +127,9 @@ class Pudla : public Behaviour {
   Routine Treptanje(Ref<GameObject> e, float cekanje);
   Routine PosleOdskoka(bool feder, float sekunde);
   Routine OziviRutina();
-  bool backBio_ = false;
+  // The pause screen was open at the end of the last frame: a back key that closed it this frame
+  // (read there before this) does not pause again.
+  bool pauzaBilaOtvorena_ = false;
 };
 
 }  // namespace vurble
