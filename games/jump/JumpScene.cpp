@@ -26,6 +26,7 @@
 #include "platform/render/Text.h"
 #include "services/gamesservice/GamesServiceObjects.h"
 #include "shell/GamesMenu.h"
+#include "shell/PauzaZaReklamu.h"
 #include "shell/Scenes.h"
 #include "shell/ShellScreens.h"
 
@@ -631,6 +632,7 @@ void BuildJumpScene(Engine& e) {
   loader->SetSlot(7, krajEkran.najboljiNaslov);
 
   BuildAchCounter(e);
+  BuildAdvertPause(e);  // the game waits while an advert covers it
 
   // ---- the generator
   GameObject* gen = e.CreateObject("KontrolaPlatformi");

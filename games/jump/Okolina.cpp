@@ -8,9 +8,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Renderer.h"
 #include "platform/render/Sprite.h"
-#include "services/gamesservice/GPlaySkripta.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Scenes.h"
+#include "shell/ServiceLinks.h"
 
 namespace vurble {
 
@@ -73,8 +73,7 @@ void PauzaJump::OnEnable() {
 void PauzaJump::Update() {
   // The back key that paused the run this frame (read by the jumper before this screen came
   // on) does not also resume it.
-  if (Input::GetKeyUp(Key::Back) && !GPlaySkripta::ReklamaNaEkranu &&
-      E().frameCount != prikazanOd_) {
+  if (Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu() && E().frameCount != prikazanOd_) {
     Nastavi();
     return;
   }

@@ -16,8 +16,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Text.h"
-#include "services/gamesservice/GPlaySkripta.h"
 #include "shell/Keys.h"
+#include "shell/ServiceLinks.h"
 
 namespace vurble {
 
@@ -124,7 +124,7 @@ void Pudla::Update() {
   // The back key pauses. One back key acts once, whichever of the jumper and the pause screen
   // reads it first: the pause screen ignores the key in the frame it came on, and the jumper
   // the key of a frame that began with the pause screen open.
-  if (Input::GetKeyUp(Key::Back) && !Mrtav && !pauzaBilaOtvorena_ && !GPlaySkripta::ReklamaNaEkranu)
+  if (Input::GetKeyUp(Key::Back) && !Mrtav && !pauzaBilaOtvorena_ && !links::ReklamaNaEkranu())
     Pauziraj();
 }
 

@@ -16,9 +16,9 @@
 #include "shell/GamesMenu.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Keys.h"
-#include "shell/Komunikacija.h"
 #include "shell/NativeLayer.h"
 #include "shell/Scenes.h"
+#include "shell/ServiceLinks.h"
 
 namespace vurble {
 
@@ -38,7 +38,7 @@ void Zvuk(int broj) {
 }
 
 bool ReklamaPreko() {
-  return Komunikacija::ReklamaNaEkranu || GPlaySkripta::ReklamaNaEkranu;
+  return links::ReklamaNaEkranu();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
 #include "services/gamesservice/GamesServiceObjects.h"
+#include "shell/PauzaZaReklamu.h"
 #include "shell/Scenes.h"
 #include "shell/ShellScreens.h"
 
@@ -550,6 +551,7 @@ void BuildMastermindScene(Engine& e) {
   }
 
   BuildAchCounter(e);
+  BuildAdvertPause(e);  // the game waits while an advert covers it
 }
 
 }  // namespace vurble

@@ -20,6 +20,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
 #include "services/gamesservice/GamesServiceObjects.h"
+#include "shell/PauzaZaReklamu.h"
 #include "shell/ShellScreens.h"
 
 namespace vurble {
@@ -369,6 +370,7 @@ void BuildSpikesScene(Engine& e) {
   mini->SetSlot(3, pauza.izlaz);
 
   BuildAchCounter(e);
+  BuildAdvertPause(e);  // the game waits while an advert covers it
 
   // ---- the character's control
   auto* k = riba->AddComponent<KontrolaRibe>();

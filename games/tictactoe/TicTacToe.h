@@ -129,6 +129,9 @@ class Manager : public Behaviour {
   int* Brojac(int tez, int kolona);
   bool Linija(int r, int skipEasy, int skipMedium, int skipHard, int za, int protiv);
   Routine BotPotez();
+  // The bot makes the first move of a game (after an advert that covers the board has closed).
+  void BotOtvara();
+  Routine BotPosleReklame();
   int ucitanaGeneracija_ = -1;
 };
 

@@ -19,6 +19,7 @@
 #include "platform/render/Text.h"
 #include "services/gamesservice/GamesServiceObjects.h"
 #include "shell/GamesMenu.h"
+#include "shell/PauzaZaReklamu.h"
 #include "shell/Scenes.h"
 #include "shell/ShellScreens.h"
 #include "shell/StartUp.h"
@@ -374,6 +375,7 @@ void BuildTicTacToeScene(Engine& e) {
 
   // Counters first: the screen switcher counts a play when the scene starts.
   BuildAchCounter(e);
+  BuildAdvertPause(e);  // the game waits while an advert covers it
 
   GameObject* zvuci = e.CreateObject("ZvuciIksOks");
   const Zvuci z{ui::Sound(zvuci, "ZvukPotez", "iksoks/potez", 0.8f),

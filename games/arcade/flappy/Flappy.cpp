@@ -15,8 +15,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Text.h"
-#include "services/gamesservice/GPlaySkripta.h"
 #include "shell/Keys.h"
+#include "shell/ServiceLinks.h"
 #include "shell/SystemBridge.h"
 
 namespace vurble {
@@ -58,7 +58,7 @@ void Kontrola::Pauziraj() {
 
 void Kontrola::Update() {
   if (Input::GetKeyUp(Key::Back) && !Prikazan(PauzaMeni) && !pauzaBilaOtvorena_ &&
-      !Prikazan(KrajEkran) && !GPlaySkripta::ReklamaNaEkranu)
+      !Prikazan(KrajEkran) && !links::ReklamaNaEkranu())
     Pauziraj();
 
   if (Input::GetMouseButtonDown(0)) {

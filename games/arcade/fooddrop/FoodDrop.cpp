@@ -13,8 +13,8 @@
 #include "platform/core/Store.h"
 #include "platform/render/Animation.h"
 #include "platform/render/Text.h"
-#include "services/gamesservice/GPlaySkripta.h"
 #include "shell/Keys.h"
+#include "shell/ServiceLinks.h"
 #include "shell/SystemBridge.h"
 
 namespace vurble {
@@ -44,7 +44,7 @@ void UputstvoDrop::Start() {
 
 void UputstvoDrop::Update() {
   if (!moze) return;
-  if (Input::GetMouseButtonUp(0) || (Input::GetKeyUp(Key::Back) && !GPlaySkripta::ReklamaNaEkranu))
+  if (Input::GetMouseButtonUp(0) || (Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu()))
     Pocni();
 }
 
@@ -114,7 +114,7 @@ void KontrolaVocke::Pauziraj() {
 
 void KontrolaVocke::Update() {
   if (Input::GetKeyUp(Key::Back) && !Prikazan(PauseMeni) && !pauzaBilaOtvorena_ &&
-      !Prikazan(KrajEkranGame) && !GPlaySkripta::ReklamaNaEkranu)
+      !Prikazan(KrajEkranGame) && !links::ReklamaNaEkranu())
     Pauziraj();
 
   if (Input::GetMouseButton(0)) {

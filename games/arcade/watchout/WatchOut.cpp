@@ -14,8 +14,8 @@
 #include "platform/render/Animation.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
-#include "services/gamesservice/GPlaySkripta.h"
 #include "shell/Keys.h"
+#include "shell/ServiceLinks.h"
 
 namespace vurble {
 
@@ -83,7 +83,7 @@ void KontrolaWatchOut::Skok(bool levo) {
 void KontrolaWatchOut::Update() {
   // The back key pauses a live run like the pause button.
   if (Input::GetKeyUp(Key::Back) && !Kraj && !Prikazan(PauzaEkran) && !pauzaBilaOtvorena_ &&
-      !GPlaySkripta::ReklamaNaEkranu)
+      !links::ReklamaNaEkranu())
     Pauziraj();
 
   if (Input::GetMouseButtonDown(0) && BrojKlikaLevo + BrojKlikaDesno < 2 && !Kraj &&
