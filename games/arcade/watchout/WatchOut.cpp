@@ -86,11 +86,11 @@ void KontrolaWatchOut::Update() {
       !links::ReklamaNaEkranu())
     Pauziraj();
 
-  if (Input::GetMouseButtonDown(0) && BrojKlikaLevo + BrojKlikaDesno < 2 && !Kraj &&
-      !Prikazan(PauzaEkran)) {
+  // The pause button pauses at any moment of a live run; the sides take one jump each a turn.
+  if (Input::GetMouseButtonDown(0) && !Kraj && !Prikazan(PauzaEkran)) {
     if (RaycastFunct() == "PauzaDugme") {
       Pauziraj();
-    } else if (const Camera* cam = Camera::main()) {
+    } else if (const Camera* cam = Camera::main(); cam && BrojKlikaLevo + BrojKlikaDesno < 2) {
       const bool levo = cam->ScreenToWorld(Input::mousePosition().xy()).x < 0;
       int& klikovi = levo ? BrojKlikaLevo : BrojKlikaDesno;
       if (klikovi == 0) {
@@ -192,7 +192,30 @@ void ObjasnjenjeWatch::Start() {
 }
 
 void ObjasnjenjeWatch::Update() {
-  if (!Input::GetMouseButtonUp(0)) return;
+  // The pause screen lies over the explanation: what closes it does not also go on here.
+  if (Prikazan(PauzaEkran) || pauzaBilaOtvorena_) return;
+  const bool nazad = Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu();
+  if (Input::GetMouseButtonUp(0)) {
+    const std::string ispod = vurble::RaycastFunct(Camera::main(), Input::mousePosition().xy(), 30);
+    if (ispod == "PauzaDugme")
+      arcade::Pauziraj(HUD, PauzaEkran);
+    else
+      Dalje();
+  } else if (nazad) {
+    // The back key closes a panel of the explanation as a tap does; on the tap prompt, where
+    // the next tap would start the run, it pauses.
+    if (stanje >= 3)
+      arcade::Pauziraj(HUD, PauzaEkran);
+    else
+      Dalje();
+  }
+}
+
+void ObjasnjenjeWatch::LateUpdate() {
+  pauzaBilaOtvorena_ = Prikazan(PauzaEkran);
+}
+
+void ObjasnjenjeWatch::Dalje() {
   auto sakrij = [](const Ref<GameObject>& o) {
     if (o) o->SetActive(false);
   };
