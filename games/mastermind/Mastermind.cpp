@@ -11,6 +11,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Store.h"
 #include "platform/render/Animation.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "shell/GamesMenu.h"
@@ -46,6 +47,10 @@ bool ReklamaPreko() {
 // ---------------------------------------------------------------- rules
 
 namespace mastermind {
+
+std::string SlikaKugle(int c) {
+  return "games/mastermind/ball_" + std::to_string(c) + ".svg";
+}
 
 int BonusLinije(int linija) {
   static constexpr int kBonus[kLinija] = {200, 100, 75, 50, 30, 20, 15, 10};
@@ -290,6 +295,9 @@ Routine Galavana::Poraz() {
     if (auto* a = Tabla->GetComponent<Animation>()) a->Play("AnimacijaZaTablu");
   co_await Wait(kCekanjeKraja);
   if (DugmeOK) DugmeOK->SetActive(false);
+  for (int i = 0; i < kPozicija; ++i)
+    if (SpriteRenderer* k = KodPoraza[static_cast<size_t>(i)])
+      k->sprite = SlikaKugle(kombinacija[static_cast<size_t>(i)]);
   if (KrajHolder2) KrajHolder2->SetActive(true);
   ZvukBroj(kZvukPoraz);
   poeni = std::min(poeni, kMaxPoeni);
