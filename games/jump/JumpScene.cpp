@@ -41,16 +41,18 @@ const std::string kAnim = "games/jump/jump.anim";
 constexpr float kZKamere = -10;
 constexpr int kSlojMagneta = 9, kSlojKoski = 8;
 
-// The first-run hint goes once the jumper has climbed a little, or on a tap.
+// The first-run hint: the run waits (the jumper hangs still) until a tap takes it away.
 class SkloniUputstvo : public Behaviour {
  public:
   VURBLE_COMPONENT(SkloniUputstvo)
-  Ref<GameObject> Pudlica;
-  float pocetak = 0;
-  void Start() override { pocetak = Pudlica ? Pudlica->position().y : 0; }
+  Ref<Pudla> Pudlica;
+  void OnEnable() override {
+    if (Pudlica) Pudlica->Sacekaj();
+  }
   void Update() override {
-    if (Input::GetMouseButtonDown(0) || (Pudlica && Pudlica->position().y > pocetak + 8))
-      gameObject()->SetActive(false);
+    if (!Input::GetMouseButtonDown(0)) return;
+    gameObject()->SetActive(false);
+    if (Pudlica) Pudlica->Kreni();
   }
 };
 
@@ -588,11 +590,12 @@ void BuildJumpScene(Engine& e) {
   GameObject* nagib = ui::Sprite(uputstvo, "UputstvoTelefon", kArt + "tilt.svg", {0, 0.35f},
                                  {1.9f, 1.3f}, 21, "Default");
   ui::PlayClip(nagib, kAnim, "nagib");
+  // Dark on the light card, like every text on a card.
   TextRenderer* uputstvoTekst =
-      ui::Label(uputstvo, "UputstvoTekst", "Tap to start", {0, -0.75f}, 0.45f, 22);
+      ui::Label(uputstvo, "UputstvoTekst", "Tap to start", {0, -0.75f}, 0.45f, 22, ui::kInk, 0);
   uputstvoTekst->sortingLayer = "Default";
   Uklopi(uputstvoTekst, 3.7f, 0.62f);
-  uputstvo->AddComponent<SkloniUputstvo>()->Pudlica = pudlaObj;
+  uputstvo->AddComponent<SkloniUputstvo>()->Pudlica = pudla;
   uputstvo->SetActive(false);
   tutorijal->AddComponent<TutorijalJump>()->Uputstvo = uputstvo;
   tutorijal->SetActive(false);

@@ -137,7 +137,7 @@ void Pudla::OnApplicationPause(bool paused) {
 }
 
 void Pudla::FixedUpdate() {
-  if (poginuoJeSkroz) return;
+  if (poginuoJeSkroz || CekaPocetak) return;
   GameObject* go = gameObject();
   Rigidbody* rb = Telo();
   if (!Mrtav) {
@@ -516,6 +516,21 @@ void Pudla::Odpauziraj() {
   Mrtav = false;
   if (Collider* c = Kutija()) c->SetEnabled(true);
   if (Rigidbody* rb = Telo()) rb->SetVelocity(BrzinaVel);
+}
+
+void Pudla::Sacekaj() {
+  CekaPocetak = true;
+  if (Rigidbody* rb = Telo()) {
+    rb->SetVelocity({0, 0, 0});
+    rb->SetKinematic(true);
+  }
+}
+
+void Pudla::Kreni() {
+  if (!CekaPocetak) return;
+  CekaPocetak = false;
+  if (Rigidbody* rb = Telo(); rb && !poginuoJeSkroz) rb->SetKinematic(false);
+  PocetnoVreme = static_cast<float>(E().time);  // the run's play time starts now
 }
 
 void Pudla::Ozivi() {

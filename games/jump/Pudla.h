@@ -101,6 +101,11 @@ class Pudla : public Behaviour {
 
   void Pauziraj();
   void Odpauziraj();
+  // The run waits (the first-run hint shows): the jumper hangs still, steers nowhere and asks
+  // the generator for nothing, until Kreni starts the run.
+  void Sacekaj();
+  void Kreni();
+  bool CekaPocetak = false;
   void Ozivi();
   void PovecajPoene(int n);
   void PustiPozadinsku(int n);

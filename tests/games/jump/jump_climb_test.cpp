@@ -38,6 +38,8 @@ TEST_P(JumpUIgri, FromTheListTheScriptedPlayerClimbsPast150AndTheBestReachesTheL
   // The very first run: the instruction with its own field; the player climbs from it.
   jumptest::Igrac igrac(g);
   EXPECT_TRUE(Active(g, "Tutorijal"));
+  g.Tap(360, 1000);  // the hint waits for a tap
+  g.RunFrames(1);
   igrac.Igraj(50, [&] { return igrac.y() > 152; });
   EXPECT_GT(igrac.y(), 150) << "seed " << GetParam();
   EXPECT_FALSE(igrac.p().poginuoJeSkroz);

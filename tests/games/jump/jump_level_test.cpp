@@ -88,7 +88,25 @@ TEST(JumpFirstRun, TheInstructionWithItsOwnFieldAndNoStartingField) {
   EXPECT_TRUE(igra.Prikazan("UputstvoNagib"));
   EXPECT_EQ(Store::GetString(keys::JumpTutorijal), "aaa");
   EXPECT_EQ(Aktivnih(igra.g.engine().FindIncludingInactive("Obicne")), 0);
-  // The instruction's own platforms carry the jumper: it is still alive and bouncing later.
+  // The hint's text is dark on its light card.
+  auto* tekst =
+      igra.g.engine().FindIncludingInactive("UputstvoTekst")->GetComponent<TextRenderer>();
+  EXPECT_LT(tekst->color.r + tekst->color.g + tekst->color.b, 0.9f) << "a light text";
+  EXPECT_EQ(tekst->outlineWidth, 0) << "an outlined text on the card";
+  // The run waits for the hint: however the device tilts, the jumper hangs where it started and
+  // scores nothing.
+  const Vec3 start = igra.pudlaObj().position();
+  igra.g.engine().input.Tilt(0.8f);
+  igra.g.RunSeconds(3);
+  igra.g.engine().input.Tilt(0);
+  EXPECT_EQ(igra.pudlaObj().position(), start);
+  EXPECT_EQ(Pudla::PoeniBroj, 0);
+  EXPECT_TRUE(igra.Prikazan("UputstvoNagib"));
+  // A tap takes the hint away and the run starts: the instruction's own platforms carry the
+  // jumper, which is still alive and bouncing later.
+  igra.g.Tap(360, 1000);
+  igra.g.RunFrames(2);
+  EXPECT_FALSE(igra.Prikazan("UputstvoNagib"));
   igra.g.RunSeconds(3);
   EXPECT_FALSE(igra.p().poginuoJeSkroz);
   EXPECT_GT(igra.p().PozicijaPrethodnaPlatforma, -10);
