@@ -345,7 +345,8 @@ void BuildSpikesScene(Engine& e) {
 
   // ---- overlay: the pause button
   GameObject* hud = e.CreateObject("HUD", camObj);
-  ui::RoundButton(hud, "PauzaDugme", "blue", "pause", {-1.95f, 4.45f}, 0.85f, 14);
+  // In the room's top-left corner, clear of the top row's tips and of the left wall's spikes.
+  ui::RoundButton(hud, "PauzaDugme", "blue", "pause", {-1.2f, kVrhY - 0.52f - kKameraY}, 0.85f, 14);
 
   // ---- the shared screens (the pause screen before the character: see KontrolaRibe)
   PauseScreen pauza = BuildPauseScreen(e, {.parent = camObj, .hud = hud});
