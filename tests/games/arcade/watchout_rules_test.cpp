@@ -349,3 +349,32 @@ INSTANTIATE_TEST_SUITE_P(Rates, WatchRefreshRate, ::testing::Values(30, 60, 120)
 
 }  // namespace
 }  // namespace vurble
+
+namespace vurble {
+namespace {
+
+// The pause button's corner is free of the sun (the day's sky) and of the moon (the night's):
+// under the button, hidden for the picture, there is no yellow of either.
+TEST(WatchPause, ThePauseButtonIsClearOfTheSunAndTheMoon) {
+  watchtest::Igra t;
+  t.Pocni();
+  const testkit::ScreenBox dugme = t.g.DrawnBox("PauzaDugme");
+  ASSERT_TRUE(dugme.drawn);
+  const int m = 8;
+  t.Obj("HUD")->SetActive(false);
+  t.g.RunFrames(1);
+  const testkit::Picture dan = t.g.Screenshot("watch_under_the_pause_button_day");
+  EXPECT_LT(dan.ShareIn(dugme.x - m, dugme.y - m, dugme.w + 2 * m, dugme.h + 2 * m, 0xFFD23F, 30),
+            0.001)
+      << "the sun is under the pause button";
+  t.Obj("PrvaPozadina")->SetActive(false);
+  t.Obj("DrugaPozadina")->SetActive(true);
+  t.g.RunFrames(1);
+  const testkit::Picture noc = t.g.Screenshot("watch_under_the_pause_button_night");
+  EXPECT_LT(noc.ShareIn(dugme.x - m, dugme.y - m, dugme.w + 2 * m, dugme.h + 2 * m, 0xFFE066, 30),
+            0.001)
+      << "the moon is under the pause button";
+}
+
+}  // namespace
+}  // namespace vurble
