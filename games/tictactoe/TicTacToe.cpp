@@ -181,6 +181,12 @@ void Manager::Update() {
   }
 }
 
+void Manager::LateUpdate() {
+  const bool traje = !KrajIgre && !(Poruka && Poruka->activeSelf());
+  Prikazi(NaPotezuX, traje && !BotRazmislja());
+  Prikazi(NaPotezuO, traje && BotRazmislja());
+}
+
 void Manager::Izaberi(int tez) {
   if (tez < 1 || tez > 4) {
     Log::Error("Manager, no difficulty " + std::to_string(tez) + "; staying at " +

@@ -185,6 +185,14 @@ Gornji GornjiSingle(GameObject* ekran) {
     g.tekstovi[static_cast<size_t>(i)] = t;
   }
   g.rezultati = Rezultati(g.root, "Single");
+  // Whose turn it is: a ring behind the mark of the side to move, on its score plate (the
+  // player's X, the bot's O while it thinks).
+  GameObject* tabla = g.root->Find("SingleRezultati");
+  g.znakX = Slika(tabla, "NaPotezuX", "turn.svg", {-1.75f - 0.42f, 0.04f}, {0.76f, 0.76f}, 11);
+  g.znakO = Slika(tabla, "NaPotezuO", "turn.svg", {1.75f - 0.42f, 0.04f}, {0.76f, 0.76f}, 11);
+  for (const char* znak : {"SingleZnak0", "SingleZnak1"})
+    tabla->Find(znak)->GetComponent<SpriteRenderer>()->sortingOrder = 12;
+  g.znakO->SetActive(false);
   Dugme(g.root, "2PL", "purple", "icon_2p.svg", {2.2f, 1.15f}, 0.9f, 14);
   return g;
 }
@@ -415,6 +423,8 @@ void BuildTicTacToeScene(Engine& e) {
   m->PorukaY = t1.znakO;
   for (size_t i = 0; i < 3; ++i) m->Rezultati[i] = single.rezultati[i];
   m->GornjiSingle = single.root;
+  m->NaPotezuX = single.znakX;
+  m->NaPotezuO = single.znakO;
   m->GornjiMulti = multi.root;
   m->Obelezi = single.obelezi;
   for (size_t i = 0; i < 4; ++i) m->Tezine[i] = single.tezine[i];
