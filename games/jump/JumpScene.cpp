@@ -50,7 +50,9 @@ class SkloniUputstvo : public Behaviour {
     if (Pudlica) Pudlica->Sacekaj();
   }
   void Update() override {
-    if (!Input::GetMouseButtonDown(0)) return;
+    // A press on the pause screen, or on the pause button, is not the tap the hint waits for.
+    if (!Input::GetMouseButtonDown(0) || Pudla::Mrtav) return;
+    if (RaycastFunct(Camera::main(), Input::mousePosition().xy(), 30) == "PauzaDugme") return;
     gameObject()->SetActive(false);
     if (Pudlica) Pudlica->Kreni();
   }

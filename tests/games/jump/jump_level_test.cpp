@@ -102,6 +102,17 @@ TEST(JumpFirstRun, TheInstructionWithItsOwnFieldAndNoStartingField) {
   EXPECT_EQ(igra.pudlaObj().position(), start);
   EXPECT_EQ(Pudla::PoeniBroj, 0);
   EXPECT_TRUE(igra.Prikazan("UputstvoNagib"));
+  // The pause button pauses and Resume comes back to the hint: neither press is the tap it waits
+  // for.
+  igra.g.TapObject("PauzaDugme");
+  igra.g.RunFrames(2);
+  ASSERT_TRUE(igra.Prikazan("PauzaMeni"));
+  igra.g.TapObject("Resume");
+  igra.g.RunFrames(2);
+  EXPECT_FALSE(igra.Prikazan("PauzaMeni"));
+  EXPECT_TRUE(igra.Prikazan("UputstvoNagib"));
+  igra.g.RunSeconds(1);
+  EXPECT_EQ(igra.pudlaObj().position(), start);
   // A tap takes the hint away and the run starts: the instruction's own platforms carry the
   // jumper, which is still alive and bouncing later.
   igra.g.Tap(360, 1000);
