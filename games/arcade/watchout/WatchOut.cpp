@@ -213,6 +213,12 @@ void ObjasnjenjeWatch::Update() {
 
 void ObjasnjenjeWatch::LateUpdate() {
   pauzaBilaOtvorena_ = Prikazan(PauzaEkran);
+  // The panel of this step gives way to the pause screen (its texts would show through it) and
+  // comes back with Resume.
+  const Ref<GameObject>* panel[] = {&Sredina, &Desno, &Levo, &Tap};
+  if (stanje >= 0 && stanje < 4)
+    if (const Ref<GameObject>& p = *panel[stanje]; p && p->activeSelf() == pauzaBilaOtvorena_)
+      p->SetActive(!pauzaBilaOtvorena_);
 }
 
 void ObjasnjenjeWatch::Dalje() {
