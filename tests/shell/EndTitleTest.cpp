@@ -40,6 +40,18 @@ TEST(EndTitle, OneSpellingInEveryGameAndEveryLanguage) {
       EXPECT_FALSE(t.empty());
       naslovi.insert(t);
       koji += " [" + std::to_string(scena) + ": " + t + "]";
+      // The two games whose own loaders fill the title, in three scripts: drawn, on the banner.
+      const std::string j = jezik;
+      if ((scena == scene::Jump || scena == scene::WatchOut) &&
+          (j == "Engleski" || j == "Arapski" || j == "Tajlandski")) {
+        // As at the end of a run: the explanation of Watch out is gone by then.
+        if (GameObject* o = g.engine().FindIncludingInactive("ObjasnjenjeWatch"))
+          o->SetActive(false);
+        g.engine().FindIncludingInactive("KrajIgrice")->SetActive(true);
+        g.RunFrames(2);
+        g.ExpectDrawn(g.Screenshot("end_title_" + std::to_string(scena) + "_" + j),
+                      {"KrajNaslov", "KrajPanel"});
+      }
     }
     EXPECT_EQ(naslovi.size(), 1u) << koji;
   }
