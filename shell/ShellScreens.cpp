@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "localization/SceneKit.h"
 #include "localization/TextFile.h"
 #include "localization/UklopiTekst.h"
 #include "localization/XMLParser.h"
@@ -30,80 +31,58 @@ GameObject* Sprite(GameObject* parent, const std::string& name, const std::strin
 
 SpriteRenderer* Picture(GameObject* parent, const std::string& name, const std::string& picture,
                         Vec3 pos, Vec2 size, const std::string& layer, int order, Vec2 pivot) {
-  GameObject* g = Engine::Get().CreateObject(name, parent);
-  g->localPosition = pos;
-  auto* s = g->AddComponent<SpriteRenderer>(picture);
-  s->size = size;
-  s->pivot = pivot;
-  s->sortingLayer = layer;
-  s->sortingOrder = order;
-  return s;
+  return kit::Picture(parent, {.name = name,
+                               .picture = picture,
+                               .pos = pos,
+                               .size = size,
+                               .pivot = pivot,
+                               .layer = layer,
+                               .order = order});
 }
 
 Camera* MainCamera(Engine& e, Vec3 pos, float size, Color background) {
-  GameObject* g = e.CreateObject("Main Camera");
-  g->tag = "MainCamera";
-  g->localPosition = pos;
-  auto* cam = g->AddComponent<Camera>();
-  cam->orthographicSize = size;
-  cam->backgroundColor = background;
-  return cam;
+  return kit::MainCamera(e, pos, size, background);
 }
 
 Animation* PlayClip(GameObject* go, const std::string& clips, const std::string& clip) {
-  auto* a = go->AddComponent<Animation>();
-  a->AddClipsFrom(clips);
-  a->clip = clip;
-  a->playAutomatically = true;
-  return a;
+  return kit::PlayClip(go, clips, clip);
 }
 
 AudioSource* Sound(GameObject* parent, const std::string& name, const std::string& sound,
                    float volume) {
-  GameObject* g = Engine::Get().CreateObject(name, parent);
-  return g->AddComponent<AudioSource>(SoundBank::Get(sound), false, volume);
+  return kit::Sound(parent, {.name = name, .sound = sound, .volume = volume});
 }
 
 GameObject* RoundButton(GameObject* parent, const std::string& name, const std::string& base,
                         const std::string& icon, Vec2 pos, float diameter, int order) {
-  GameObject* b = Engine::Get().CreateObject(name, parent);
-  b->localPosition = {pos.x, pos.y, 0};
-  Sprite(b, name + "Osnova", "ui/base_round_" + base + ".svg", {0, 0}, {diameter, diameter}, order);
-  if (!icon.empty())
-    Sprite(b, name + "Ikona", "ui/icon_" + icon + ".svg", {0, diameter * 0.03f},
-           {diameter * 0.78f, diameter * 0.78f}, order + 1);
-  Collider::Circle(b, diameter * 0.47f);
-  AddButtonAnimation(b);
-  return b;
+  return kit::Button(parent, {.name = name,
+                              .colour = base,
+                              .icon = icon,
+                              .pos = {pos.x, pos.y, 0},
+                              .size = diameter,
+                              .order = order});
 }
 
 GameObject* PillButton(GameObject* parent, const std::string& name, const std::string& base,
                        const std::string& icon, Vec2 pos, float width, int order) {
-  GameObject* b = Engine::Get().CreateObject(name, parent);
-  b->localPosition = {pos.x, pos.y, 0};
-  const float h = width * 180.f / 440.f;
-  Sprite(b, name + "Osnova", "ui/base_pill_" + base + ".svg", {0, 0}, {width, h}, order);
-  if (!icon.empty())
-    Sprite(b, name + "Ikona", "ui/icon_" + icon + ".svg", {0, h * 0.06f}, {h * 0.95f, h * 0.95f},
-           order + 1);
-  Collider::Box(b, {width * 0.96f, h * 0.86f});
-  AddButtonAnimation(b);
-  return b;
+  return kit::Button(parent, {.name = name,
+                              .shape = kit::ButtonShape::Pill,
+                              .colour = base,
+                              .icon = icon,
+                              .pos = {pos.x, pos.y, 0},
+                              .size = width,
+                              .order = order});
 }
 
 TextRenderer* Label(GameObject* parent, const std::string& name, const std::string& text, Vec2 pos,
                     float size, int order, Color color, float outline) {
-  GameObject* g = Engine::Get().CreateObject(name, parent);
-  g->localPosition = {pos.x, pos.y, 0};
-  auto* t = g->AddComponent<TextRenderer>(text);
-  t->font = Font::Get("NotoSansBold");
-  t->size = size;
-  t->color = color;
-  t->outlineWidth = outline;
-  t->outlineColor = kInk;
-  t->sortingLayer = kTextLayer;
-  t->sortingOrder = order;
-  return t;
+  return kit::Text(parent, {.name = name,
+                            .text = text,
+                            .pos = {pos.x, pos.y, 0},
+                            .size = size,
+                            .color = color,
+                            .outline = outline,
+                            .order = order});
 }
 
 }  // namespace ui
