@@ -1,20 +1,15 @@
 #include "services/notifications/LocalNotifications.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/core/SystemUi.h"
 #include "platform/render/Text.h"
 #include "services/common/DeviceClock.h"
 #include "services/common/LocalDatabase.h"
 #include "services/common/ServiceUi.h"
-
-extern char** environ;
 
 namespace vurble::localnotif {
 
@@ -83,21 +78,6 @@ GameObject* BuildBanner(Engine& e, const Notification& n) {
   if (ws.x > maxW) body->localScale = {maxW / ws.x, maxW / ws.x, 1};
   root->localPosition = {kOverlayX, OverlayCamera()->orthographicSize + 2.f, 0};
   return root;
-}
-
-bool FindOnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  if (!path) return false;
-  std::string p = path;
-  size_t start = 0;
-  while (start <= p.size()) {
-    size_t end = p.find(':', start);
-    if (end == std::string::npos) end = p.size();
-    const std::string dir = p.substr(start, end - start);
-    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-    start = end + 1;
-  }
-  return false;
 }
 
 }  // namespace
@@ -262,19 +242,8 @@ void LocalNotificationService::ShowBanner(const Notification& n) {
 
 void LocalNotificationService::DesktopNotification(const Notification& n) {
   if (engine_.headless) return;
-  if (!std::getenv("DBUS_SESSION_BUS_ADDRESS") || !FindOnPath("notify-send")) return;
-  // The texts go as separate arguments to the program itself; no shell is involved.
-  std::vector<std::string> args = {"notify-send", "--app-name=Vurble", "--", n.title, n.text};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "notify-send", nullptr, nullptr, argv.data(), environ) != 0) {
-    Log::Warning("LocalNotifications, the desktop notification could not be sent");
-    return;
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
+  if (!SystemUi::Notify(n.title, n.text))
+    Log::Info("LocalNotifications, no notification can be shown here: " + n.title);
 }
 
 }  // namespace vurble::localnotif
