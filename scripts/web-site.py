@@ -37,7 +37,7 @@ def render_icons(site):
                 page = os.path.join(profile, "icon.html")
                 with open(page, "w") as f:
                     f.write('<html><body style="margin:0"><img src="file://%s" width="%d" '
-                            'height="%d"></body></html>' % (os.path.join(site, "icon.svg"),
+                            'height="%d"></body></html>' % (os.path.abspath(os.path.join(site, "icon.svg")),
                                                              size, size))
                 out = os.path.join(site, "icon-%d.png" % size)
                 args = [chromium, "--headless", "--disable-gpu", "--disable-quic",
@@ -89,7 +89,8 @@ def main():
     version = digest.hexdigest()[:16]
     with open(os.path.join(site, "files.json"), "w") as f:
         json.dump({"version": version, "variants": variants, "sizes": sizes}, f, indent=1)
-    precache = ["./"] + [f for f in files] + ["files.json"]
+    # Everything but the worker itself, once each (the cache takes no request twice).
+    precache = ["./"] + sorted(set(files + ["files.json"]) - {"sw.js"})
     with open(os.path.join(ROOT, "platform", "web", "page", "sw.js")) as f:
         sw = f.read()
     sw = sw.replace("@VERSION@", version).replace("@PRECACHE@", json.dumps(precache))

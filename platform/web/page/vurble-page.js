@@ -299,7 +299,17 @@
     page.screen = screenW + 'x' + screenH;
     const lang = (navigator.language || 'en').slice(0, 2).toLowerCase();
     const args = ['--data-dir', DATA_DIR, '--screen', page.screen, '--device-language', lang];
-    for (const extra of params.getAll('arg')) args.push(extra);
+    // Development and test aids (a script of timed commands, more flags) only on a page served
+    // from this machine: a link can never make a player's game act on its own.
+    let scriptText = null;
+    if (['127.0.0.1', 'localhost', '[::1]'].includes(location.hostname)) {
+      for (const extra of params.getAll('arg')) args.push(extra);
+      const script = params.get('script');
+      if (script && new URL(script, location.href).origin === location.origin) {
+        scriptText = await (await fetch(script, {cache: 'no-store'})).text();
+        args.push('--script', '/tmp/vurble.script');
+      }
+    }
 
     const wasmUrl = variant + '/vurble.wasm', dataUrl = 'vurble.data';
     const total = (files.sizes[wasmUrl] || 0) + (files.sizes[dataUrl] || 0);
@@ -328,11 +338,12 @@
       wasmBinary: wasm,
       getPreloadedPackage: (name) => (name.endsWith('vurble.data') ? data : null),
       locateFile: (path) => (path.endsWith('.data') ? dataUrl : variant + '/' + path),
-      mainScriptUrlOrBlob: variant + '/vurble.js',
+      mainScriptUrlOrBlob: new URL(variant + '/vurble.js', location.href).href,
       print: log,
       printErr: log,
       preRun: [() => {
         const FS = Module.FS;
+        if (scriptText !== null) FS.writeFile('/tmp/vurble.script', scriptText);
         FS.mkdir(DATA_DIR);
         FS.mount(Module.IDBFS, {}, DATA_DIR);
         // Whatever changes a file of the data folder marks it for saving.
