@@ -10,6 +10,8 @@ if(VURBLE_WEB_THREADS)
   add_compile_options(-pthread)
   add_link_options(-pthread)
 endif()
+# WebAssembly's SIMD carries the compositor's SSE2 rows (every browser a phone has runs it).
+add_compile_options(-msimd128 -msse2)
 # The standard library here has only the earlier coroutine support (platform/core/Coroutine.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 

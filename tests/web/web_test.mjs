@@ -386,7 +386,7 @@ async function firstVisit() {
   }
   const m = await tapUntil('AgeConfirmDugme', /GDPR_TAG UserAgeChoosen---> (\d+)/);
   check(+m[1] >= 3, `the age wheel took three touches (age ${m[1]})`);
-  await waitFor(/web: data saved/, 10, m.index);
+  await savedAfter(/GDPR_TAG UserAgeChoosen/, m.index - 1);
   check(true, 'the age was saved to IndexedDB');
 
   // The title, the first launch's advert (when it comes), the tutorial skipped: the room.
@@ -443,26 +443,43 @@ async function openJump() {
   }
   const jump = await tapUntil('2Jump', /scene 6 "Jump" loaded/);
   check(true, 'a touch on a card of the games list opened Jump');
-  return waitFor(/web: data saved/, 10, jump.index);
+  return savedAfter(/brojPaljenjajump \d+/, 0);
+}
+
+// The first save of the data that starts after the log line (a store write that says so).
+async function savedAfter(rx, after) {
+  const w = await waitFor(rx, 10, after);
+  const s = await waitFor(/web: saving #(\d+)/, 10, w.index);
+  return waitFor(new RegExp(`web: data saved #${s[1]}$`), 10, s.index);
 }
 
 async function playJump() {
-  // Tilt steers the jumper.
+  // The back gesture is the back key: Jump pauses (first, while the jumper surely bounces on
+  // the starting platforms); a touch on Resume goes on.
+  const b = mark();
+  await page.goBack({waitUntil: 'commit'}).catch(() => {});
+  const resume = await where('Resume', b, 10);
+  check(page.url().includes('/?script='), 'the back gesture stayed on the page');
+  check(true, 'the back gesture paused Jump');
+  await tap(resume.x, resume.y);
+
+  // Tilt steers the jumper (briefly each way, so that it keeps over its platforms).
   const x0 = (await where('kobeGlavni', mark())).x;
-  await tilt(30);
+  await tilt(25);
   let xs = [];
   let at = mark();
-  for (let i = 0; i < 6; ++i) {
+  for (let i = 0; i < 3; ++i) {
     const w = await where('kobeGlavni', at);
     xs.push(w.x);
     at = w.at;
   }
   const right = Math.max(...xs);
-  check(right > x0 + 20 || Math.min(...xs) < x0 - VIEW.width, `tilting the phone right moved the jumper right (x ${x0.toFixed(0)} -> ${right.toFixed(0)})`);
-  await tilt(-30);
+  // The jumper wraps at the screen's edges: a move across one counts too.
+  check(right > x0 + 20 || Math.min(...xs) < x0 - 585, `tilting the phone right moved the jumper right (x ${x0.toFixed(0)} -> ${right.toFixed(0)})`);
+  await tilt(-25);
   xs = [];
   at = mark();
-  for (let i = 0; i < 6; ++i) {
+  for (let i = 0; i < 3; ++i) {
     const w = await where('kobeGlavni', at);
     xs.push(w.x);
     at = w.at;
@@ -470,13 +487,6 @@ async function playJump() {
   check(Math.min(...xs) < right - 20, `tilting it left moved the jumper back (x ${right.toFixed(0)} -> ${Math.min(...xs).toFixed(0)})`);
   await tilt(0);
   await lookAt('jump', 'Jump');
-
-  // The back gesture is the back key: Jump pauses.
-  const b = mark();
-  await page.goBack({waitUntil: 'commit'}).catch(() => {});
-  await where('Resume', b, 10);
-  check(page.url().includes('/?script='), 'the back gesture stayed on the page');
-  check(true, 'the back gesture paused Jump');
 }
 
 // Closes the browser at once, as a killed app or a dead phone would.

@@ -49,6 +49,7 @@
   // Every write into the data folder marks it; it goes back to IndexedDB at the end of the frame
   // that made it (or within 100 ms when no frame follows), and when the tab is hidden or closed.
   let dirty = false, syncing = false, again = false, timer = 0;
+  let saves = 0;
   function flush(reason) {
     if (timer) clearTimeout(timer);
     timer = 0;
@@ -60,10 +61,12 @@
     dirty = false;
     again = false;
     syncing = true;
+    const n = ++saves;
+    log('web: saving #' + n + ' (' + reason + ')');
     Module.FS.syncfs(false, (err) => {
       syncing = false;
-      if (err) log('web: the data could not be saved: ' + err);
-      else log('web: data saved (' + reason + ')');
+      if (err) log('web: the data could not be saved (#' + n + '): ' + err);
+      else log('web: data saved #' + n);
       if (again || dirty) flush(reason);
     });
   }
@@ -71,9 +74,13 @@
     dirty = true;
     if (!timer) timer = setTimeout(() => flush('timer'), 100);
   }
+  let frames = 0;
   page.frameEnd = () => {
+    ++frames;
     if (dirty) flush('frame');
   };
+  // Frames drawn so far (the benchmark reads them).
+  window.vurbleFrames = () => frames;
 
   // ---------------------------------------------------------------- the game's calls
   page.event = (name) => {
@@ -155,14 +162,13 @@
       call('vurble_web_shake');
     }
   });
-  // The system back gesture or button: a history entry of our own that the game consumes.
+  // The system back gesture or button: a history entry of our own that the game consumes. It is
+  // added at a touch (a browser skips entries a page adds without one), again after each back.
   function armBack() {
     if (!history.state || !history.state.vurble) history.pushState({vurble: 1}, '');
   }
   window.addEventListener('popstate', () => {
-    if (!started) return;
-    call('vurble_web_back');
-    history.pushState({vurble: 1}, '');
+    if (started) call('vurble_web_back');
   });
   // Hidden tab: the game goes to the background, its sound stops, its data is saved.
   function audioContexts() {
@@ -184,9 +190,9 @@
   // the microphone. No microphone, or a refusal, is the same as playing without one.
   let touched = false;
   function firstTouch() {
+    if (started) armBack();
     if (touched) return;
     touched = true;
-    armBack();
     for (const c of audioContexts()) c.resume().catch(() => {});
     for (const E of [window.DeviceOrientationEvent, window.DeviceMotionEvent]) {
       if (E && typeof E.requestPermission === 'function') {
@@ -208,7 +214,9 @@
       call('vurble_web_microphone', 0);
     });
   }
-  for (const type of ['pointerdown', 'touchstart', 'keydown']) {
+  // The events that count as the player's own (a browser allows sound, the microphone and
+  // history entries only from those).
+  for (const type of ['pointerup', 'touchend', 'keydown']) {
     window.addEventListener(type, firstTouch, {capture: true, passive: true});
   }
 
@@ -248,6 +256,20 @@
         });
       });
     });
+  }
+
+  // Without graphics hardware (WebGL drawn by the processor) a 2D canvas shows the game's frames
+  // faster than WebGL does.
+  function softwareGl() {
+    try {
+      const gl = document.createElement('canvas').getContext('webgl');
+      if (!gl) return true;
+      const info = gl.getExtension('WEBGL_debug_renderer_info');
+      const name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+      return /swiftshader|llvmpipe|softpipe|software/i.test(name);
+    } catch (e) {
+      return true;
+    }
   }
 
   // ---------------------------------------------------------------- loading
@@ -343,6 +365,12 @@
       printErr: log,
       preRun: [() => {
         const FS = Module.FS;
+        // A browser tells no user name: the games service's player is "Player".
+        Module.ENV.USER = 'Player';
+        if (softwareGl()) {
+          Module.ENV.SDL_RENDER_DRIVER = 'software';
+          log('web: no graphics hardware; frames go through a 2D canvas');
+        }
         if (scriptText !== null) FS.writeFile('/tmp/vurble.script', scriptText);
         FS.mkdir(DATA_DIR);
         FS.mount(Module.IDBFS, {}, DATA_DIR);
