@@ -16,6 +16,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Text.h"
+#include "services/gamesservice/BestScore.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "shell/Keys.h"
 
@@ -455,15 +456,9 @@ void Pudla::PoginuoSiSkroz() {
   if (Collider* c = Kutija()) c->SetEnabled(false);
   Mrtav = true;
   const int skor = static_cast<int>(PoeniBroj);
-  const int najbolji = Store::GetInt(keys::PoeniBroj, 0);
-  if (najbolji < skor) {
-    E().SendMessage("Komunikacija", "ScorezaJump", skor);
-    Store::SetInt(keys::PoeniBroj, skor);
-    if (HighScoreText) HighScoreText->text = std::to_string(skor);
-  } else {
-    if (HighScoreText) HighScoreText->text = std::to_string(najbolji);
-    E().SendMessage("Komunikacija", "ScorezaJump", najbolji);
-  }
+  // Stored first, then sent: a published best is always one the device keeps.
+  const BestScore b = RecordBestScore(keys::PoeniBroj, skor, {3, "ScorezaJump"}, Publish::Best);
+  if (HighScoreText) HighScoreText->text = std::to_string(b.best);
   SacuvajVrednosti();
   if (ScoreText) ScoreText->text = std::to_string(skor);
   Prikazi(HUD, false);
@@ -475,16 +470,15 @@ void Pudla::PoginuoSiSkroz() {
 void Pudla::SacuvajVrednosti() {
   KrajnjeVreme = static_cast<float>(E().time);
   const float t = KrajnjeVreme - PocetnoVreme;
-  if (t > Store::GetFloat(keys::LongestPlayTime, 0)) Store::SetFloat(keys::LongestPlayTime, t);
-  const int n = Store::GetInt(keys::TotalGamesPlayed, 0);
-  Store::SetInt(keys::TotalGamesPlayed, n + 1);
-  Store::SetFloat(keys::TotalPlayTime, Store::GetFloat(keys::TotalPlayTime, 0) + t);
+  // The records move only forward, counted on from what is stored now.
+  if (t > 0) Store::RaiseFloat(keys::LongestPlayTime, t);
+  const int n = Store::AddInt(keys::TotalGamesPlayed) - 1;  // the games before this one
+  Store::AddFloat(keys::TotalPlayTime, t);
   Store::SetFloat(keys::LastPlayTime, t);
   const float prosek = Store::GetFloat(keys::AverageScore, 0);
   Store::SetFloat(keys::AverageScore,
                   (prosek * static_cast<float>(n) + PoeniBroj) / static_cast<float>(n + 1));
-  const char* kljuc = UbioGaMonster ? keys::JumpedInMonster : keys::MissedPlatform;
-  Store::SetInt(kljuc, Store::GetInt(kljuc, 0) + 1);
+  Store::AddInt(UbioGaMonster ? keys::JumpedInMonster : keys::MissedPlatform);
 }
 
 void Pudla::Pauziraj() {

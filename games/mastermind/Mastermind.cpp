@@ -12,6 +12,7 @@
 #include "platform/core/Store.h"
 #include "platform/render/Animation.h"
 #include "platform/render/Text.h"
+#include "services/gamesservice/BestScore.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "shell/GamesMenu.h"
 #include "shell/GlavniEkran.h"
@@ -280,9 +281,9 @@ Routine Galavana::Pobeda() {
   ZvukBroj(kZvukPobeda);
   poeni = std::min(poeni, kMaxPoeni);
   Store::SetInt(keys::Skor, poeni);
-  const int najbolji = std::max(Store::GetInt(keys::High, 0), poeni);
-  PrikaziPoene(najbolji);
-  E().SendMessage("Komunikacija", "SkorZaMastermind", najbolji);
+  // The streak's total is sent as the best: it is kept as the best first, so that a streak that
+  // ends without a loss (leaving from the won panel's close) leaves no sent best unstored.
+  PrikaziPoene(RecordBestScore(keys::High, poeni, {4, "SkorZaMastermind"}, Publish::Best).best);
 }
 
 Routine Galavana::Poraz() {
@@ -293,13 +294,9 @@ Routine Galavana::Poraz() {
   if (KrajHolder2) KrajHolder2->SetActive(true);
   ZvukBroj(kZvukPoraz);
   poeni = std::min(poeni, kMaxPoeni);
-  if (Store::HasKey(keys::High) && Store::GetInt(keys::High) >= poeni) {
-    PrikaziPoene(Store::GetInt(keys::High));
-  } else {
-    PrikaziPoene(poeni);
-    Store::SetInt(keys::High, poeni);
-    E().SendMessage("Komunikacija", "SkorZaMastermind", poeni);
-  }
+  // The first total ever is the best, 0 too.
+  PrikaziPoene(
+      RecordBestScore(keys::High, poeni, {4, "SkorZaMastermind"}, Publish::NewBest, true).best);
   Store::SetInt(keys::Skor, 0);
 }
 

@@ -251,6 +251,13 @@ void Manager::UcitajStatistiku() {
   PrikaziRezultate();
 }
 
+// One more of a result, overall and at the difficulty, counted on from the stored counts (another
+// copy of the game may have counted since they were read).
+void Manager::Prebroj(int tez, int kolona) {
+  *Brojac(0, kolona) = Store::AddInt(Kljuc(0, kolona));
+  *Brojac(tez, kolona) = Store::AddInt(Kljuc(tez, kolona));
+}
+
 void Manager::SacuvajStatistiku() {
   for (int red = 0; red < 5; ++red)
     for (int k = 0; k < 3; ++k) Store::SetInt(Kljuc(red, k), *Brojac(red, k));
@@ -408,8 +415,7 @@ void Manager::Kraj(int rezultat) {
   if (rezultat == 3) {
     Pusti(zvukPobedioSi);
     PrikaziIshod(*this, rezultat);
-    brojPobedaX = NextCount(brojPobedaX);
-    *Brojac(tez, 0) = NextCount(*Brojac(tez, 0));
+    Prebroj(tez, 0);
     brojPobedaNaTezini = NextCount(brojPobedaNaTezini);
     if (Tezina < 4 && brojPobedaNaTezini >= kPobedaZaSledecu) {
       ++Tezina;
@@ -418,15 +424,12 @@ void Manager::Kraj(int rezultat) {
   } else if (rezultat == 1) {
     Pusti(zvukIzgubioSi);
     PrikaziIshod(*this, rezultat);
-    brojPobedaO = NextCount(brojPobedaO);
-    *Brojac(tez, 1) = NextCount(*Brojac(tez, 1));
+    Prebroj(tez, 1);
   } else {
     PrikaziIshod(*this, rezultat);
-    brojNereseno = NextCount(brojNereseno);
-    *Brojac(tez, 2) = NextCount(*Brojac(tez, 2));
+    Prebroj(tez, 2);
   }
   PrikaziRezultate();
-  SacuvajStatistiku();
   Prikazi(Poruka, true);
 }
 
@@ -562,14 +565,15 @@ void Manager2P::Kraj(int rezultat) {
   if (rezultat == 3 || rezultat == 1) {
     Pusti(zvukPobedio);
     PrikaziIshod(*this, rezultat);
-    int& pobede = rezultat == 3 ? brojPobedaX : brojPobedaO;
-    pobede = NextCount(pobede);
+    if (rezultat == 3)
+      brojPobedaX = Store::AddInt(keys::BrojPobedaXMulti);
+    else
+      brojPobedaO = Store::AddInt(keys::BrojPobedaOMulti);
   } else {
     PrikaziIshod(*this, rezultat);
-    brojNereseno = NextCount(brojNereseno);
+    brojNereseno = Store::AddInt(keys::BrojNeresenoMulti);
   }
   PrikaziRezultate();
-  SacuvajStatistiku();
   Prikazi(Poruka, true);
 }
 

@@ -100,6 +100,7 @@ class Manager : public Behaviour {
   void Resetuj(int tez);
   void NastaviIgru();
   void UcitajStatistiku();
+  void Prebroj(int tez, int kolona);
   void SacuvajStatistiku();
   void ResetujStatistiku();
   void Unesi(int polje, int igrac);

@@ -1,13 +1,14 @@
 #pragma once
-// What the game hands to the system around it. On a desktop: a notification through notify-send
-// where a desktop session has one; a shared file stays where it was saved. In a web page: the
-// browser's Notification API once the player has allowed it; the share sheet where the browser
-// shares files, a download otherwise.
+// What the game hands to the web page around it (the emscripten build): a notification through
+// the browser's Notification API once the player has allowed it (the page logs it otherwise); a
+// shared file to the share sheet where the browser shares files, a download otherwise. Other
+// builds have no page: Notify returns false (the caller uses the desktop's own way) and a
+// shared file stays where it was saved.
 #include <string>
 
 namespace vurble::SystemUi {
 
-// False (nothing shown) when no notification can be shown here.
+// True when the page has taken the notification.
 bool Notify(const std::string& title, const std::string& text);
 // Offers a saved file to the player, named `name`, with a text to share along.
 void OfferFile(const std::string& path, const std::string& name, const std::string& text);

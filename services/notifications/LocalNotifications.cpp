@@ -1,9 +1,12 @@
 #include "services/notifications/LocalNotifications.h"
 
+#include <unistd.h>
+
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/core/HelperPrograms.h"
 #include "platform/core/Log.h"
 #include "platform/core/SystemUi.h"
 #include "platform/render/Text.h"
@@ -14,6 +17,8 @@
 namespace vurble::localnotif {
 
 namespace {
+
+constexpr double kHelperLimit = 5.0;  // seconds the desktop's notification program may take
 
 const char* kSchema =
     "CREATE TABLE IF NOT EXISTS channels (id TEXT PRIMARY KEY, name TEXT, description TEXT,"
@@ -242,8 +247,13 @@ void LocalNotificationService::ShowBanner(const Notification& n) {
 
 void LocalNotificationService::DesktopNotification(const Notification& n) {
   if (engine_.headless) return;
-  if (!SystemUi::Notify(n.title, n.text))
-    Log::Info("LocalNotifications, no notification can be shown here: " + n.title);
+  // A page's own notifications (the web build); a desktop hands them to notify-send.
+  if (SystemUi::Notify(n.title, n.text)) return;
+  if (!std::getenv("DBUS_SESSION_BUS_ADDRESS") || !FindOnPath("notify-send")) return;
+  // Off the main thread, with a time limit: a slow notification daemon never holds up a frame.
+  // The texts go as separate arguments to the program itself; no shell is involved.
+  if (!helpers_) helpers_ = std::make_unique<HelperPrograms>(kHelperLimit);
+  helpers_->Start({"notify-send", "--app-name=Vurble", "--", n.title, n.text});
 }
 
 }  // namespace vurble::localnotif

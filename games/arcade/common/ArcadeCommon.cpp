@@ -13,7 +13,6 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
-#include "services/gamesservice/GPlaySkripta.h"
 #include "services/gamesservice/GamesServiceObjects.h"
 
 namespace vurble::arcade {
@@ -30,14 +29,6 @@ void Pauziraj(const Ref<GameObject>& hud, const Ref<GameObject>& meni) {
   E().timeScale = 0;
   if (hud) hud->SetActive(false);
   if (meni) meni->SetActive(true);
-}
-
-void ObjaviSkor(const std::string& who, int leaderboard, int score) {
-  if (GPlaySkripta::instance)
-    GPlaySkripta::instance->PublishScore(leaderboard, score);
-  else
-    Log::Warning(who + ", the games service is not running: best score " + std::to_string(score) +
-                 " not published");
 }
 
 Glava GlavaLjubimca(GameObject* parent, const std::string& name, Vec3 pos, float scale, int order,

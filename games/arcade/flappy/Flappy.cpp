@@ -15,6 +15,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Text.h"
+#include "services/gamesservice/BestScore.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "shell/Keys.h"
 #include "shell/SystemBridge.h"
@@ -143,11 +144,7 @@ void Kontrola::KrajIgre() {
   StopRoutine("Sat");
   if (KubinCol) KubinCol->SetEnabled(false);
 
-  if (Predjeni > High) {
-    High = Predjeni;
-    Store::SetInt(keys::HighScoreFlappy, High);
-    arcade::ObjaviSkor("Kontrola", kLeaderboard, High);
-  }
+  High = RecordBestScore(keys::HighScoreFlappy, Predjeni, {kLeaderboard}, Publish::NewBest).best;
 
   if (Broj) Broj->text.clear();
   if (HighScoreText) HighScoreText->text = std::to_string(High);

@@ -13,6 +13,7 @@
 #include "platform/core/Store.h"
 #include "platform/render/Animation.h"
 #include "platform/render/Text.h"
+#include "services/gamesservice/BestScore.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "shell/Keys.h"
 #include "shell/SystemBridge.h"
@@ -36,8 +37,7 @@ float fooddrop::Razmak(double e) {
 // ---------------------------------------------------------------- UputstvoDrop
 
 void UputstvoDrop::Start() {
-  FoodStart = Store::GetInt(keys::FoodStart, 0) + 1;
-  Store::SetInt(keys::FoodStart, FoodStart);
+  FoodStart = Store::AddInt(keys::FoodStart);
   if (Odbrojavanje) Odbrojavanje->text.clear();
   if (FoodStart >= kBezUputstva) Pocni();
 }
@@ -198,11 +198,7 @@ void ImpactVocke::Kraj() {
 }
 
 void ImpactVocke::Dead() {
-  if (Score > High) {
-    Store::SetInt(keys::HighScoreVocke, Score);
-    High = Score;
-    arcade::ObjaviSkor("ImpactVocke", kLeaderboard, Score);
-  }
+  High = RecordBestScore(keys::HighScoreVocke, Score, {kLeaderboard}, Publish::NewBest).best;
   if (HighScoreText) HighScoreText->text = std::to_string(High);
   if (ScoreText) ScoreText->text = std::to_string(Score);
   if (HUD) HUD->SetActive(false);

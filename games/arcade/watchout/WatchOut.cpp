@@ -14,6 +14,7 @@
 #include "platform/render/Animation.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "services/gamesservice/BestScore.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "shell/Keys.h"
 
@@ -164,15 +165,10 @@ void KontrolaWatchOut::Poginuo() {
   Pusti(GameOver);
   Kraj = true;
   if (ScoreText) ScoreText->text = std::to_string(broj);
-  const bool ima = Store::HasKey(keys::HighScoreWatch);
-  const int najbolji = Store::GetInt(keys::HighScoreWatch, 0);
-  if (ima && najbolji >= broj) {
-    if (HighscoreText) HighscoreText->text = std::to_string(najbolji);
-  } else {
-    if (HighscoreText) HighscoreText->text = std::to_string(broj);
-    Store::SetInt(keys::HighScoreWatch, broj);
-    arcade::ObjaviSkor("KontrolaWatchOut", kLeaderboard, broj);
-  }
+  // The first score ever is the best, 0 too.
+  const BestScore b =
+      RecordBestScore(keys::HighScoreWatch, broj, {kLeaderboard}, Publish::NewBest, true);
+  if (HighscoreText) HighscoreText->text = std::to_string(b.best);
   StartRoutine("PokaziKraj", PokaziKraj());
 }
 

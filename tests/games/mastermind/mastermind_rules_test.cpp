@@ -110,7 +110,7 @@ TEST(MastermindRules, WinPointsByLineAndTime) {
     ASSERT_TRUE(t.CekajKraj());
     EXPECT_TRUE(t.Prikazan("YouWon"));
     EXPECT_EQ(PoslatiSkorovi(), std::vector<int>{p.poeni});
-    EXPECT_FALSE(Store::HasKey(keys::High)) << "a win does not write the best total";
+    EXPECT_EQ(Store::GetInt(keys::High, -1), p.poeni) << "the sent best is kept as the best";
   }
 }
 
