@@ -43,14 +43,19 @@ const FIRST = `0.5 tap @AgeDownDugme
 11.0 tap 585 1040
 `;
 function toScene(card) {
-  const lines = ['2.0 tap @ContinueDugme', '4.0 tap @AdCloseDugme', '5.0 tap @DugmeDressUp'];
+  // Taps are given again: a card opens only on a tap shorter than 0.15 s, which a slow frame
+  // can outlast; a tap on an object that has gone is only logged.
+  const lines = ['2.0 tap @ContinueDugme', '3.0 tap @ContinueDugme', '4.0 tap @AdCloseDugme',
+                 '5.0 tap @AdCloseDugme', '6.0 tap @DugmeDressUp'];
+  let at = 8.0;
   // The lower cards come into reach when the list is dragged up.
   if (['0iksOks', '4WatchOut', '1Spikes'].includes(card)) {
-    lines.push('6.5 down 585 1800');
-    for (let i = 1; i <= 20; ++i) lines.push(`${(6.5 + i * 0.05).toFixed(2)} move 585 ${1800 - i * 60}`);
-    lines.push('8.0 up 585 600');
+    lines.push('7.5 down 585 1800');
+    for (let i = 1; i <= 20; ++i) lines.push(`${(7.5 + i * 0.05).toFixed(2)} move 585 ${1800 - i * 60}`);
+    lines.push('9.0 up 585 600');
+    at = 10.0;
   }
-  lines.push(`9.0 tap @${card}`);
+  for (let i = 0; i < 10; ++i) lines.push(`${(at + i * 0.6).toFixed(2)} tap @${card}`);
   return lines.join('\n') + '\n';
 }
 
@@ -124,7 +129,8 @@ async function measure(name, script, sceneLine, query) {
   const run = await until(/web: the game is running \((\w+)/, 120);
   const variant = run ? run.match(/\((\w+)/)[1] : '?';
   if (!(await until(sceneLine, 60))) {
-    console.log(`${name.padEnd(12)} ${variant}  not reached`);
+    console.log(`${name.padEnd(12)} ${variant}  not reached; the log's last lines:`);
+    console.log(lines.filter((l) => !/ where |INFO  /.test(l)).slice(-15).join('\n'));
     await page.close();
     return null;
   }

@@ -41,6 +41,9 @@ self.addEventListener('fetch', (event) => {
         return isolated(await cache.match(req, {ignoreSearch: true}));
       }
     }
+    // Only the game's own files are kept; anything else comes from the network as it is.
+    const rel = url.pathname.slice(new URL(self.registration.scope).pathname.length) || './';
+    if (!PRECACHE.includes(rel)) return isolated(await fetch(req));
     let res = await cache.match(req, {ignoreSearch: true});
     if (!res) {
       res = await fetch(req);
