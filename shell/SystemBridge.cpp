@@ -15,6 +15,7 @@
 #include "platform/core/StaticReset.h"
 #include "platform/core/SystemUi.h"
 #include "services/common/DeviceClock.h"
+#include "services/common/ServiceUi.h"
 
 namespace vurble {
 
@@ -59,6 +60,17 @@ bool SystemBridge::OpenURL(const std::string& url) {
   }
   Log::Info("Open URL: " + url);
   return true;
+}
+
+bool SystemBridge::OpenURLWithNote(const std::string& url, int opening, const char* english) {
+  constexpr int kCouldNotOpen = 110;
+  const bool ok = OpenURL(url);
+  if (Engine* e = Engine::TryGet())
+    ShowToast(*e,
+              ok ? InterfaceText(opening, english)
+                 : InterfaceText(kCouldNotOpen, "Could not open the link"),
+              ok ? "services/toast_link.svg" : "services/toast_failed.svg");
+  return ok;
 }
 
 std::string SystemBridge::PicturesDir() {

@@ -17,8 +17,8 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
 #include "services/gamesservice/BestScore.h"
-#include "services/gamesservice/GPlaySkripta.h"
 #include "shell/Keys.h"
+#include "shell/ServiceLinks.h"
 
 namespace vurble {
 
@@ -90,8 +90,7 @@ void KontrolaRibe::Pauziraj() {
 
 void KontrolaRibe::Update() {
   const bool pauza = Prikazan(PauzaMeni) || pauzaBilaOtvorena_;
-  if (Input::GetKeyUp(Key::Back) && !pauza && !KrajIgre && !GPlaySkripta::ReklamaNaEkranu)
-    Pauziraj();
+  if (Input::GetKeyUp(Key::Back) && !pauza && !KrajIgre && !links::ReklamaNaEkranu()) Pauziraj();
 
   const std::string& dugme = tap_.Read(Camera::main());
   if (pauza) return;
