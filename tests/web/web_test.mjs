@@ -96,8 +96,8 @@ function voiceWav(file) {
 // The game's script: where the objects this test touches are drawn, four times a second; a dump
 // once a second.
 const NAMES = ['AgeDownDugme', 'AgeConfirmDugme', 'ContinueDugme', 'AdCloseDugme', 'SkipDugme',
-               'ObjashnjenjeEkran', 'DugmeMleko', 'DugmeDressUp', '2Jump', '3Food', 'kobeGlavni',
-               'Resume'];
+               'ObjashnjenjeEkran', 'DugmeMleko', 'Stomak', 'DugmeDressUp', '2Jump', '3Food',
+               'kobeGlavni', 'Resume'];
 function gameScript() {
   const lines = [];
   for (let t = 0.5; t < 240; t = Math.round((t + 0.25) * 100) / 100) {
@@ -419,8 +419,19 @@ async function firstVisit() {
   check(trigger === 'Mleko', `a shake of the phone made the pet drink (trigger ${trigger})`);
 
   // The microphone hears the voice: the pet listens, records and plays it back.
+  // It listens when a reaction has ended; should a cycle not come, a touch on the pet gives it
+  // another reaction to end.
   await waitFor(/web: microphone allowed/, 30);
-  const heard = await waitFor(/MicControlC, replay of ([\d.]+) s/, 90, before);
+  let heard = null;
+  for (let i = 0; i < 3 && !heard; ++i) {
+    try {
+      heard = await waitFor(/MicControlC, replay of ([\d.]+) s/, 40, before);
+    } catch (e) {
+      if (!(e instanceof Failed) || i === 2) throw e;
+      const pet = await where('Stomak', mark());
+      await tap(pet.x, pet.y);
+    }
+  }
   check(parseFloat(heard[1]) > 0.3, `the pet repeated what the microphone heard (${heard[1]} s)`);
 
   const saved = await openJump();
