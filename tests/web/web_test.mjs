@@ -585,6 +585,13 @@ try {
   server.close();
   console.log(`web test: ${((Date.now() - startedAt) / 1000).toFixed(1)} s, ${errors.length} failed checks` +
               (errors.length ? `; screenshots in ${work}` : ''));
-  if (!errors.length && !process.env.VURBLE_WEB_SHOTS) fs.rmSync(work, {recursive: true, force: true});
+  if (!errors.length && !process.env.VURBLE_WEB_SHOTS) {
+    // A killed browser's helper processes may still be writing into the profile for a moment.
+    try {
+      fs.rmSync(work, {recursive: true, force: true, maxRetries: 20, retryDelay: 250});
+    } catch (e) {
+      console.log(`web test: could not remove ${work} (${e.code}); left behind`);
+    }
+  }
   process.exit(code);
 }
