@@ -408,7 +408,6 @@ int Child(const std::string& scenario, const std::string& dataDir, double spawnM
   }
   p.Watch("start");
   p.Frame();
-  if (gFirstPresentMs > 0) Play::Report("start.first", gFirstPresentMs - spawnMs);
   if (scenario == "start") {
     p.Seconds(1.5);
   } else if (scenario == "room") {
@@ -476,6 +475,7 @@ int Child(const std::string& scenario, const std::string& dataDir, double spawnM
     p.Measure(nullptr);
     Play::Report(std::string(game->name) + ".play", play);
   }
+  if (gFirstPresentMs > 0) Play::Report("start.first", gFirstPresentMs - spawnMs);
   rusage ru;
   getrusage(RUSAGE_SELF, &ru);
   Play::Report("peak", ru.ru_maxrss / 1024.0);
