@@ -1,6 +1,8 @@
 // The folders of the game form layers: every `#include "..."` between two folders goes one way
-// only, at every depth (top-level folders, and their subfolders), and the engine in platform/
-// includes nothing of the game.
+// only, at every depth (top-level folders, and their subfolders), each top-level folder includes
+// only the layers below it (platform < localization < services < shell < room, games < app), and
+// siblings never include each other: the room and the games, or two games (a folder named
+// "common" is the shared ground of its siblings).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,6 +150,59 @@ std::string PlatformReport(const std::vector<Include>& includes) {
   return report;
 }
 
+// The declared order of the top-level folders: a folder may include only folders of a lower rank.
+// The room and the games share a rank: siblings, neither includes the other.
+const std::map<std::string, int> kLayerRank = {
+    {"platform", 0}, {"localization", 1}, {"services", 2}, {"shell", 3},
+    {"room", 4},     {"games", 4},        {"app", 5}};
+
+// The folder of `file` that is a child of `parent` ("games/jump" for games/jump/a/B.h under
+// "games"), empty when the file is not below it.
+std::string ChildOf(const std::string& parent, const std::string& file) {
+  const std::string prefix = parent + "/";
+  if (!file.starts_with(prefix)) return "";
+  const std::string rest = file.substr(prefix.size());
+  const size_t slash = rest.find('/');
+  return slash == std::string::npos ? "" : prefix + rest.substr(0, slash);
+}
+
+// Includes against the declared order: a top-level folder including one of its own rank or
+// above, and, below games/ at any depth, a folder including a sibling that is not "common".
+std::string LayerReport(const std::vector<Include>& includes) {
+  std::string report;
+  std::set<std::string> seen;
+  auto add = [&](const std::string& what, const Include& inc) {
+    const std::string line = what + ": " + inc.from + " includes " + inc.to + "\n";
+    if (seen.insert(line).second) report += line;
+  };
+  for (const auto& inc : includes) {
+    const std::string a = Truncate(Folder(inc.from), 1), b = Truncate(Folder(inc.to), 1);
+    if (a != b) {
+      const auto ra = kLayerRank.find(a), rb = kLayerRank.find(b);
+      if (ra != kLayerRank.end() && rb != kLayerRank.end() && rb->second >= ra->second)
+        add(rb->second == ra->second ? "siblings include each other (" + a + ", " + b + ")"
+                                     : a + " includes a layer above it (" + b + ")",
+            inc);
+      continue;
+    }
+    if (a != "games") continue;
+    // Walk down the common path; the first folders where the two files part are siblings.
+    std::string parent = a;
+    for (;;) {
+      const std::string ca = ChildOf(parent, inc.from), cb = ChildOf(parent, inc.to);
+      if (ca.empty() || cb.empty()) break;
+      if (ca == cb) {
+        parent = ca;
+        continue;
+      }
+      if (!cb.ends_with("/common"))
+        add("siblings include each other (" + ca + ", " + cb + ")", inc);
+      break;
+    }
+  }
+  return report;
+}
+
 fs::path Root() {
   const char* r = std::getenv("VURBLE_ROOT");
   return r && *r ? fs::path(r) : fs::path(VURBLE_SOURCE_ROOT);
@@ -184,6 +239,46 @@ TEST(IncludeGraph, NoIncludeCycleBetweenFolders) {
 TEST(IncludeGraph, PlatformIncludesNoGameCode) {
   const std::string report = PlatformReport(ReadIncludes(Root()));
   EXPECT_TRUE(report.empty()) << report;
+}
+
+TEST(IncludeGraph, FoldersIncludeOnlyTheLayersBelowThem) {
+  const std::string report = LayerReport(ReadIncludes(Root()));
+  EXPECT_TRUE(report.empty()) << report;
+}
+
+TEST(IncludeGraph, FindsIncludesAgainstTheDeclaredOrder) {
+  struct Case {
+    const char* what;
+    std::string from, to;  // an include planted from one file to another
+    std::string expected;  // the report's line; empty: allowed
+  };
+  const std::vector<Case> cases = {
+      {"the room including a game", "room/A.cpp", "games/jump/B.h",
+       "siblings include each other (room, games): room/A.cpp includes games/jump/B.h\n"},
+      {"a game including the room", "games/spikes/A.cpp", "room/B.h",
+       "siblings include each other (games, room): games/spikes/A.cpp includes room/B.h\n"},
+      {"two games", "games/jump/A.cpp", "games/spikes/B.h",
+       "siblings include each other (games/jump, games/spikes): games/jump/A.cpp includes "
+       "games/spikes/B.h\n"},
+      {"two games of one folder", "games/arcade/flappy/A.cpp", "games/arcade/watchout/B.h",
+       "siblings include each other (games/arcade/flappy, games/arcade/watchout): "
+       "games/arcade/flappy/A.cpp includes games/arcade/watchout/B.h\n"},
+      {"the services including the shell", "services/ads/A.cpp", "shell/B.h",
+       "services includes a layer above it (shell): services/ads/A.cpp includes shell/B.h\n"},
+      {"localization including the services", "localization/A.cpp", "services/common/B.h",
+       "localization includes a layer above it (services): localization/A.cpp includes "
+       "services/common/B.h\n"},
+      {"a game including its folder's common ground", "games/arcade/flappy/A.cpp",
+       "games/arcade/common/B.h", ""},
+      {"a game including the shell", "games/jump/A.cpp", "shell/B.h", ""},
+      {"the app including a game and the room", "app/A.cpp", "games/jump/B.h", ""},
+  };
+  for (const auto& c : cases) {
+    FakeTree t;
+    t.Write(c.from, "#include \"" + c.to + "\"\n");
+    t.Write(c.to, "");
+    EXPECT_EQ(LayerReport(ReadIncludes(t.root)), c.expected) << c.what;
+  }
 }
 
 TEST(IncludeGraph, FindsCyclesAtEveryDepthWithTheirPath) {

@@ -297,6 +297,59 @@ TEST_F(Contacts, ScreenControlsInFrontOfThePlayPlaneOrOnTheUiLayerAreNotMet) {
   EXPECT_LT(g.Find("Ball")->position().y, -3);
 }
 
+TEST_F(Contacts, IgnoredLayersPassThroughEachOtherAndMeetAgainWhenAllowed) {
+  constexpr int kBalls = 8, kFloor = 9, kOther = 10, kMagnet = 11, kBones = 12;
+  HeadlessGame g = MakeGame([](Engine& e) {
+    Physics::IgnoreLayerCollision(kBalls, kFloor);
+    // A magnet-like trigger that meets one layer only.
+    for (int l = 0; l < 32; ++l) Physics::IgnoreLayerCollision(kMagnet, l, l != kBones);
+    GameObject* floor = Obj(e, "Floor", {0, -1});
+    floor->layer = kFloor;
+    Collider::Box(floor, {8, 0.5f});
+    GameObject* zone = Obj(e, "Zone", {0, 0.5f});
+    zone->layer = kFloor;
+    Collider::Box(zone, {8, 0.5f}, {}, true);
+    GameObject* magnet = Obj(e, "Magnet", {0, 4});
+    magnet->layer = kMagnet;
+    Collider::Circle(magnet, 1.5f, {}, true);
+    auto ball = [&](const char* name, float x, int layer) {
+      GameObject* b = Obj(e, name, {x, 4});
+      b->layer = layer;
+      b->AddComponent<Rigidbody>();
+      Collider::Circle(b, 0.25f);
+    };
+    ball("Ghost", -2.5f, kBalls);
+    ball("Stone", 2.5f, kOther);
+    ball("Bone", 0.f, kBones);
+  });
+  g.Start();
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(kBalls, kFloor));
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(kFloor, kBalls));
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(kOther, kFloor));
+  g.RunSeconds(1.5);
+  auto logged = [](const std::string& who) {
+    return std::count_if(g_log.begin(), g_log.end(),
+                         [&](const std::string& l) { return l.find(who) != std::string::npos; });
+  };
+  EXPECT_EQ(logged("Ghost"), 0) << "an ignored layer met the floor or the zone: "
+                                << testing::PrintToString(g_log);
+  EXPECT_LT(g.Find("Ghost")->position().y, -2);
+  EXPECT_EQ(Count("Stone.TriggerEnter(Zone)"), 1);
+  EXPECT_EQ(Count("Stone.CollisionEnter(Floor)"), 1);
+  EXPECT_GT(g.Find("Stone")->position().y, -1);
+  EXPECT_EQ(Count("Bone.TriggerEnter(Magnet)"), 1);
+  EXPECT_EQ(Count("Stone.TriggerEnter(Magnet)"), 0);
+  // Allowed again, the layers meet: a new ghost lands on the floor.
+  Physics::IgnoreLayerCollision(kBalls, kFloor, false);
+  GameObject* ghost2 = Obj(Engine::Get(), "Ghost2", {-3.5f, 3});
+  ghost2->layer = kBalls;
+  ghost2->AddComponent<Rigidbody>();
+  Collider::Circle(ghost2, 0.25f);
+  g.RunSeconds(1.5);
+  EXPECT_EQ(Count("Ghost2.CollisionEnter(Floor)"), 1);
+  EXPECT_GT(ghost2->position().y, -1);
+}
+
 // The kind of contact handling the games do: a jumper that bounces off platform-top triggers
 // by setting its velocity, a character kicked back from the walls it hits.
 class Bouncer : public Behaviour {
