@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <malloc.h>
 #endif
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <sched.h>
 #include <sys/mman.h>
 #endif
 #include <atomic>
@@ -22,6 +24,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/core/BlobStore.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -79,8 +82,16 @@ std::set<std::string>& FailedFiles() {
 // A picture that failed is tried again (and reported again) by the next engine.
 [[maybe_unused]] const bool kReset = StaticReset::Add("Canvas", [] { FailedFiles().clear(); });
 
-const std::string* FileBytes(const std::string& file) {
+std::unordered_map<std::string, std::string>& KnownBytes() {
   static std::unordered_map<std::string, std::string> bytes;
+  return bytes;
+}
+// Each engine reads its pictures afresh (no worker of the last one is left to read them).
+[[maybe_unused]] const bool kResetBytes =
+    StaticReset::Add("PictureBytes", [] { KnownBytes().clear(); });
+
+const std::string* FileBytes(const std::string& file) {
+  auto& bytes = KnownBytes();
   auto it = bytes.find(file);
   if (it != bytes.end()) return &it->second;
   std::ifstream in(file, std::ios::binary);
@@ -182,6 +193,116 @@ bool Uniform(const std::string& bytes, uint32_t& colour) {
   return same;
 }
 
+// ---- large pictures in bands
+// A picture of many rows is rasterised as horizontal bands, each an SVG of its own whose
+// viewBox is that band of the picture's, on threads of their own. The bands are cut by the
+// picture's size alone, never by the machine, so a picture comes out the same everywhere.
+constexpr int kBandRows = 320;
+constexpr int kMaxBands = 4;
+
+// The value of an attribute of the root tag [a, b) of `svg`, and where the attribute is.
+bool RootAttribute(const std::string& svg, size_t a, size_t b, const char* name, std::string& value,
+                   size_t& from, size_t& to) {
+  const std::string key = std::string(name) + "=";
+  for (size_t p = svg.find(key, a); p != std::string::npos && p < b; p = svg.find(key, p + 1)) {
+    if (!std::isspace(static_cast<unsigned char>(svg[p - 1]))) continue;
+    const size_t q = p + key.size();
+    if (q >= b || (svg[q] != '"' && svg[q] != '\'')) continue;
+    const size_t e = svg.find(svg[q], q + 1);
+    if (e == std::string::npos || e >= b) return false;
+    value = svg.substr(q + 1, e - q - 1);
+    from = p;
+    to = e + 1;
+    return true;
+  }
+  return false;
+}
+
+// What a band needs of the picture: the root tag and its viewBox, in the picture's own units.
+struct BandFrame {
+  std::string head, tail;  // the file before and after the root tag's attributes to replace
+  float vx = 0, vy = 0, vw = 0, vh = 0;
+};
+bool Bandable(const std::string& svg, Vec2 own, BandFrame& f) {
+  const size_t a = svg.find("<svg");
+  const size_t b = a == std::string::npos ? a : svg.find('>', a);
+  if (b == std::string::npos || own.x <= 0 || own.y <= 0) return false;
+  std::string v;
+  size_t from, to;
+  f.vx = f.vy = 0;
+  f.vw = own.x;
+  f.vh = own.y;
+  if (RootAttribute(svg, a, b, "viewBox", v, from, to)) {
+    std::istringstream in(v);
+    if (!(in >> f.vx >> f.vy >> f.vw >> f.vh) || f.vw <= 0 || f.vh <= 0) return false;
+    // One scale both ways: a band is then the same strip of the picture.
+    if (std::fabs(f.vw / own.x - f.vh / own.y) > 1e-4f * (f.vw / own.x)) return false;
+  }
+  if (RootAttribute(svg, a, b, "preserveAspectRatio", v, from, to)) return false;
+  // The root tag without its size and viewBox; each band writes its own.
+  std::string tag = svg.substr(a, b - a);
+  for (const char* name : {"width", "height", "viewBox"}) {
+    if (RootAttribute(tag, 0, tag.size(), name, v, from, to)) tag.erase(from, to - from);
+  }
+  f.head = svg.substr(0, a) + tag;
+  f.tail = svg.substr(b);
+  return true;
+}
+
+// Rasterises the picture as SDL_image would at rw x rh, in bands; null when the bands do not
+// come out the size they must (the whole picture is rasterised at once then).
+SDL_Surface* LoadSvgInBands(const BandFrame& f, Vec2 own, int rw, int rh) {
+  const float k = std::min(rw / own.x, rh / own.y);  // the rasteriser's own scale
+  const int fw = static_cast<int>(std::ceil(own.x * k)),
+            fh = static_cast<int>(std::ceil(own.y * k));
+  const int bands = std::clamp(fh / kBandRows, 1, kMaxBands);
+  if (bands < 2) return nullptr;
+  const float units = f.vw / own.x;  // viewBox units a picture unit
+  std::vector<SDL_Surface*> parts(static_cast<size_t>(bands), nullptr);
+  auto band = [&](int i) {
+    const int r0 = fh * i / bands, r1 = fh * (i + 1) / bands;
+    char attrs[256];
+    std::snprintf(attrs, sizeof attrs,
+                  " width=\"%.9g\" height=\"%.9g\" viewBox=\"%.9g %.9g %.9g %.9g\" "
+                  "preserveAspectRatio=\"none\"",
+                  double(own.x), double((r1 - r0) / k), double(f.vx), double(f.vy + r0 / k * units),
+                  double(f.vw), double((r1 - r0) / k * units));
+    const std::string svg = f.head + attrs + f.tail;
+    SDL_Surface* s = LoadSvg(svg, fw, r1 - r0);
+    if (s && (s->w != fw || s->h != r1 - r0)) {
+      SDL_FreeSurface(s);
+      s = nullptr;
+    }
+    parts[static_cast<size_t>(i)] = s;
+  };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  for (int i = 0; i < bands; ++i) band(i);
+#else
+  {
+    std::vector<std::thread> others;
+    for (int i = 1; i < bands; ++i) others.emplace_back(band, i);
+    band(0);
+    for (auto& t : others) t.join();
+  }
+#endif
+  SDL_Surface* out = nullptr;
+  if (std::all_of(parts.begin(), parts.end(), [](SDL_Surface* s) { return s != nullptr; }))
+    out = SDL_CreateRGBSurfaceWithFormat(0, fw, fh, 32, parts[0]->format->format);
+  if (out) {
+    for (int i = 0; i < bands; ++i) {
+      SDL_Surface* s = parts[static_cast<size_t>(i)];
+      const int r0 = fh * i / bands;
+      for (int y = 0; y < s->h; ++y)
+        std::memcpy(static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(r0 + y) * out->pitch,
+                    static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                    static_cast<size_t>(fw) * 4);
+    }
+  }
+  for (SDL_Surface* s : parts)
+    if (s) SDL_FreeSurface(s);
+  return out;
+}
+
 Image RasteriseSvg(const std::string& bytes, Vec2 own, int w, int h, std::string& error) {
   uint32_t colour = 0;
   if (static_cast<long>(w) * h >= 256 * 256 && Uniform(bytes, colour)) {
@@ -207,7 +328,10 @@ Image RasteriseSvg(const std::string& bytes, Vec2 own, int w, int h, std::string
     rw0 = std::max(w, static_cast<int>(std::lround(own.x * sc)));
     rh0 = std::max(h, static_cast<int>(std::lround(own.y * sc)));
   }
-  SDL_Surface* s = LoadSvg(bytes, rw0, rh0);
+  SDL_Surface* s = nullptr;
+  BandFrame frame;
+  if (rh0 >= 2 * kBandRows && Bandable(bytes, own, frame)) s = LoadSvgInBands(frame, own, rw0, rh0);
+  if (!s) s = LoadSvg(bytes, rw0, rh0);
   if (s && (s->w != w || s->h != h)) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -227,7 +351,77 @@ Image RasteriseSvg(const std::string& bytes, Vec2 own, int w, int h, std::string
   if (img.w <= 0 || img.h <= 0) error = SDL_GetError();
   return img;
 }
+// ---- rasters kept on disk (BlobStore): a second start rasterises nothing
+// The key names the file, the size, the file's bytes (a changed picture is a new key) and the
+// layout of the stored raster.
+std::string RasterKey(const std::string& file, const std::string& bytes, int w, int h) {
+  char head[96];
+  std::snprintf(head, sizeof head, "raster1|%dx%d|%016llx|", w, h,
+                static_cast<unsigned long long>(Fnv1a(bytes.data(), bytes.size())));
+  return head + file;
+}
+
+std::string EncodeRaster(const Image& img) {
+  const size_t rows = static_cast<size_t>(img.h), n = img.px.size();
+  std::string b(12 + rows * 4 + n * 4, '\0');
+  const uint32_t head[3] = {static_cast<uint32_t>(img.w), static_cast<uint32_t>(img.h),
+                            img.opaque ? 1u : 0u};
+  std::memcpy(b.data(), head, 12);
+  std::memcpy(b.data() + 12, img.spanStart.data(), rows * 2);
+  std::memcpy(b.data() + 12 + rows * 2, img.spanEnd.data(), rows * 2);
+  std::memcpy(b.data() + 12 + rows * 4, img.px.data(), n * 4);
+  return b;
+}
+
+bool DecodeRaster(const std::string& b, int w, int h, Image& img) {
+  const size_t rows = static_cast<size_t>(h), n = static_cast<size_t>(w) * rows;
+  uint32_t head[3];
+  if (b.size() != 12 + rows * 4 + n * 4) return false;
+  std::memcpy(head, b.data(), 12);
+  if (head[0] != static_cast<uint32_t>(w) || head[1] != static_cast<uint32_t>(h)) return false;
+  img.w = w;
+  img.h = h;
+  img.opaque = head[2] != 0;
+  img.spanStart.resize(rows);
+  img.spanEnd.resize(rows);
+  img.px.resize(n);
+  std::memcpy(img.spanStart.data(), b.data() + 12, rows * 2);
+  std::memcpy(img.spanEnd.data(), b.data() + 12 + rows * 2, rows * 2);
+  std::memcpy(img.px.data(), b.data() + 12 + rows * 4, n * 4);
+  for (size_t y = 0; y < rows; ++y)
+    if (img.spanStart[y] > w || img.spanEnd[y] > w) return false;
+  return true;
+}
+
+// A raster of the picture: from the store when it holds one, else rasterised (and stored).
+Image MakeRaster(const std::string& file, const std::string& bytes, Vec2 own, int w, int h,
+                 std::string& error, bool& stored) {
+  BlobStore* store = BlobStore::Get();
+  std::string key;
+  stored = false;
+  if (store) {
+    key = RasterKey(file, bytes, w, h);
+    std::string b;
+    Image img;
+    if (store->Read(key, b) && DecodeRaster(b, w, h, img)) {
+      stored = true;
+      return img;
+    }
+  }
+  Image img = RasteriseSvg(bytes, own, w, h, error);
+  if (store && img.w > 0 && img.h > 0) store->Write(key, EncodeRaster(img));
+  return img;
+}
 }  // namespace
+
+// The cores this process may run on (a process pinned to two has two, whatever the machine).
+static int UsableCores() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
+#endif
+  return static_cast<int>(std::thread::hardware_concurrency());
+}
 
 // A picture rasterised on a worker thread.
 struct Canvas::Job {
@@ -237,7 +431,8 @@ struct Canvas::Job {
   int w = 0, h = 0;
   Image img;
   std::string error;
-  bool done = false;  // under the workers' lock
+  bool stored = false;  // read from the store, not rasterised
+  bool done = false;    // under the workers' lock
 };
 
 // Worker threads rasterising jobs in the order given.
@@ -283,14 +478,24 @@ class Canvas::Workers {
         queue_.pop_front();
         ++busy_;
       }
-      Image img = RasteriseSvg(*job->bytes, job->own, job->w, job->h, job->error);
+      bool stored = false;
+      Image img = MakeRaster(job->file, *job->bytes, job->own, job->w, job->h, job->error, stored);
+      bool last;
       {
         std::lock_guard lock(mutex_);
         job->img = std::move(img);
+        job->stored = stored;
         job->done = true;
         --busy_;
+        last = queue_.empty() && busy_ == 0;
       }
       idle_.notify_all();
+#if defined(__GLIBC__)
+      // The rasteriser's scratch surfaces were freed into this thread's heap: give it back.
+      if (last) malloc_trim(0);
+#else
+      (void)last;
+#endif
     }
   }
 
@@ -329,8 +534,7 @@ void Canvas::Prefetch(const std::string& file, int w, int h) {
   job->w = w;
   job->h = h;
   if (!workers_) {
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    workers_ = std::make_unique<Workers>(std::clamp(cores - 1, 1, 6));
+    workers_ = std::make_unique<Workers>(std::clamp(UsableCores(), 2, 6));
   }
   workers_->Push(job);
   pending_.emplace(std::move(k), std::move(job));
@@ -350,6 +554,7 @@ void Canvas::Adopt(bool wait) {
       continue;
     }
     ++rasterisations_;
+    if (job.stored) ++loaded_;
     Entry e;
     e.ok = job.img.w > 0 && job.img.h > 0;
     e.img = std::move(job.img);
@@ -618,7 +823,9 @@ const Image* Canvas::Svg(const std::string& file, int w, int h, bool resizing) {
   const std::string* bytes = FileBytes(file);
   Entry e;
   std::string error;
-  e.img = RasteriseSvg(*bytes, SvgSize(file), w, h, error);
+  bool stored = false;
+  e.img = MakeRaster(file, *bytes, SvgSize(file), w, h, error, stored);
+  if (stored) ++loaded_;
   e.ok = e.img.w > 0 && e.img.h > 0;
   e.lastUsed = frame_;
   ++rasterisations_;

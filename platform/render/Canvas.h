@@ -176,8 +176,9 @@ class Canvas {
   void EndFrame();
   size_t cachedImages() const { return cache_.size(); }
   size_t cachedBytes() const;                             // pixels of the cached and turned images
-  int rasterisations() const { return rasterisations_; }  // SVG rasterisations so far
-  int textImagesMade() const { return made_; }            // images made through Cached
+  int rasterisations() const { return rasterisations_; }  // SVG rasters made so far
+  int rastersLoaded() const { return loaded_; }  // of them, read from the store (BlobStore)
+  int textImagesMade() const { return made_; }   // images made through Cached
 
  private:
   struct Entry {
@@ -208,6 +209,7 @@ class Canvas {
   float camX_ = 0, camY_ = 0, vpX_ = 0, vpY_ = 0, vpW_ = 0, vpH_ = 0;
   long frame_ = 0;
   int rasterisations_ = 0;
+  int loaded_ = 0;
   int made_ = 0;
   std::unordered_map<std::string, Entry> cache_;
   std::unordered_map<std::string, std::vector<std::string>> svgSizes_;  // file -> keys
