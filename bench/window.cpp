@@ -50,6 +50,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/runner/Runner.h"
 #include "shell/Scenes.h"
 
@@ -95,6 +97,14 @@ int SDL_UpdateWindowSurfaceRects(SDL_Window* w, const SDL_Rect* rects, int n) {
 namespace {
 using namespace vurble;
 
+// Resident memory now, MiB.
+double RssMiB() {
+  std::ifstream in("/proc/self/statm");
+  long pages = 0, resident = 0;
+  in >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024.0) / 1024.0;
+}
+
 double CpuMs() {
   timespec t;
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -104,7 +114,14 @@ double CpuMs() {
 struct Steady {
   double cpu = 0, cpuPresented = 0;
   long frames = 0, presented = 0;
+  long faults = 0;  // minor page faults (fresh mappings touched)
 };
+
+long MinorFaults() {
+  rusage ru;
+  getrusage(RUSAGE_SELF, &ru);
+  return ru.ru_minflt;
+}
 
 // ---- the child: one scenario in a window
 class Play {
@@ -113,13 +130,14 @@ class Play {
 
   // One frame, paced as the window's loop paces itself.
   void Frame() {
-    const long p0 = gPresents;
+    const long p0 = gPresents, f0 = MinorFaults();
     const double c0 = CpuMs(), w0 = MonoMs();
     if (pre_) pre_();
     r_.StepFrame();
     const double cpu = CpuMs() - c0, wall = MonoMs() - w0;
     const bool shown = gPresents > p0;
     if (steady_) {
+      steady_->faults += MinorFaults() - f0;
       steady_->frames++;
       steady_->cpu += cpu;
       if (shown) {
@@ -183,6 +201,7 @@ class Play {
   }
   bool ToRoom() {
     Until([&] { return Shown("ContinueDugme"); }, 6);
+    Report("rss.title", RssMiB());
     for (int i = 0; i < 5 && r_.engine().currentScene() != scene::Room; ++i) {
       Watch("room");
       Tap("ContinueDugme");
@@ -234,6 +253,7 @@ class Play {
     if (s.frames == 0) return;
     Report(key + ".cpu", s.cpu / s.frames);
     Report(key + ".shown", double(s.presented) / s.frames);
+    Report(key + ".faults", double(s.faults) / s.frames);
     if (s.presented > 0) Report(key + ".cpuShown", s.cpuPresented / s.presented);
   }
 
@@ -410,9 +430,11 @@ int Child(const std::string& scenario, const std::string& dataDir, double spawnM
   p.Frame();
   if (scenario == "start") {
     p.Seconds(1.5);
+    Play::Report("rss.title", RssMiB());
   } else if (scenario == "room") {
     if (!p.ToRoom()) return 1;
     Steady idle;
+    Play::Report("rss.room", RssMiB());
     p.Seconds(1);
     p.Measure(&idle);
     p.Seconds(5);
@@ -430,6 +452,7 @@ int Child(const std::string& scenario, const std::string& dataDir, double spawnM
     }
     p.Measure(nullptr);
     Play::Report("list.scroll", scroll);
+    Play::Report("rss.list", RssMiB());
     r.KeyDown(static_cast<int>(Key::Back));
     r.KeyUp(static_cast<int>(Key::Back));
     p.Seconds(1);
@@ -443,6 +466,18 @@ int Child(const std::string& scenario, const std::string& dataDir, double spawnM
     p.Tap("HowToDugme");
     p.Seconds(1.2);
     if (!p.Shown("HowToEkran")) std::fprintf(stderr, "the how-to screen did not open\n");
+    Play::Report("rss.howto", RssMiB());
+    if (auto* rs = r.engine().GetSystem<RenderSystem>())
+      Play::Report("pictures.howto", rs->canvas()->cachedBytes() / 1048576.0);
+#if __has_include("platform/render/Compose.h")  // a build that lists its pictures
+    if (auto* rs = r.engine().GetSystem<RenderSystem>();
+        rs && std::getenv("VURBLE_BENCH_PICTURES")) {
+      auto e = rs->canvas()->cachedEntries();
+      std::sort(e.begin(), e.end(), [](auto& a, auto& b) { return a.second > b.second; });
+      for (size_t i = 0; i < e.size() && i < 15; ++i)
+        std::fprintf(stderr, "%8.2f MiB %s\n", e[i].second / 1048576.0, e[i].first.c_str());
+    }
+#endif
   } else if (scenario == "tour") {
     if (!p.ToRoom()) return 1;
     for (const Game& g : kGames) {
@@ -553,11 +588,9 @@ int Parent(const std::vector<std::string>& builds) {
   std::printf("\n");
   auto label = [](const std::string& k) {
     static const std::map<std::string, std::string> names = {
-        {".cpu", "CPU/frame ms"},
-        {".cpuShown", "CPU/presented frame ms"},
-        {".shown", "frames presented"},
-        {".after", "longest frame after open ms"},
-        {".first", "to first present ms"}};
+        {".cpu", "CPU/frame ms"},          {".cpuShown", "CPU/presented frame ms"},
+        {".shown", "frames presented"},    {".after", "longest frame after open ms"},
+        {".first", "to first present ms"}, {".faults", "page faults/frame"}};
     for (auto& [suffix, name] : names)
       if (k.size() > suffix.size() &&
           k.compare(k.size() - suffix.size(), suffix.size(), suffix) == 0)

@@ -314,7 +314,8 @@ Image RasteriseSvg(const std::string& bytes, Vec2 own, int w, int h, std::string
       Image img;
       img.w = w;
       img.h = h;
-      img.px.assign(static_cast<size_t>(w) * h, dot.px[0]);
+      img.px.assign(1, dot.px[0]);
+      img.flat = true;
       img.opaque = dot.opaque;
       const bool empty = dot.px[0] == 0;
       img.spanStart.assign(static_cast<size_t>(h), empty ? static_cast<uint16_t>(w) : 0);
@@ -409,7 +410,7 @@ Image MakeRaster(const std::string& file, const std::string& bytes, Vec2 own, in
     }
   }
   Image img = RasteriseSvg(bytes, own, w, h, error);
-  if (store && img.w > 0 && img.h > 0) store->Write(key, EncodeRaster(img));
+  if (store && img.w > 0 && img.h > 0 && !img.flat) store->Write(key, EncodeRaster(img));
   return img;
 }
 }  // namespace
@@ -510,6 +511,14 @@ class Canvas::Workers {
 Canvas::Canvas(SDL_Surface* target, float scale)
     : target_(target), w_(target ? target->w : 0), h_(target ? target->h : 0), scale_(scale) {
   ResetClip();
+#if defined(__GLIBC__)
+  // The rasteriser's and the fonts' large scratch surfaces are mapped on their own and given
+  // back when freed (the heap would otherwise raise its own threshold after the first and keep
+  // them). Nothing this large is allocated a frame: the window's frame goes out without scratch
+  // surfaces.
+  static const bool kMapped = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
+  (void)kMapped;
+#endif
 }
 
 Canvas::~Canvas() = default;
@@ -576,6 +585,12 @@ size_t Canvas::cachedBytes() const {
   for (auto& [k, e] : cache_) n += e.img.px.capacity() * 4 + e.img.spanStart.capacity() * 4;
   for (auto& t : turned_) n += t->img.px.capacity() * 4 + t->img.spanStart.capacity() * 4;
   return n;
+}
+
+std::vector<std::pair<std::string, size_t>> Canvas::cachedEntries() const {
+  std::vector<std::pair<std::string, size_t>> out;
+  for (auto& [k, e] : cache_) out.emplace_back(k, e.img.px.capacity() * 4);
+  return out;
 }
 
 void Canvas::ReleaseUnused() {
@@ -719,6 +734,7 @@ const Image* Canvas::Cached(const std::string& key, const std::function<SDL_Surf
       SDL_FreeSurface(s);
     }
     ++made_;
+    textBytes_ += e.img.px.size() * 4;
     it = cache_.emplace(key, std::move(e)).first;
   }
   it->second.lastUsed = frame_;
@@ -978,7 +994,31 @@ void Canvas::DrawImage(const Image* img, Vec2 worldCenter, float pw, float ph, f
     Record(op);
   };
   bool straight = std::fabs(std::remainder(degrees, 360.f)) < 0.01f && !flipX && !flipY;
-  if (straight && std::fabs(pw - img->w) < 0.5f && std::fabs(ph - img->h) < 0.5f) {
+  const bool asIs = straight && std::fabs(pw - img->w) < 0.5f && std::fabs(ph - img->h) < 0.5f;
+  if (img->flat && asIs) {
+    // One colour copied straight: the box filled with it (the pixels a copy would give).
+    const int x = static_cast<int>(std::lround(cx - img->w / 2.f));
+    const int y = static_cast<int>(std::lround(cy - img->h / 2.f));
+    const uint32_t c = t == blend::kPlain ? img->px[0] : blend::Tint(img->px[0], t);
+    const PixelBox b = PixelBox{x, y, x + img->w, y + img->h}.Intersect(clip);
+    if (ops_) {
+      DrawOp op;
+      op.colour = c;
+      op.clip = clip;
+      op.box = b;
+      Record(op);
+    } else if (!b.empty()) {
+      Fill(target_, b, c);
+    }
+    return;
+  }
+  if (img->flat) {
+    // Drawn turned or resized: its pixels spelt out once (the canvas owns its images).
+    Image& spelt = const_cast<Image&>(*img);
+    spelt.px.assign(static_cast<size_t>(spelt.w) * spelt.h, spelt.px[0]);
+    spelt.flat = false;
+  }
+  if (asIs) {
     blit(*img);
     return;
   }
@@ -1048,17 +1088,41 @@ void Canvas::DrawImage(const Image* img, Vec2 worldCenter, float pw, float ph, f
   transform();
 }
 
+void Canvas::Forget(std::unordered_map<std::string, Entry>::iterator it) {
+  if (!it->second.file.empty())
+    std::erase(svgSizes_[it->second.file], it->first);
+  else
+    textBytes_ -= it->second.img.px.size() * 4;
+}
+
 void Canvas::EndFrame() {
   Adopt(false);
   // Turned images not shown this frame go (a changing turn leaves one entry a frame behind).
   for (auto& tr : turned_)
     if (tr->live && tr->lastUsed < frame_) tr->live = false;
   ++frame_;
-  if (frame_ % 60 != 0) return;
-  long keep = cache_.size() > 1500 ? 60 : 600;  // frames
+  // Texts over their bound: the ones shown longest ago go first (none shown this frame).
+  if (textBytes_ > kTextBytes) {
+    std::vector<std::pair<long, std::string>> old;
+    for (auto& [k, e] : cache_)
+      if (e.file.empty() && e.lastUsed < frame_ - 1) old.emplace_back(e.lastUsed, k);
+    std::sort(old.begin(), old.end());
+    for (auto& [used, k] : old) {
+      if (textBytes_ <= kTextBytes / 4 * 3) break;
+      auto it = cache_.find(k);
+      Forget(it);
+      cache_.erase(it);
+    }
+  }
+  if (frame_ % 30 != 0) return;
+  // Pictures not shown for a while go: the window's after a few seconds (a screen that opens
+  // again reads them back from the store), texts and the headless canvas's after ten.
+  const long keep = cache_.size() > 1500 ? 60 : 600;  // frames
+  const long keepPictures = reuse && BlobStore::Get() ? std::min(keep, kPictureFrames) : keep;
   for (auto it = cache_.begin(); it != cache_.end();) {
-    if (it->second.lastUsed < frame_ - keep) {
-      if (!it->second.file.empty()) std::erase(svgSizes_[it->second.file], it->first);
+    const bool picture = !it->second.file.empty();
+    if (it->second.lastUsed < frame_ - (picture ? keepPictures : keep)) {
+      Forget(it);
       it = cache_.erase(it);
     } else {
       ++it;

@@ -48,7 +48,10 @@ struct Image {
   Pixels px;
   std::vector<uint16_t> spanStart, spanEnd;  // per row: the columns holding visible pixels
   bool opaque = false;                       // every pixel fully opaque
-  uint64_t id = NewImageId();                // a new one whenever the pixels change
+  // Every pixel is px[0] (a large picture of one colour, a dimming veil): drawn straight it is
+  // a filled box; its pixels are spelt out only if it is drawn turned or resized.
+  bool flat = false;
+  uint64_t id = NewImageId();  // a new one whenever the pixels change
 };
 
 // A box of target pixels, [x0, x1) x [y0, y1).
@@ -175,7 +178,10 @@ class Canvas {
   // Forgets images unused for a while; called once a frame.
   void EndFrame();
   size_t cachedImages() const { return cache_.size(); }
-  size_t cachedBytes() const;                             // pixels of the cached and turned images
+  size_t cachedBytes() const;                      // pixels of the cached and turned images
+  size_t textBytes() const { return textBytes_; }  // of them, the texts
+  // Every cached image's key and bytes (benchmarks: what holds the memory).
+  std::vector<std::pair<std::string, size_t>> cachedEntries() const;
   int rasterisations() const { return rasterisations_; }  // SVG rasters made so far
   int rastersLoaded() const { return loaded_; }  // of them, read from the store (BlobStore)
   int textImagesMade() const { return made_; }   // images made through Cached
@@ -189,6 +195,12 @@ class Canvas {
   };
   struct Job;
   class Workers;
+  // Texts' images are kept to this many bytes; the window's pictures for this many frames
+  // unseen.
+  static constexpr size_t kTextBytes = size_t{12} << 20;
+  static constexpr long kPictureFrames = 150;
+  void Forget(std::unordered_map<std::string, Entry>::iterator it);
+  size_t textBytes_ = 0;
   // Caches the finished jobs (all of them, waiting, when `wait`).
   void Adopt(bool wait);
   void Blit(const Image& img, int x, int y, uint32_t tint);

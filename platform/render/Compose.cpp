@@ -34,20 +34,24 @@ void Composer::Add(PixelBox b) {
 
 void Composer::Merge() {
   auto& v = changed_;
-  long total = 0;
-  for (auto& b : v) total += b.area();
-  if (total * 10 >= frame_.area() * 6) {
-    v.assign(1, frame_);
-    return;
+  if (v.size() > 96) {  // a frame that changed all over: one box
+    PixelBox all;
+    for (auto& b : v) all = all.Union(b);
+    v.assign(1, all);
   }
-  // Boxes that overlap or nearly touch become one.
+  // Boxes become one where that adds few pixels to draw: the box around both holds little
+  // more than what the two cover (nearly touching boxes, or one mostly over the other).
   for (bool again = true; again;) {
     again = false;
     for (size_t i = 0; i < v.size(); ++i)
       for (size_t j = i + 1; j < v.size(); ++j) {
+        const PixelBox u = v[i].Union(v[j]);
+        const long covered = v[i].area() + v[j].area() - v[i].Intersect(v[j]).area();
         const PixelBox grown{v[i].x0 - kNear, v[i].y0 - kNear, v[i].x1 + kNear, v[i].y1 + kNear};
-        if (!grown.Overlaps(v[j])) continue;
-        v[i] = v[i].Union(v[j]);
+        if (u.area() > covered + covered / 4 &&
+            !(grown.Overlaps(v[j]) && u.area() <= covered + kNear * (u.x1 - u.x0 + u.y1 - u.y0)))
+          continue;
+        v[i] = u;
         v[j] = v.back();
         v.pop_back();
         again = true;
@@ -71,7 +75,7 @@ void Composer::Merge() {
     v[bj] = v.back();
     v.pop_back();
   }
-  total = 0;
+  long total = 0;
   for (auto& b : v) total += b.area();
   if (total * 10 >= frame_.area() * 6) v.assign(1, frame_);
 }

@@ -163,3 +163,40 @@ TEST(RenderBlend, APictureDrawnTurnedInPartsHasThePixelsOfItDrawnWhole) {
 
 }  // namespace
 }  // namespace vurble
+
+namespace vurble {
+namespace {
+
+TEST(RenderBlend, APictureOfOneColourDrawsThePixelsOfItsPixelsSpeltOut) {
+  for (uint32_t colour : {0x80402010u, 0xFF20A040u, 0x00000000u}) {
+    Image flat;
+    flat.w = 50;
+    flat.h = 40;
+    flat.px.assign(1, colour);
+    flat.flat = true;
+    flat.opaque = (colour >> 24) == 255;
+    const bool empty = colour == 0;
+    flat.spanStart.assign(40, empty ? 50 : 0);
+    flat.spanEnd.assign(40, 50);
+    Image spelt = flat;
+    spelt.flat = false;
+    spelt.px.assign(50 * 40, colour);
+    struct Way {
+      float pw, ph, degrees;
+      Color tint;
+    };
+    for (Way way : {Way{50, 40, 0, {1, 1, 1, 1}}, Way{50, 40, 0, {0.5f, 1, 0.25f, 0.75f}},
+                    Way{70, 33, 17, {1, 1, 1, 1}}}) {
+      Target a(120, 90), b(120, 90);
+      Canvas ca(a.s, 1), cb(b.s, 1);
+      ca.reuse = cb.reuse = false;
+      // Partly off the target.
+      ca.DrawImage(&flat, {100, -30}, way.pw, way.ph, way.degrees, way.tint);
+      cb.DrawImage(&spelt, {100, -30}, way.pw, way.ph, way.degrees, way.tint);
+      ASSERT_EQ(a.px, b.px) << std::hex << colour << " turned " << way.degrees;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vurble

@@ -14,7 +14,6 @@
 namespace vurble {
 namespace {
 using rendertest::AddCamera;
-using rendertest::SolidSvg;
 using testkit::HeadlessGame;
 
 std::string Bytes(const std::string& path) {
@@ -57,7 +56,11 @@ Started Start(const std::string& pictures, const std::string& cache, const std::
 TEST(RenderCache, ASecondStartReadsItsRastersAndDrawsTheSameFrame) {
   const std::string dir = testkit::MakeTempDir("vurble-cache");
   const std::string cache = dir + "/cache";
-  SolidSvg(dir, "red", "#E02020");
+  // Two colours: a picture of one colour is not rasterised at all, only filled.
+  std::ofstream(dir + "/red.svg")
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\"><rect "
+         "width=\"100\" height=\"100\" fill=\"#E02020\"/><rect y=\"40\" width=\"100\" "
+         "height=\"20\" fill=\"#F0F0F0\"/></svg>";
   auto ring = [&](const char* colour) {
     std::ofstream(dir + "/ring.svg")
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\"><circle "
