@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/render/Animation.h"
@@ -72,12 +73,10 @@ PetRig BuildPet(Engine& e, const std::string& rigText, const std::string& source
 
 PetRig BuildPet(Engine& e) {
   const std::string file = Paths::Asset("pet/rig.txt");
-  std::ifstream in(file);
-  std::stringstream ss;
-  if (in)
-    ss << in.rdbuf();
-  else
-    Log::Error("pet rig " + file + " could not be read");
+  std::string text, why;
+  if (!files::ReadAll(file, text, why))
+    Log::Error("pet rig " + file + " could not be read: " + why);
+  std::stringstream ss(text);
   PetRig r = BuildPet(e, ss.str(), "pet/rig.txt");
   r.anim->Load("pet/macka.anim", "Macka");
   for (const char* c : {"ScaleUp", "ScaleDown", "ScaleLeft", "ScaleRight"}) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <filesystem>
 
 #include "localization/XMLParser.h"
 #include "platform/audio/AudioSource.h"
@@ -195,7 +196,14 @@ std::string Slikanje::PutanjaSlike() {
   localtime_r(&now, &tm);
   char buf[32];
   std::strftime(buf, sizeof buf, "%H:%M:%S", &tm);
-  return E().dataDir + "/" + buf + XMLParser::jezik + ".png";
+  // A second picture within the same second (or a file or link planted under the name) gets a
+  // name of its own: the picture never replaces a file, nor goes through a link.
+  const std::string stem = E().dataDir + "/" + buf + XMLParser::jezik;
+  std::string path = stem + ".png";
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(path, ec)); ++n)
+    path = stem + "-" + std::to_string(n) + ".png";
+  return path;
 }
 
 void Slikanje::Update() {

@@ -14,6 +14,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Files.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -176,12 +177,9 @@ void TitlePet(GameObject* parent, Vec2 feet, float scale) {
   int order = 20;
   for (const Part& p : parts) {
     const std::string rel = std::string("pet/") + p.name + ".svg";
-    std::ifstream f(Paths::Asset(rel));
-    if (!f) continue;  // the pet's pictures are not in this tree
-    std::stringstream ss;
-    ss << f.rdbuf();
+    std::string text, why;
+    if (!files::ReadAll(Paths::Asset(rel), text, why)) continue;  // not in this tree
     std::smatch m;
-    const std::string text = ss.str();
     if (!std::regex_search(text, m, vb)) continue;
     const float x = std::stof(m[1]), y = std::stof(m[2]), w = std::stof(m[3]), h = std::stof(m[4]);
     const Vec2 c = p.ownFrame ? Vec2{x + w / 2, y + h / 2} : p.at;

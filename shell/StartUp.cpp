@@ -93,7 +93,7 @@ void KontrolaSve::Start() {
   if (sesija != 0) {
     UkljuciEkran(Komunikacija::ImaZvuk || pokazaoPump ? "0" : "5");
   } else {
-    Store::SetInt(keys::Sesija, 1);
+    Store::RaiseInt(keys::Sesija, 1);
     if (ObjashnjenjeEkran) ObjashnjenjeEkran->SetActive(true);
   }
   pokazaoPump = true;
@@ -127,7 +127,11 @@ void PrvoSve::PromeniJezik(const std::string& jezik) {
 
 void PrvoSve::Awake() {
   // Runs at wake-up, so it is done before any text loader of the scene reads the language.
-  Store::SetInt(keys::Sesija, Store::HasKey(keys::Sesija) ? NextCount(Store::GetInt(keys::Sesija)) : 0);
+  // Counted on from the stored count: another copy of the game may have counted since.
+  if (Store::HasKey(keys::Sesija))
+    Store::AddInt(keys::Sesija);
+  else
+    Store::RaiseInt(keys::Sesija, 0);  // 0, unless another copy counted meanwhile
   PromeniJezik(LanguageName(E().deviceLanguage));
   SystemBridge::KeepScreenOn();
 }

@@ -3,13 +3,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/StaticReset.h"
+#include "services/common/DeviceClock.h"
 
 namespace vurble {
 
@@ -20,6 +24,26 @@ std::string& Orientation() {
 }
 [[maybe_unused]] const bool kReset =
     StaticReset::Add("SystemBridge", [] { Orientation() = "Portrait"; });
+}  // namespace
+
+namespace {
+// "Vurble-<date>-<n>.png": the first number no file or link of the folder has.
+std::FILE* NewPicture(const std::string& dir, std::string& path, std::string& why) {
+  const std::time_t now = static_cast<std::time_t>(DeviceClock::NowEpochSeconds());
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char date[16];
+  std::strftime(date, sizeof date, "%Y-%m-%d", &tm);
+  for (int n = 1; n <= 100000; ++n) {
+    path = dir + "/Vurble-" + date + "-" + std::to_string(n) + ".png";
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) continue;
+    if (std::FILE* f = files::OpenStream(path, files::Existing::Refuse, why)) return f;
+    if (why != "a file of that name is already there") return nullptr;
+  }
+  why = "every name is taken";
+  return nullptr;
+}
 }  // namespace
 
 bool SystemBridge::OpenURL(const std::string& url) {
@@ -40,8 +64,8 @@ std::string SystemBridge::PicturesDir() {
   Engine* e = Engine::TryGet();
   if (e && e->HasFlag("--pictures-dir")) return e->Flag("--pictures-dir");
   if (!e || e->headless) return (e ? e->dataDir : std::string(".")) + "/Pictures";
-  if (const char* x = std::getenv("XDG_PICTURES_DIR"); x && *x) return x;
-  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/Pictures";
+  if (const char* x = std::getenv("XDG_PICTURES_DIR"); x && *x == '/') return x;
+  if (const char* h = std::getenv("HOME"); h && *h == '/') return std::string(h) + "/Pictures";
   return (e ? e->dataDir : std::string(".")) + "/Pictures";
 }
 
@@ -50,21 +74,32 @@ std::string SystemBridge::Share(const std::string& pictureAsset, const std::stri
   std::error_code ec;
   const std::string dir = PicturesDir();
   std::filesystem::create_directories(dir, ec);
-  const std::string out = dir + "/" + fileName;
-  target = out;
-  SDL_RWops* rw = SDL_RWFromFile(Paths::Asset(pictureAsset).c_str(), "rb");
-  SDL_Surface* img = rw ? IMG_LoadSizedSVG_RW(rw, 1024, 1024) : nullptr;
-  if (rw) SDL_RWclose(rw);
+  std::string bytes, why;
+  SDL_Surface* img = nullptr;
+  if (files::ReadAll(Paths::Asset(pictureAsset), bytes, why)) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    img = rw ? IMG_LoadSizedSVG_RW(rw, 1024, 1024) : nullptr;
+    if (rw) SDL_RWclose(rw);
+  }
   if (!img) {
-    Log::Error("Share: cannot read the picture " + pictureAsset);
+    Log::Error("Share: cannot read the picture " + pictureAsset + (why.empty() ? "" : ": " + why));
     return "Failed";
   }
-  const bool saved = IMG_SavePNG(img, out.c_str()) == 0;
+  // The picture the share sheet would get as `fileName` is kept in the pictures folder under a
+  // name of its own: never over a picture of the player's, never through a planted link.
+  std::string out;
+  std::FILE* f = NewPicture(dir, out, why);
+  SDL_RWops* rw = f ? SDL_RWFromFP(f, SDL_TRUE) : nullptr;
+  if (f && !rw) std::fclose(f);
+  const bool saved = rw && IMG_SavePNG_RW(img, rw, 1) == 0;
   SDL_FreeSurface(img);
   if (!saved) {
-    Log::Error("Share: cannot save " + out + ": " + SDL_GetError());
+    if (f && !rw) std::filesystem::remove(out, ec);
+    Log::Error("Share: cannot save " + fileName + " in " + dir + ": " +
+               (f ? std::string(SDL_GetError()) : why));
     return "Failed";
   }
+  target = out;
   Engine* e = Engine::TryGet();
   if (e && !e->headless && SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(text.c_str()) == 0) {
     target += " + clipboard";

@@ -16,8 +16,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Text.h"
-#include "services/gamesservice/GPlaySkripta.h"
+#include "services/gamesservice/BestScore.h"
 #include "shell/Keys.h"
+#include "shell/ServiceLinks.h"
 
 namespace vurble {
 
@@ -121,11 +122,15 @@ void Pudla::Start() {
 }
 
 void Pudla::Update() {
-  // The back key pauses; a back key that closed the pause screen this frame (its release was
-  // read there first) must not open it again.
-  const bool back = Input::GetKeyUp(Key::Back);
-  if (back && !Mrtav && !backBio_ && !GPlaySkripta::ReklamaNaEkranu) Pauziraj();
-  backBio_ = false;
+  // The back key pauses. One back key acts once, whichever of the jumper and the pause screen
+  // reads it first: the pause screen ignores the key in the frame it came on, and the jumper
+  // the key of a frame that began with the pause screen open.
+  if (Input::GetKeyUp(Key::Back) && !Mrtav && !pauzaBilaOtvorena_ && !links::ReklamaNaEkranu())
+    Pauziraj();
+}
+
+void Pudla::LateUpdate() {
+  pauzaBilaOtvorena_ = PauzaEkran && PauzaEkran->activeInHierarchy();
 }
 
 void Pudla::OnApplicationPause(bool paused) {
@@ -133,7 +138,7 @@ void Pudla::OnApplicationPause(bool paused) {
 }
 
 void Pudla::FixedUpdate() {
-  if (poginuoJeSkroz) return;
+  if (poginuoJeSkroz || CekaPocetak) return;
   GameObject* go = gameObject();
   Rigidbody* rb = Telo();
   if (!Mrtav) {
@@ -455,15 +460,9 @@ void Pudla::PoginuoSiSkroz() {
   if (Collider* c = Kutija()) c->SetEnabled(false);
   Mrtav = true;
   const int skor = static_cast<int>(PoeniBroj);
-  const int najbolji = Store::GetInt(keys::PoeniBroj, 0);
-  if (najbolji < skor) {
-    E().SendMessage("Komunikacija", "ScorezaJump", skor);
-    Store::SetInt(keys::PoeniBroj, skor);
-    if (HighScoreText) HighScoreText->text = std::to_string(skor);
-  } else {
-    if (HighScoreText) HighScoreText->text = std::to_string(najbolji);
-    E().SendMessage("Komunikacija", "ScorezaJump", najbolji);
-  }
+  // Stored first, then sent: a published best is always one the device keeps.
+  const BestScore b = RecordBestScore(keys::PoeniBroj, skor, {3, "ScorezaJump"}, Publish::Best);
+  if (HighScoreText) HighScoreText->text = std::to_string(b.best);
   SacuvajVrednosti();
   if (ScoreText) ScoreText->text = std::to_string(skor);
   Prikazi(HUD, false);
@@ -475,16 +474,15 @@ void Pudla::PoginuoSiSkroz() {
 void Pudla::SacuvajVrednosti() {
   KrajnjeVreme = static_cast<float>(E().time);
   const float t = KrajnjeVreme - PocetnoVreme;
-  if (t > Store::GetFloat(keys::LongestPlayTime, 0)) Store::SetFloat(keys::LongestPlayTime, t);
-  const int n = Store::GetInt(keys::TotalGamesPlayed, 0);
-  Store::SetInt(keys::TotalGamesPlayed, n + 1);
-  Store::SetFloat(keys::TotalPlayTime, Store::GetFloat(keys::TotalPlayTime, 0) + t);
+  // The records move only forward, counted on from what is stored now.
+  if (t > 0) Store::RaiseFloat(keys::LongestPlayTime, t);
+  const int n = Store::AddInt(keys::TotalGamesPlayed) - 1;  // the games before this one
+  Store::AddFloat(keys::TotalPlayTime, t);
   Store::SetFloat(keys::LastPlayTime, t);
   const float prosek = Store::GetFloat(keys::AverageScore, 0);
   Store::SetFloat(keys::AverageScore,
                   (prosek * static_cast<float>(n) + PoeniBroj) / static_cast<float>(n + 1));
-  const char* kljuc = UbioGaMonster ? keys::JumpedInMonster : keys::MissedPlatform;
-  Store::SetInt(kljuc, Store::GetInt(kljuc, 0) + 1);
+  Store::AddInt(UbioGaMonster ? keys::JumpedInMonster : keys::MissedPlatform);
 }
 
 void Pudla::Pauziraj() {
@@ -512,7 +510,21 @@ void Pudla::Odpauziraj() {
   Mrtav = false;
   if (Collider* c = Kutija()) c->SetEnabled(true);
   if (Rigidbody* rb = Telo()) rb->SetVelocity(BrzinaVel);
-  backBio_ = true;
+}
+
+void Pudla::Sacekaj() {
+  CekaPocetak = true;
+  if (Rigidbody* rb = Telo()) {
+    rb->SetVelocity({0, 0, 0});
+    rb->SetKinematic(true);
+  }
+}
+
+void Pudla::Kreni() {
+  if (!CekaPocetak) return;
+  CekaPocetak = false;
+  if (Rigidbody* rb = Telo(); rb && !poginuoJeSkroz) rb->SetKinematic(false);
+  PocetnoVreme = static_cast<float>(E().time);  // the run's play time starts now
 }
 
 void Pudla::Ozivi() {

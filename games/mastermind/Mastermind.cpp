@@ -11,14 +11,16 @@
 #include "platform/core/Random.h"
 #include "platform/core/Store.h"
 #include "platform/render/Animation.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "services/gamesservice/BestScore.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "shell/GamesMenu.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Keys.h"
-#include "shell/Komunikacija.h"
 #include "shell/NativeLayer.h"
 #include "shell/Scenes.h"
+#include "shell/ServiceLinks.h"
 
 namespace vurble {
 
@@ -38,7 +40,7 @@ void Zvuk(int broj) {
 }
 
 bool ReklamaPreko() {
-  return Komunikacija::ReklamaNaEkranu || GPlaySkripta::ReklamaNaEkranu;
+  return links::ReklamaNaEkranu();
 }
 
 }  // namespace
@@ -46,6 +48,10 @@ bool ReklamaPreko() {
 // ---------------------------------------------------------------- rules
 
 namespace mastermind {
+
+std::string SlikaKugle(int c) {
+  return "games/mastermind/ball_" + std::to_string(c) + ".svg";
+}
 
 int BonusLinije(int linija) {
   static constexpr int kBonus[kLinija] = {200, 100, 75, 50, 30, 20, 15, 10};
@@ -280,9 +286,9 @@ Routine Galavana::Pobeda() {
   ZvukBroj(kZvukPobeda);
   poeni = std::min(poeni, kMaxPoeni);
   Store::SetInt(keys::Skor, poeni);
-  const int najbolji = std::max(Store::GetInt(keys::High, 0), poeni);
-  PrikaziPoene(najbolji);
-  E().SendMessage("Komunikacija", "SkorZaMastermind", najbolji);
+  // The streak's total is sent as the best: it is kept as the best first, so that a streak that
+  // ends without a loss (leaving from the won panel's close) leaves no sent best unstored.
+  PrikaziPoene(RecordBestScore(keys::High, poeni, {4, "SkorZaMastermind"}, Publish::Best).best);
 }
 
 Routine Galavana::Poraz() {
@@ -290,16 +296,15 @@ Routine Galavana::Poraz() {
     if (auto* a = Tabla->GetComponent<Animation>()) a->Play("AnimacijaZaTablu");
   co_await Wait(kCekanjeKraja);
   if (DugmeOK) DugmeOK->SetActive(false);
+  for (int i = 0; i < kPozicija; ++i)
+    if (SpriteRenderer* k = KodPoraza[static_cast<size_t>(i)])
+      k->sprite = SlikaKugle(kombinacija[static_cast<size_t>(i)]);
   if (KrajHolder2) KrajHolder2->SetActive(true);
   ZvukBroj(kZvukPoraz);
   poeni = std::min(poeni, kMaxPoeni);
-  if (Store::HasKey(keys::High) && Store::GetInt(keys::High) >= poeni) {
-    PrikaziPoene(Store::GetInt(keys::High));
-  } else {
-    PrikaziPoene(poeni);
-    Store::SetInt(keys::High, poeni);
-    E().SendMessage("Komunikacija", "SkorZaMastermind", poeni);
-  }
+  // The first total ever is the best, 0 too.
+  PrikaziPoene(
+      RecordBestScore(keys::High, poeni, {4, "SkorZaMastermind"}, Publish::NewBest, true).best);
   Store::SetInt(keys::Skor, 0);
 }
 

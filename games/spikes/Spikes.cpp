@@ -16,8 +16,9 @@
 #include "platform/render/Animator.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
-#include "services/gamesservice/GPlaySkripta.h"
+#include "services/gamesservice/BestScore.h"
 #include "shell/Keys.h"
+#include "shell/ServiceLinks.h"
 
 namespace vurble {
 
@@ -89,8 +90,7 @@ void KontrolaRibe::Pauziraj() {
 
 void KontrolaRibe::Update() {
   const bool pauza = Prikazan(PauzaMeni) || pauzaBilaOtvorena_;
-  if (Input::GetKeyUp(Key::Back) && !pauza && !KrajIgre && !GPlaySkripta::ReklamaNaEkranu)
-    Pauziraj();
+  if (Input::GetKeyUp(Key::Back) && !pauza && !KrajIgre && !links::ReklamaNaEkranu()) Pauziraj();
 
   const std::string& dugme = tap_.Read(Camera::main());
   if (pauza) return;
@@ -221,15 +221,10 @@ void KontrolaRibe::Krajigre() {
   KrajIgre = true;
   if (anim) anim->SetBool("smrt", true);
 
-  const int najbolji = Store::GetInt(keys::Score, 0);
   if (Score) Score->text = std::to_string(progress);
-  if (progress > najbolji) {
-    Store::SetInt(keys::Score, progress);
-    if (HighScore) HighScore->text = std::to_string(progress);
-  } else if (HighScore) {
-    HighScore->text = std::to_string(najbolji);
-  }
-  E().SendMessage("Komunikacija", "ScorezaCatSpikes", std::max(progress, najbolji));
+  const BestScore b =
+      RecordBestScore(keys::Score, progress, {6, "ScorezaCatSpikes"}, Publish::Best);
+  if (HighScore) HighScore->text = std::to_string(b.best);
 
   StartRoutine("IskljuciKolajder", IskljuciKolajder());
   if (HUD)

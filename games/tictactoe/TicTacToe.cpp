@@ -136,10 +136,7 @@ Manager::Manager() {
 void Manager::Start() {
   UcitajStatistiku();
   Stanje.fill(kPrazno);
-  if (Random::Range(0, 100) <= 29) {
-    BotPrvi = true;
-    BotIgra();
-  }
+  if (Random::Range(0, 100) <= 29) BotOtvara();
   Izaberi(1);
 }
 
@@ -184,6 +181,12 @@ void Manager::Update() {
   }
 }
 
+void Manager::LateUpdate() {
+  const bool traje = !KrajIgre && !(Poruka && Poruka->activeSelf());
+  Prikazi(NaPotezuX, traje && !BotRazmislja());
+  Prikazi(NaPotezuO, traje && BotRazmislja());
+}
+
 void Manager::Izaberi(int tez) {
   if (tez < 1 || tez > 4) {
     Log::Error("Manager, no difficulty " + std::to_string(tez) + "; staying at " +
@@ -210,8 +213,7 @@ void Manager::Resetuj(int tez) {
   brojPoteza = 0;
   Izaberi(tez);
   if (Random::Range(0, 100) < 30 || BotPobedio) {
-    BotIgra();
-    BotPrvi = true;
+    BotOtvara();
   } else {
     BotPrvi = false;
   }
@@ -224,7 +226,7 @@ void Manager::NastaviIgru() {
   Prikazi(Poruka, false);
   PosaljiAko("Komunikacija", "Reklame", "KrajMiniIgrice6");
   Resetuj(Tezina);
-  mozeDaIgra = true;
+  if (!BotRazmislja()) mozeDaIgra = true;
 }
 
 int* Manager::Brojac(int tez, int kolona) {
@@ -249,6 +251,13 @@ void Manager::UcitajStatistiku() {
     }
   ucitanaGeneracija_ = generacija1P;
   PrikaziRezultate();
+}
+
+// One more of a result, overall and at the difficulty, counted on from the stored counts (another
+// copy of the game may have counted since they were read).
+void Manager::Prebroj(int tez, int kolona) {
+  *Brojac(0, kolona) = Store::AddInt(Kljuc(0, kolona));
+  *Brojac(tez, kolona) = Store::AddInt(Kljuc(tez, kolona));
 }
 
 void Manager::SacuvajStatistiku() {
@@ -297,6 +306,25 @@ void Manager::Unesi(int polje, int igrac) {
 }
 
 Routine Manager::BotPotez() {
+  co_await Wait(kRazmisljanje);
+  BotIgra();
+  mozeDaIgra = true;
+}
+
+void Manager::BotOtvara() {
+  BotPrvi = true;
+  // Under a full-screen advert (the one the result's OK asks for) the bot does not move unseen:
+  // once the advert has closed it thinks, as after a move of the player, and moves.
+  if (links::ReklamaNaEkranu()) {
+    mozeDaIgra = false;
+    StartRoutine("BotPotez", BotPosleReklame());
+  } else {
+    BotIgra();
+  }
+}
+
+Routine Manager::BotPosleReklame() {
+  co_await WaitUntil([] { return !links::ReklamaNaEkranu(); });
   co_await Wait(kRazmisljanje);
   BotIgra();
   mozeDaIgra = true;
@@ -408,8 +436,7 @@ void Manager::Kraj(int rezultat) {
   if (rezultat == 3) {
     Pusti(zvukPobedioSi);
     PrikaziIshod(*this, rezultat);
-    brojPobedaX = NextCount(brojPobedaX);
-    *Brojac(tez, 0) = NextCount(*Brojac(tez, 0));
+    Prebroj(tez, 0);
     brojPobedaNaTezini = NextCount(brojPobedaNaTezini);
     if (Tezina < 4 && brojPobedaNaTezini >= kPobedaZaSledecu) {
       ++Tezina;
@@ -418,15 +445,12 @@ void Manager::Kraj(int rezultat) {
   } else if (rezultat == 1) {
     Pusti(zvukIzgubioSi);
     PrikaziIshod(*this, rezultat);
-    brojPobedaO = NextCount(brojPobedaO);
-    *Brojac(tez, 1) = NextCount(*Brojac(tez, 1));
+    Prebroj(tez, 1);
   } else {
     PrikaziIshod(*this, rezultat);
-    brojNereseno = NextCount(brojNereseno);
-    *Brojac(tez, 2) = NextCount(*Brojac(tez, 2));
+    Prebroj(tez, 2);
   }
   PrikaziRezultate();
-  SacuvajStatistiku();
   Prikazi(Poruka, true);
 }
 
@@ -562,14 +586,15 @@ void Manager2P::Kraj(int rezultat) {
   if (rezultat == 3 || rezultat == 1) {
     Pusti(zvukPobedio);
     PrikaziIshod(*this, rezultat);
-    int& pobede = rezultat == 3 ? brojPobedaX : brojPobedaO;
-    pobede = NextCount(pobede);
+    if (rezultat == 3)
+      brojPobedaX = Store::AddInt(keys::BrojPobedaXMulti);
+    else
+      brojPobedaO = Store::AddInt(keys::BrojPobedaOMulti);
   } else {
     PrikaziIshod(*this, rezultat);
-    brojNereseno = NextCount(brojNereseno);
+    brojNereseno = Store::AddInt(keys::BrojNeresenoMulti);
   }
   PrikaziRezultate();
-  SacuvajStatistiku();
   Prikazi(Poruka, true);
 }
 

@@ -63,7 +63,7 @@ def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
     root = os.path.normpath(root)
     n = len(LANGS)
-    layout = [("I", 103, "Lokalizacija/{}Interfejs"), ("B", 123, "Lokalizacija/{}"),
+    layout = [("I", 104, "Lokalizacija/{}Interfejs"), ("B", 123, "Lokalizacija/{}"),
               ("M", 12, "Mini2Lokalizacija/{}Mini2"), ("G", 38, "MiniGames/{}Interfejs"),
               ("P", 5, "Lokalizacija2/{}Prevod"), ("S", 112, "Lokalizacija/Interfejs/{}")]
     for fam, count, pattern in layout:

@@ -54,7 +54,9 @@ INTERFACE = {
     53: "Tap to bounce|Touche pour rebondir|Toca para rebotar|Нажми — прыжок|Tippen zum Springen|Toca para saltar|انقر للقفز|Tik om te stuiteren|Dodirni za skok|Dodirni za skok|Ketik untuk melantun|Zıplamak için dokun|Tocca per rimbalzare|Ketuk untuk memantul|Chạm để nảy|Άγγιξε για αναπήδηση|Tryk for at hoppe|แตะเพื่อเด้ง|Dotknij, by odbić",
     # Watch out: the tap prompt of the explanation
     54: "@I:61",
-    57: "Game over|Perdu !|Fin del juego|Игра окончена|Spielende|Fim de jogo|انتهت اللعبة|Game over|Kraj igre|Kraj igre|Tamat|Oyun bitti|Fine partita|Permainan usai|Kết thúc|Τέλος παιχνιδιού|Spillet er slut|จบเกม|Koniec gry",
+    # the end title that Watch out's and Jump's (96) loaders put on the shared end screen: the
+    # screen's own spelling, so every game says it alike
+    57: "@I:62",
     58: "Score|Score|Puntos|Очки|Punkte|Pontos|النقاط|Score|Poeni|Bodovi|Skor|Skor|Punti|Skor|Điểm|Σκορ|Point|คะแนน|Wynik",
     59: "Best|Record|Récord|Рекорд|Rekord|Recorde|الأفضل|Record|Rekord|Rekord|Terbaik|En iyi|Record|Terbaik|Cao nhất|Ρεκόρ|Rekord|สูงสุด|Rekord",
     61: "Tap to start|Touche pour commencer|Toca para empezar|Нажми, чтобы начать|Tippen zum Starten|Toca para começar|انقر للبدء|Tik om te starten|Dodirni za početak|Dodirni za početak|Ketik untuk mula|Başlamak için dokun|Tocca per iniziare|Ketuk untuk mulai|Chạm để bắt đầu|Άγγιξε για έναρξη|Tryk for at starte|แตะเพื่อเริ่ม|Dotknij, by zacząć",
@@ -73,12 +75,14 @@ INTERFACE = {
     # the slap row of the how-to and first-visit texts while slaps are switched off
     76: "Pat it, it wags its tail!|Caresse-le, il remue la queue !|Acaríciala y mueve la cola.|Погладь — он виляет хвостом!|Streichle es, es wedelt mit dem Schwanz!|Faz-lhe festas e abana a cauda!|ربت عليه فيهز ذيله!|Aai het, dan kwispelt het!|Pomazi ga, mahaće repom!|Pomazi ga, mahat će repom!|Usap ia, ia akan kibas ekor!|Okşa onu, kuyruğunu sallasın!|Accarezzalo, scodinzola!|Elus dia, ia akan mengibaskan ekor!|Vỗ về nó, nó sẽ vẫy đuôi!|Χάιδεψέ το, κουνάει την ουρά!|Ae den, så logrer den!|ลูบมันแล้วมันจะกระดิกหาง|Pogłaszcz go, zamacha ogonem!",
     81: "@I:58",
-    96: "@I:57",
+    96: "@I:62",
     97: "@I:58",
     98: "@I:59",
     99: "Your pet wants to hear you!|Ton animal veut t'entendre !|¡Tu mascota quiere oírte!|Питомец хочет тебя слышать!|Dein Tier will dich hören!|O teu bicho quer ouvir-te!|حيوانك يريد أن يسمعك!|Je huisdier wil je horen!|Ljubimac želi da te čuje!|Ljubimac te želi čuti!|Haiwan anda mahu mendengar anda!|Evcil hayvanın seni duymak istiyor!|Il tuo cucciolo vuole sentirti!|Hewanmu ingin mendengarmu!|Thú cưng muốn nghe bạn nói!|Το ζωάκι σου θέλει να σε ακούσει!|Dit kæledyr vil høre dig!|สัตว์เลี้ยงอยากได้ยินเสียงคุณ!|Pupil chce cię usłyszeć!",
     100: "Tap anywhere to continue|Touche l'écran pour continuer|Toca para continuar|Нажми, чтобы продолжить|Tippen zum Fortfahren|Toca para continuar|انقر في أي مكان للمتابعة|Tik om verder te gaan|Dodirni za nastavak|Dodirni za nastavak|Ketik untuk teruskan|Devam etmek için dokun|Tocca per continuare|Ketuk untuk lanjut|Chạm để tiếp tục|Άγγιξε για συνέχεια|Tryk for at fortsætte|แตะเพื่อดำเนินการต่อ|Dotknij, by kontynuować",
     102: "More games|Plus de jeux|Más juegos|Ещё игры|Mehr Spiele|Mais jogos|المزيد من الألعاب|Meer spellen|Još igara|Još igara|Lagi permainan|Daha fazla oyun|Altri giochi|Gim lainnya|Thêm trò chơi|Περισσότερα|Flere spil|เกมเพิ่มเติม|Więcej gier",
+    # the note that the device cannot save the player's progress (a full disk, a damaged one)
+    103: "Your progress can't be saved|Ta progression ne peut pas être enregistrée|No se puede guardar tu progreso|Не удаётся сохранить прогресс|Dein Fortschritt kann nicht gespeichert werden|Não é possível guardar o teu progresso|لا يمكن حفظ تقدمك|Je voortgang kan niet worden opgeslagen|Napredak ne može da se sačuva|Napredak se ne može spremiti|Kemajuan anda tidak dapat disimpan|İlerlemen kaydedilemiyor|Impossibile salvare i tuoi progressi|Progresmu tidak dapat disimpan|Không thể lưu tiến trình của bạn|Η πρόοδός σου δεν μπορεί να αποθηκευτεί|Dine fremskridt kan ikke gemmes|ไม่สามารถบันทึกความคืบหน้าได้|Nie można zapisać postępów",
 }
 
 BASE = {

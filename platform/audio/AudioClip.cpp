@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "platform/audio/AudioCore.h"
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 
 namespace vurble {
@@ -90,11 +91,9 @@ AudioClipPtr AudioClip::LoadWav(const std::string& path, std::string name) {
   };
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return fail("no such file");
-  if (!std::filesystem::is_regular_file(path, ec)) return fail("not a file");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fail("it cannot be opened");
-  std::vector<unsigned char> f((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
+  std::string raw, why;
+  if (!files::ReadAll(path, raw, why, 256u << 20)) return fail(why);
+  std::vector<unsigned char> f(raw.begin(), raw.end());
   if (f.size() < 12 || std::memcmp(f.data(), "RIFF", 4) != 0 ||
       std::memcmp(f.data() + 8, "WAVE", 4) != 0)
     return fail("not a RIFF WAVE file");

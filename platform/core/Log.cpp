@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/core/Files.h"
+
 namespace vurble {
 namespace {
 struct LogState {
@@ -62,11 +64,16 @@ void Log::Write(LogLevel level, std::string_view msg) {
   for (auto& [id, sink] : s.sinks) sink(level, line, msg);
 }
 
-void Log::SetFile(const std::string& path) {
+bool Log::SetFile(const std::string& path, std::string* why) {
   auto& s = S();
   std::lock_guard lock(s.mutex);
   if (s.file) std::fclose(s.file);
-  s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+  s.file = nullptr;
+  if (path.empty()) return true;
+  std::string reason;
+  s.file = files::OpenStream(path, files::Existing::Append, reason);
+  if (!s.file && why) *why = reason;
+  return s.file != nullptr;
 }
 void Log::SetStderr(bool on) {
   S().toStderr = on;

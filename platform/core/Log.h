@@ -22,7 +22,9 @@ class Log {
   static void Tagged(LogLevel level, std::string_view tag, std::string_view msg);
   static void Write(LogLevel level, std::string_view msg);
 
-  static void SetFile(const std::string& path);
+  // Also writes to this file, added to at its end (empty: no file). False, and why, when it
+  // cannot be written; the log then goes on without a file.
+  static bool SetFile(const std::string& path, std::string* why = nullptr);
   static void SetStderr(bool on);
   static void SetMinLevel(LogLevel level);
   static int AddSink(Sink sink);

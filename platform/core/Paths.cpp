@@ -38,9 +38,12 @@ std::string Paths::Resource(const std::string& rel) {
 }
 
 std::string Paths::DefaultDataDir() {
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/vurble";
-  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/vurble";
-  return "vurble-data";
+  // A relative folder in these names no place (it would depend on where the game was started).
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/')
+    return std::string(x) + "/vurble";
+  if (const char* h = std::getenv("HOME"); h && *h == '/')
+    return std::string(h) + "/.local/share/vurble";
+  return "";
 }
 
 bool Paths::SetAside(const std::string& path, std::string& aside, std::string& why) {

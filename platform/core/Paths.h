@@ -12,7 +12,8 @@ class Paths {
   static std::string Resource(const std::string& relative);  // <root>/resources/<relative>
   // For the engine running now: every new engine starts without the override.
   static void SetRoot(const std::string& root);
-  // The user's data folder: $XDG_DATA_HOME/vurble or ~/.local/share/vurble.
+  // The user's data folder: $XDG_DATA_HOME/vurble or ~/.local/share/vurble; empty when neither
+  // names a folder from the root.
   static std::string DefaultDataDir();
   // Sets a damaged database file aside, with its journal files ("-wal", "-shm"), as
   // "<path>.corrupt-<seconds>", with "-2", "-3" ... added so that no earlier set-aside copy is

@@ -1,11 +1,13 @@
 #include "platform/core/Resources.h"
 
+#include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
 #include <utility>
 #include <vector>
 
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 
@@ -17,11 +19,13 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
     return std::nullopt;
   }
   for (const char* ext : {".xml", ".txt"}) {
-    std::ifstream in(Paths::Resource(path + ext), std::ios::binary);
-    if (!in) continue;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    const std::string file = Paths::Resource(path + ext);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) continue;
+    std::string text, why;
+    if (files::ReadAll(file, text, why)) return text;
+    Log::Error("text resource " + file + " cannot be read: " + why);
+    return std::nullopt;
   }
   Log::Error("text resource " + path + " not found in " + Paths::Resource(""));
   return std::nullopt;

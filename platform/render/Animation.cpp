@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/StaticReset.h"
@@ -628,14 +629,12 @@ const Parsed& Load(const std::string& assetPath) {
   if (auto it = cache.find(assetPath); it != cache.end()) return *it->second;
   auto& slot = cache[assetPath];
   slot = std::make_unique<Parsed>();  // guards against files that use each other
-  std::ifstream in(Paths::Asset(assetPath));
-  if (!in) {
-    Log::Error("animation file " + Paths::Asset(assetPath) + " could not be read");
+  std::string text, why;
+  if (!files::ReadAll(Paths::Asset(assetPath), text, why)) {
+    Log::Error("animation file " + Paths::Asset(assetPath) + " could not be read: " + why);
     return *slot;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  *slot = Parse(ss.str(), assetPath);
+  *slot = Parse(text, assetPath);
   return *slot;
 }
 }  // namespace animfile

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
 #if defined(__GLIBC__)
@@ -27,6 +28,7 @@
 #include "platform/core/BlobStore.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/render/Blend.h"
@@ -94,11 +96,12 @@ const std::string* FileBytes(const std::string& file) {
   auto& bytes = KnownBytes();
   auto it = bytes.find(file);
   if (it != bytes.end()) return &it->second;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return nullptr;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  const std::string& b = bytes.emplace(file, ss.str()).first->second;
+  std::string read, why;
+  if (!files::ReadAll(file, read, why)) {
+    if (std::filesystem::exists(file)) Log::Error("picture " + file + " cannot be read: " + why);
+    return nullptr;
+  }
+  const std::string& b = bytes.emplace(file, std::move(read)).first->second;
   // A cut or broken file still draws what the rasteriser makes of it, but is named once.
   pugi::xml_document doc;
   if (auto r = doc.load_buffer(b.data(), b.size()); !r)
@@ -304,6 +307,12 @@ SDL_Surface* LoadSvgInBands(const BandFrame& f, Vec2 own, int rw, int rh) {
 }
 
 Image RasteriseSvg(const std::string& bytes, Vec2 own, int w, int h, std::string& error) {
+  // A picture without a size of its own is not handed to the rasteriser: it gives up on such a
+  // file and keeps a little memory of each one it gave up on.
+  if (!(own.x > 0 && own.y > 0)) {
+    error = "it has no size of its own (width and height, or a viewBox)";
+    return {};
+  }
   uint32_t colour = 0;
   if (static_cast<long>(w) * h >= 256 * 256 && Uniform(bytes, colour)) {
     SDL_Surface* one = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -474,7 +483,12 @@ class Canvas::Workers {
       {
         std::unique_lock lock(mutex_);
         wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
-        if (stop_) return;
+        if (stop_) {
+          // What SDL keeps for this thread (the text of an error from a picture it could not
+          // decode) goes with it: SDL frees it by itself only for threads it started.
+          SDL_TLSCleanup();
+          return;
+        }
         job = std::move(queue_.front());
         queue_.pop_front();
         ++busy_;

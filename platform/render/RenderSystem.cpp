@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/core/Camera.h"
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Renderer.h"
 #include "platform/render/Canvas.h"
@@ -272,7 +273,16 @@ void RenderSystem::OnRender() {
 
 bool RenderSystem::Screenshot(const std::string& path, int scale) {
   if (!surface_) return false;
+  // No side of a picture is larger than this: a huge screen is shot at its own size.
+  constexpr int kMaxSide = 4096;
   scale = std::clamp(scale, 1, 8);
+  const int asked = scale;
+  while (scale > 1 && std::max(engine_.screenWidth, engine_.screenHeight) * scale > kMaxSide)
+    --scale;
+  if (scale != asked)
+    Log::Warning("screenshot " + path + ": taken at " + std::to_string(scale) +
+                 " times the screen, not " + std::to_string(asked) + ", to stay within " +
+                 std::to_string(kMaxSide) + " pixels a side");
   SDL_Surface* shot = scale == 1 ? frame() : surface_;
   if (scale != 1) {
     // Draw the frame again at the asked size: pictures and texts rasterised for it.
@@ -288,10 +298,17 @@ bool RenderSystem::Screenshot(const std::string& path, int scale) {
   }
   // Opaque PNG: the frame has no holes.
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGB24, 0);
-  bool ok = rgb && IMG_SavePNG(rgb, path.c_str()) == 0;
+  // A new file, never written through a symbolic link; one of the game's own before is replaced.
+  std::string why;
+  std::FILE* out = rgb ? files::OpenStream(path, files::Existing::Replace, why) : nullptr;
+  SDL_RWops* rw = out ? SDL_RWFromFP(out, SDL_TRUE) : nullptr;
+  if (out && !rw) std::fclose(out);
+  bool ok = rw && IMG_SavePNG_RW(rgb, rw, 1) == 0;
+  if (!rw && why.empty()) why = SDL_GetError();
+  if (rw && !ok) why = SDL_GetError();
   if (rgb) SDL_FreeSurface(rgb);
   if (shot != surface_) SDL_FreeSurface(shot);
-  if (!ok) Log::Error("screenshot " + path + " could not be written: " + SDL_GetError());
+  if (!ok) Log::Error("screenshot " + path + " could not be written: " + why);
   return ok;
 }
 

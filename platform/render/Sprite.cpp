@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/StaticReset.h"
@@ -106,11 +107,8 @@ Vec2 SvgSize(const std::string& assetPath) {
     return it->second;
   }
   Vec2 size;
-  std::ifstream in(file);
-  if (in) {
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string text = ss.str();
+  std::string text, why;
+  if (files::ReadAll(file, text, why)) {
     size_t open = text.find("<svg");
     size_t close = open == std::string::npos ? open : text.find('>', open);
     if (close != std::string::npos) {

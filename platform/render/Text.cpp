@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +21,11 @@ namespace {
 constexpr int kRefPt = 64;  // size used for coverage and measuring
 
 struct FontLib {
+  // Each open size holds its file open: only the sizes used lately are kept (Trim).
+  static constexpr size_t kMaxOpen = 48;
   std::map<std::tuple<std::string, int, int>, TTF_Font*> open;
+  std::map<std::tuple<std::string, int, int>, long> lastUse;
+  long uses = 0;
   std::set<std::string> failed;
   std::map<std::string, float> lineRatio;  // line skip / point size, per primary file
   bool ready = false;
@@ -49,6 +54,7 @@ struct FontLib {
   TTF_Font* Open(const std::string& file, int pt, int outline = 0) {
     if (failed.count(file)) return nullptr;
     auto key = std::make_tuple(file, pt, outline);
+    lastUse[key] = ++uses;
     if (auto it = open.find(key); it != open.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(Resolve(file).c_str(), pt);
     if (!f) {
@@ -62,6 +68,22 @@ struct FontLib {
     if (outline > 0) TTF_SetFontOutline(f, outline);
     open[key] = f;
     return f;
+  }
+
+  // Closes the sizes used least lately when more than kMaxOpen are open (a text whose size
+  // keeps changing opens a new one each frame). Called where no opened font is held.
+  void Trim() {
+    if (open.size() <= kMaxOpen) return;
+    std::vector<std::pair<long, std::tuple<std::string, int, int>>> byUse;
+    for (auto& [key, f] : open)
+      if (std::get<1>(key) != kRefPt) byUse.emplace_back(lastUse[key], key);
+    std::sort(byUse.begin(), byUse.end());
+    for (size_t i = 0; i < byUse.size() && open.size() > kMaxOpen * 3 / 4; ++i) {
+      auto it = open.find(byUse[i].second);
+      if (it->second) TTF_CloseFont(it->second);
+      open.erase(it);
+      lastUse.erase(byUse[i].second);
+    }
   }
 
   float Ratio(const std::string& file) {
@@ -289,6 +311,7 @@ void Colourise(SDL_Surface* img, SDL_Color fill, int outline, SDL_Color edge) {
 SDL_Surface* RenderText(const Font& font, const std::string& text, int pt, TextAlignment align,
                         float spacing, int outline, Color fill, Color edge, TextLayout* measure) {
   FontLib& lib = FontLib::Get();
+  lib.Trim();  // before any font of this text is held
   TTF_Font* primary = nullptr;
   for (auto& f : font.files)
     if ((primary = lib.Open(f, pt))) break;

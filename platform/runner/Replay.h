@@ -18,8 +18,13 @@
 //
 // '#' starts a comment. Lines "<seconds> command ..." of the script format may be added by hand
 // (a dump, a screenshot); they run at that time of the replay.
+//
+// A replay is a file people share, so it is read as data: at most kReplayMaxLines lines and
+// kReplayMaxFrames frames (run-length frame lengths stay run-length in memory), a screen of at
+// most kReplayMaxSide pixels a side, a clock within the years 1970 to 9999, and its screenshots
+// only inside the replay's own output folder (a relative path that does not climb out of it).
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +32,11 @@
 #include "platform/runner/Script.h"
 
 namespace vurble {
+
+inline constexpr long kReplayMaxFrames = 5184000;  // a day at 60 frames a second
+inline constexpr int kReplayMaxLines = 1000000;
+inline constexpr int kReplayMaxSide = 4096;
+inline constexpr int64_t kReplayMaxClock = 253402300799;  // 9999-12-31 23:59:59
 
 struct ReplayStoreEntry {
   std::string kind;  // int, float, string
@@ -48,7 +58,14 @@ struct ReplayFile {
   std::vector<ReplayStoreEntry> store;
   std::vector<ScriptLine> events;  // frame >= 0, in frame order
   std::vector<ScriptLine> timed;   // hand-added "<seconds> command" lines
-  std::vector<double> frameLengths;
+  // Frame lengths in order, each for `count` frames in a row ("f" is 1/fps).
+  struct Run {
+    double seconds;
+    long count;
+  };
+  std::vector<Run> frameRuns;
+  long frames = 0;                    // frames in all
+  double LengthOf(long frame) const;  // the length of one frame (slow: for tests)
   long end = -1;  // -1: the file has no end line (the session stopped without closing it)
   std::string error;
 };
@@ -58,8 +75,12 @@ ReplayFile ParseReplay(const std::string& text, const std::string& fileName);
 // run-length lines, the end line at Close.
 class Recorder {
  public:
-  bool Open(const std::string& path);
-  bool open() const { return out_.is_open(); }
+  Recorder() = default;
+  ~Recorder();
+  Recorder(const Recorder&) = delete;
+  Recorder& operator=(const Recorder&) = delete;
+  bool Open(const std::string& path, std::string* why = nullptr);
+  bool open() const { return out_ != nullptr; }
   void Header(const std::string& line);
   void Event(long frame, const std::string& command);
   // A frame's length: exactly the nominal one ("f"), else in whole microseconds.
@@ -71,7 +92,8 @@ class Recorder {
 
  private:
   void FlushLengths(bool all);
-  std::ofstream out_;
+  void Put(const std::string& text);
+  std::FILE* out_ = nullptr;
   std::vector<std::pair<std::string, long>> runs_;
 };
 

@@ -1,6 +1,9 @@
 #include "platform/runner/Runner.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -21,7 +24,9 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/core/Store.h"
@@ -32,6 +37,10 @@
 namespace vurble {
 namespace {
 
+// Scripts and replays are read whole; none is larger than this.
+constexpr size_t kMaxInputBytes = 32u << 20;
+// The file a running copy of the game holds a lock on in its data folder.
+constexpr const char* kDataLockName = "vurble.lock";
 // The data folder's subfolder of what the window keeps from run to run (not the session's data).
 constexpr const char* kCacheFolder = "cache";
 
@@ -104,6 +113,27 @@ Runner::~Runner() {
   engine_.reset();
   Store::Close();
   if (window_) SDL_DestroyWindow(window_);
+  if (dataLock_ >= 0) close(dataLock_);
+  if (!replayTempDir_.empty()) {
+    // The folder the replay was given for its data goes with it, unless it holds its pictures.
+    std::error_code ec;
+    if (replayWroteFiles_) {
+      Log::Info("replay: its screenshots are in " + replayTempDir_);
+    } else {
+      std::filesystem::remove_all(replayTempDir_, ec);
+      if (ec)
+        Log::Warning("replay: its data folder " + replayTempDir_ +
+                     " could not be removed: " + ec.message());
+    }
+  }
+}
+
+void Runner::RequestSharedScreenshot(const std::string& relative) {
+  const std::filesystem::path path = std::filesystem::path(engine_->dataDir) / relative;
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  screenshots_.push_back(path.string());
+  replayWroteFiles_ = true;
 }
 
 int Runner::KeyCodeFromName(const std::string& n) {
@@ -246,8 +276,12 @@ void RegisterBuiltinScriptCommands() {
         r.engine().SendMessage(go, l.args[1],
                                l.args.size() == 3 ? MessageArg(l.args[2]) : MessageArg());
       });
-  ScriptCommands::Register("screenshot", one,
-                           [](Runner& r, const ScriptLine& l) { r.RequestScreenshot(l.args[0]); });
+  ScriptCommands::Register("screenshot", one, [](Runner& r, const ScriptLine& l) {
+    if (l.shared)
+      r.RequestSharedScreenshot(l.args[0]);
+    else
+      r.RequestScreenshot(l.args[0]);
+  });
   ScriptCommands::Register("dump", none, [](Runner& r, const ScriptLine&) { r.RequestDump(); });
   // "mic FILE": the microphone hears the file from now on. A recording keeps the file's name and
   // length ("mic FILE SECONDS"), never its sound; a replay whose file is missing or of another
@@ -318,12 +352,11 @@ int Runner::Init() {
   }
   headless_ = flags.count("--headless") > 0;
   int screenW = 720, screenH = 1280;
-  if (flags.count("--screen")) {
-    if (std::sscanf(flags["--screen"].c_str(), "%dx%d", &screenW, &screenH) != 2 || screenW < 16 ||
-        screenH < 16 || screenW > 8192 || screenH > 8192) {
-      error_ = "--screen expects WxH, for example 720x1280";
-      return 2;
-    }
+  if (flags.count("--screen") &&
+      !ParseSize(flags["--screen"], 16, kReplayMaxSide, screenW, screenH)) {
+    error_ = "--screen expects WxH, each from 16 to " + std::to_string(kReplayMaxSide) +
+             " pixels, for example 720x1280; not '" + flags["--screen"] + "'";
+    return 2;
   }
   double v;
   if (flags.count("--max-seconds")) {
@@ -341,21 +374,38 @@ int Runner::Init() {
     frameTime_ = 1.0 / v;
   }
   uint64_t seed = headless_ ? 1 : static_cast<uint64_t>(SDL_GetPerformanceCounter());
-  if (flags.count("--seed")) {
-    if (!ParseNumber(flags["--seed"], v)) {
-      error_ = "--seed expects a whole number";
-      return 2;
-    }
-    seed = static_cast<uint64_t>(v);
+  if (flags.count("--seed") && !ParseUnsigned64(flags["--seed"], seed)) {
+    error_ = "--seed expects a whole number from 0 to 18446744073709551615, not '" +
+             flags["--seed"] + "'";
+    return 2;
   }
   if (replaying_) seed = replaySeed_;
-  if (flags.count("--log")) Log::SetFile(flags["--log"]);
+  if (flags.count("--log")) {
+    std::string why;
+    if (!Log::SetFile(flags["--log"], &why)) {
+      error_ = "the log file '" + flags["--log"] + "' cannot be written: " + why;
+      return 2;
+    }
+  }
+  for (const char* folder : {"--data-dir", "--pictures-dir"})
+    if (flags.count(folder) && flags[folder].empty()) {
+      error_ = std::string(folder) + " needs a folder: an empty one would mean the root";
+      return 2;
+    }
   if (flags.count("--record") && flags["--record"].empty()) {
     error_ = "--record needs a file name";
     return 2;
   }
   std::string dataDir = flags.count("--data-dir") ? flags["--data-dir"] : Paths::DefaultDataDir();
   std::error_code ec;
+  if (dataDir.empty() && !replaying_) {
+    error_ = "no data folder: neither XDG_DATA_HOME nor HOME names one; give --data-dir";
+    return 2;
+  }
+  // Folders are kept whole from the start: a relative one is taken from the current folder.
+  for (const char* folder : {"--pictures-dir"})
+    if (flags.count(folder)) flags[folder] = std::filesystem::absolute(flags[folder], ec).string();
+  if (!dataDir.empty()) dataDir = std::filesystem::absolute(dataDir, ec).string();
   if (replaying_) {
     // A replay starts from the recorded store in a folder of its own: never the player's data,
     // never one another run has left things in.
@@ -369,6 +419,7 @@ int Runner::Init() {
         return 2;
       }
       dataDir = buf.data();
+      replayTempDir_ = dataDir;
       Log::Info("replay: the session's data goes to " + dataDir);
     } else if (std::filesystem::exists(dataDir, ec) && !std::filesystem::is_empty(dataDir, ec)) {
       error_ = "the replay's data folder " + dataDir +
@@ -378,6 +429,7 @@ int Runner::Init() {
   }
   std::filesystem::create_directories(dataDir, ec);
   if (ec) Log::Error("data folder " + dataDir + " could not be created: " + ec.message());
+  if (!flags.count("--print-store")) LockDataFolder(dataDir);
 
   if (flags.count("--print-store")) {
     Store::OpenReadOnly(dataDir + "/settings.db");
@@ -442,14 +494,12 @@ int Runner::Init() {
   InstallPhysicsSystem(e);
 
   if (flags.count("--script")) {
-    std::ifstream in(flags["--script"]);
-    if (!in) {
-      error_ = "script " + flags["--script"] + " could not be read";
+    std::string text, why;
+    if (!files::ReadAll(flags["--script"], text, why, kMaxInputBytes)) {
+      error_ = "script " + flags["--script"] + " could not be read: " + why;
       return 2;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    if (std::string err = AddScript(ss.str(), flags["--script"]); !err.empty()) {
+    if (std::string err = AddScript(text, flags["--script"]); !err.empty()) {
       error_ = err;
       return 2;
     }
@@ -475,21 +525,21 @@ int Runner::LoadReplay(const std::string& path, std::map<std::string, std::strin
       error_ = name + " comes from the replay file; a replay takes only where it keeps its files";
       return 2;
     }
-  std::ifstream in(path);
-  if (!in) {
-    error_ = "replay " + path + " could not be read";
+  std::string text, why;
+  if (!files::ReadAll(path, text, why, kMaxInputBytes)) {
+    error_ = "replay " + path + " could not be read: " + why;
     return 2;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  ReplayFile file = ParseReplay(ss.str(), path);
+  ReplayFile file = ParseReplay(text, path);
+  text.clear();
+  text.shrink_to_fit();
   if (!file.error.empty()) {
     error_ = file.error;
     return 2;
   }
   if (file.end < 0)
     Log::Warning("replay " + path + " has no end line (the session did not close it); it plays " +
-                 std::to_string(file.frameLengths.size()) + " frames");
+                 std::to_string(file.frames) + " frames");
   for (auto& [name, value] : file.flags) {
     const FlagInfo* f = FindFlag(name);
     if (!f || RecordedApart(name) || f->takesValue != !value.empty()) {
@@ -509,17 +559,19 @@ int Runner::LoadReplay(const std::string& path, std::map<std::string, std::strin
   replaying_ = true;
   replayStore_ = std::move(file.store);
   replayEvents_ = std::move(file.events);
-  replayLengths_ = std::move(file.frameLengths);
+  replayRuns_ = std::move(file.frameRuns);
+  replayFrames_ = file.frames;
   for (auto& l : file.timed) script_.push_back(std::move(l));
-  if (!replayEvents_.empty() && replayEvents_.back().frame >= long(replayLengths_.size()))
+  if (!replayEvents_.empty() && replayEvents_.back().frame >= replayFrames_)
     Log::Warning("replay " + path + ": events after its last frame (" +
-                 std::to_string(replayLengths_.size()) + ") are not played");
+                 std::to_string(replayFrames_) + ") are not played");
   return 0;
 }
 
 int Runner::StartRecording(const std::string& path) {
-  if (!recorder_.Open(path)) {
-    error_ = "the recording " + path + " could not be written";
+  std::string why;
+  if (!recorder_.Open(path, &why)) {
+    error_ = "the recording " + path + " could not be written: " + why;
     return 2;
   }
   Engine& e = *engine_;
@@ -560,7 +612,8 @@ int Runner::StartRecording(const std::string& path) {
   std::error_code ec;
   for (auto& f : std::filesystem::directory_iterator(e.dataDir, ec)) {
     const std::string name = f.path().filename().string();
-    if (name.rfind("settings.db", 0) == 0 || name == kCacheFolder) continue;
+    if (name.rfind("settings.db", 0) == 0 || name == kDataLockName || name == kCacheFolder)
+      continue;
     recorder_.Header("# the session started with " + name +
                      " in its data folder; a replay starts without it");
     Log::Warning("recording: the data folder already holds " + name +
@@ -579,6 +632,23 @@ int Runner::StartRecording(const std::string& path) {
   }
   Log::Info("recording the session to " + path);
   return 0;
+}
+
+// A second copy of the game on the same data folder (two windows, a window and a headless run)
+// is told apart with a log line, not refused: every record either keeps is written against the
+// value stored at that moment, so neither loses a best score or a count to the other. The lock
+// is the kernel's: it goes with the process, so a copy that crashed leaves none behind.
+void Runner::LockDataFolder(const std::string& dir) {
+  std::string why;
+  const int fd = files::OpenForWriting(dir + "/" + kDataLockName, files::Existing::Append, why);
+  if (fd < 0) {
+    Log::Warning("data folder " + dir + ": no lock file could be made (" + why + ")");
+    return;
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0)
+    Log::Warning("another copy of the game is using the data folder " + dir +
+                 "; both keep their best scores and counts");
+  dataLock_ = fd;
 }
 
 void Runner::RecordEvent(const std::string& line) {
@@ -622,7 +692,7 @@ double Runner::now() const {
 bool Runner::finished() const {
   return quitRequested_ || (engine_ && engine_->quitRequested()) ||
          (maxSeconds_ > 0 && now() >= maxSeconds_ - 1e-9) ||
-         (replaying_ && frames_ >= long(replayLengths_.size()));
+         (replaying_ && frames_ >= replayFrames_);
 }
 
 Vec2 Runner::ToEngine(Vec2 p) const {
@@ -825,7 +895,15 @@ void Runner::StepFrame() {
     if (recording()) dt = Recorder::Quantize(dt);
   }
   if (replaying_) {
-    if (size_t(frames_) < replayLengths_.size()) dt = replayLengths_[size_t(frames_)];
+    // The lengths are kept as the file has them, one per run of frames.
+    while (replayRun_ < replayRuns_.size() && replayRunUsed_ >= replayRuns_[replayRun_].count) {
+      ++replayRun_;
+      replayRunUsed_ = 0;
+    }
+    if (replayRun_ < replayRuns_.size()) {
+      dt = replayRuns_[replayRun_].seconds;
+      ++replayRunUsed_;
+    }
     while (nextEvent_ < replayEvents_.size() && replayEvents_[nextEvent_].frame <= frames_) {
       ScriptLine line = replayEvents_[nextEvent_++];
       ScriptCommands::Execute(*this, line);

@@ -70,6 +70,9 @@ class Runner {
   // The screen point (y down) of the centre of the first active object of that name's collider.
   bool ObjectScreenPoint(const std::string& name, Vec2& out) const;
   void RequestScreenshot(const std::string& path) { screenshots_.push_back(path); }
+  // A screenshot line of a replay: the path is inside the replay's output folder (its data
+  // folder), as the parser made sure.
+  void RequestSharedScreenshot(const std::string& relative);
   void RequestDump() { dumpRequested_ = true; }
   void Quit() { quitRequested_ = true; }
   // Adds script lines (tests and demos); returns the parse error, empty when fine.
@@ -113,9 +116,16 @@ class Runner {
   bool sessionFinished_ = false;
   std::vector<ScriptLine> replayEvents_;
   size_t nextEvent_ = 0;
-  std::vector<double> replayLengths_;
+  std::vector<ReplayFile::Run> replayRuns_;
+  long replayFrames_ = 0;
+  size_t replayRun_ = 0;       // the run of frame lengths the coming frame is in
+  long replayRunUsed_ = 0;     // frames of it stepped
+  std::string replayTempDir_;  // a data folder made for the replay, removed at the end
+  bool replayWroteFiles_ = false;
+  int dataLock_ = -1;  // held while the run uses its data folder
   std::vector<ReplayStoreEntry> replayStore_;
   int StartRecording(const std::string& path);
+  void LockDataFolder(const std::string& dir);
   int LoadReplay(const std::string& path, std::map<std::string, std::string>& flags);
 };
 

@@ -42,21 +42,25 @@ void ScriptCommands::Execute(Runner& r, const ScriptLine& line) {
 
 ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
   ScriptParse out;
-  std::istringstream in(text);
-  std::string raw;
   int number = 0;
   double last = 0;
-  while (std::getline(in, raw)) {
-    ++number;
+  auto fail = [&](const std::string& what) {
+    out.error = fileName + ":" + std::to_string(number) + ": " + what;
+    out.lines.clear();
+    return out;
+  };
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t eol = text.find('\n', at);
+    if (eol == std::string::npos) eol = text.size();
+    std::string raw = text.substr(at, eol - at);
+    at = eol + 1;
+    if (++number > kScriptMaxLines)
+      return fail("the script has more than " + std::to_string(kScriptMaxLines) + " lines");
     if (auto hash = raw.find('#'); hash != std::string::npos) raw.resize(hash);
     std::istringstream words(raw);
     std::string first;
     if (!(words >> first)) continue;
-    auto fail = [&](const std::string& what) {
-      out.error = fileName + ":" + std::to_string(number) + ": " + what;
-      out.lines.clear();
-      return out;
-    };
     char* end = nullptr;
     double t = std::strtod(first.c_str(), &end);
     if (end == first.c_str() || *end != '\0' || !std::isfinite(t) || t < 0)

@@ -17,7 +17,8 @@ struct ScriptLine {
   std::string command;
   std::vector<std::string> args;
   int line = 0;
-  long frame = -1;  // a replay's event: the frame it comes at (-1: by time)
+  long frame = -1;      // a replay's event: the frame it comes at (-1: by time)
+  bool shared = false;  // from a replay: the files it writes stay inside its output folder
 };
 
 class ScriptCommands {
@@ -30,6 +31,8 @@ class ScriptCommands {
   static std::string Check(const ScriptLine& line);
   static void Execute(Runner& r, const ScriptLine& line);
 };
+
+inline constexpr int kScriptMaxLines = 1000000;
 
 struct ScriptParse {
   std::vector<ScriptLine> lines;

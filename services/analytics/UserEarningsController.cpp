@@ -46,8 +46,8 @@ void UserEarningsController::OnDestroy() {
 }
 
 void UserEarningsController::AddNewUserEarningsHandler(float amount, bool isAd) {
-  const float total = Store::GetFloat(USER_TOTAL_EARNINGS_PREFS_KEY, 0) + amount;
-  Store::SetFloat(USER_TOTAL_EARNINGS_PREFS_KEY, total);
+  // Added to the stored total: another copy of the game may have added to it since.
+  const float total = Store::AddFloat(USER_TOTAL_EARNINGS_PREFS_KEY, amount);
   currentSessionRevenue += amount;
   EventLoggingController* gate = EventLoggingController::instance;
   if (gate) gate->SetUserProperty(totalRevPropertyName, FormatDecimal(total));
@@ -61,8 +61,7 @@ void UserEarningsController::AddNewUserEarningsHandler(float amount, bool isAd) 
   }
   if (isAd) {
     currentSessionRevenueForAds += amount;
-    Store::SetFloat(USER_ADS_EARNINGS_PREFS_KEY,
-                    Store::GetFloat(USER_ADS_EARNINGS_PREFS_KEY, 0) + amount);
+    Store::AddFloat(USER_ADS_EARNINGS_PREFS_KEY, amount);
     Store::Save();
   }
 }

@@ -1,16 +1,20 @@
 #include "services/common/DeviceClock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/StaticReset.h"
 
 namespace vurble {
 
 namespace {
+
+constexpr int64_t kLastSecond = 253402300799;  // 9999-12-31 23:59:59 UTC
 
 // Days since 1970-01-01 of a civil date (proleptic Gregorian).
 int64_t DaysFromCivil(int y, unsigned m, unsigned d) {
@@ -46,15 +50,18 @@ const Base& RunBase() {
     base.engine = e;
     base.flag = flag;
     // A recorded session (and its replay) starts the clock at the second it kept.
+    // Only a second from 1970 to the end of 9999: every date the game works out from it (the
+    // year of birth, a notification's time) stays far inside what its numbers hold.
     if (e && e->HasFlag("--clock-start")) {
-      char* end = nullptr;
       const std::string start = e->Flag("--clock-start");
-      const long long epoch = std::strtoll(start.c_str(), &end, 10);
-      if (end != start.c_str() && *end == '\0') {
+      int64_t epoch = 0;
+      if (ParseWhole(start, 0, kLastSecond, epoch)) {
         base.epoch = epoch;
         base.fromFlag = true;
         return base;
       }
+      Log::Error("DeviceClock, the clock start \"" + start +
+                 "\" is not a second from 1970 to 9999; using the system clock");
     }
     if (e && e->HasFlag("--date")) {
       if (DeviceClock::ParseDate(flag, base.epoch))
@@ -88,13 +95,15 @@ int64_t DeviceClock::NowEpochSeconds() {
   const Base& b = RunBase();
   if (b.fromFlag) {
     const double run = b.engine ? b.engine->realtimeSinceStartup : 0;
-    return b.epoch + static_cast<int64_t>(run);
+    return b.epoch + static_cast<int64_t>(std::clamp(run, 0.0, 1e12));
   }
   using namespace std::chrono;
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
 int DeviceClock::YearOf(int64_t epochSeconds) {
+  // Far outside any calendar the game shows: kept to what the arithmetic below holds.
+  epochSeconds = std::clamp<int64_t>(epochSeconds, -kLastSecond, kLastSecond);
   // Civil year from days (inverse of DaysFromCivil).
   int64_t z = (epochSeconds >= 0 ? epochSeconds : epochSeconds - 86399) / 86400 + 719468;
   const int64_t era = (z >= 0 ? z : z - 146096) / 146097;

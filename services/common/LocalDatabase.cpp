@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/core/Log.h"
@@ -56,10 +57,43 @@ LocalDatabase::LocalDatabase(const std::string& dataDir, const std::string& file
     }
   } else {
     Log::Error("LocalDatabase, " + path_ + " could not be opened (" + sqlite3_errstr(rc) +
-               "); the file is left as it is and this run keeps its data in memory");
+               "); the file is left as it is and this run keeps its data in memory, starting "
+               "from what the file holds");
+    const std::string file = path_;
+    path_ = ":memory:";
+    if (OpenFile() == SQLITE_OK) CopyFrom(file);
+    return;
   }
   path_ = ":memory:";
   OpenFile();
+}
+
+// What a file that cannot be written holds, copied into the store in memory: a leaderboard
+// shows the scores it had, a count goes on from where it was.
+void LocalDatabase::CopyFrom(const std::string& file) {
+  std::string uri = "file:";
+  for (unsigned char c : file) {
+    if (c == '%' || c == '?' || c == '#') {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", c);
+      uri += buf;
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+    sqlite3* src = nullptr;
+    bool copied = false;
+    if (sqlite3_open_v2((uri + mode).c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr) == SQLITE_OK) {
+      if (sqlite3_backup* b = sqlite3_backup_init(db_, "main", src, "main")) {
+        copied = sqlite3_backup_step(b, -1) == SQLITE_DONE;
+        sqlite3_backup_finish(b);
+      }
+    }
+    sqlite3_close(src);
+    if (copied) return;
+  }
 }
 
 int LocalDatabase::OpenFile() {
@@ -73,13 +107,24 @@ int LocalDatabase::OpenFile() {
     db_ = nullptr;
     return rc & 0xff;
   };
-  int rc = sqlite3_open(path_.c_str(), &db_);
+  // Never through a symbolic link planted in the file's place.
+  const int flags =
+      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | (path_ == ":memory:" ? 0 : SQLITE_OPEN_NOFOLLOW);
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) return fail(rc, std::string("cannot open: ") + sqlite3_errstr(rc));
   sqlite3_busy_timeout(db_, 2000);
   char* err = nullptr;
   const std::string setup = std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=") +
                             (fullSync_ ? "FULL; " : "NORMAL; ") + schema_;
   rc = sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, &err);
+  // Another copy of the game opening the same file at this moment: SQLite answers some of these
+  // statements "busy" at once, without its own wait. Every statement here may run again.
+  for (int i = 0; i < 200 && ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED); ++i) {
+    sqlite3_free(err);
+    err = nullptr;
+    sqlite3_sleep(10);
+    rc = sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, &err);
+  }
   if (rc != SQLITE_OK) {
     const std::string what = err ? err : sqlite3_errstr(rc);
     sqlite3_free(err);

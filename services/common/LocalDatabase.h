@@ -1,7 +1,8 @@
 #pragma once
 // A small SQLite file of the local services in the data folder. Every statement is prepared
-// with bound parameters; values never become part of the SQL text. A file that cannot be
-// opened or is corrupt is moved aside with a log line and a fresh one is used.
+// with bound parameters; values never become part of the SQL text. A file that is corrupt is moved
+// aside with a log line and a fresh one is used; one that cannot be opened for writing (a full
+// disk) is left as it is and copied into memory, where the run goes on from what it holds.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -42,6 +43,7 @@ class LocalDatabase {
 
  private:
   int OpenFile();  // SQLite's primary result code
+  void CopyFrom(const std::string& file);
   sqlite3_stmt* Prepare(const std::string& sql, const std::vector<Value>& params);
   sqlite3* db_ = nullptr;
   std::string path_;

@@ -1,5 +1,9 @@
 #include "services/common/ServiceUi.h"
 
+#include <algorithm>
+
+#include "localization/TextFile.h"
+#include "localization/XMLParser.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -12,6 +16,44 @@ namespace vurble {
 
 namespace {
 constexpr const char* kOverlayCameraName = "ServisiKamera";
+constexpr const char* kToastName = "ServisPoruka";
+
+class ServiceToast : public Behaviour {
+ public:
+  VURBLE_COMPONENT(ServiceToast)
+  float shown = 0;
+  float stay = 2.5f;
+  void Update() override {
+    shown += E().unscaledDeltaTime;
+    const float in = std::min(1.f, shown / 0.2f);
+    const float out = std::clamp((shown - stay) / 0.2f, 0.f, 1.f);
+    // Along the bottom edge, below every screen's buttons, so it covers no title, close button
+    // or logo; it slides up from below the screen and back down.
+    const float bottom = -OverlayCamera()->orthographicSize;
+    gameObject()->localPosition = {kOverlayX, bottom + 0.34f - (1 - in) * 1.0f - out * 1.0f, 0};
+    if (shown > stay + 0.25f) E().Destroy(gameObject());
+  }
+};
+}  // namespace
+
+GameObject* ShowToast(Engine& e, const std::string& text, const std::string& icon, float stay) {
+  for (auto& o : e.objects())
+    if (!o->destroyed() && o->name == kToastName) e.Destroy(o.get());
+  GameObject* root = NewOverlayRoot(e, kToastName);
+  root->AddComponent<ServiceToast>()->stay = stay;
+  root->localPosition = {kOverlayX, -OverlayCamera()->orthographicSize - 1, 0};
+  AddPicture(root, "services/toast.svg", {3.5f, 0.6f}, kOverlayLayer, 50);
+  GameObject* ikona = e.CreateObject("Ikona", root);
+  ikona->localPosition = {-1.43f, 0.03f, 0};
+  AddPicture(ikona, icon, {0.44f, 0.44f}, kOverlayLayer, 51);
+  GameObject* label = e.CreateObject("Tekst", root);
+  label->localPosition = {0.15f, 0.03f, 0};
+  auto* t = AddLabel(label, text, 0.22f, Color::Hex(0x2B2140), kOverlayLayer, 52);
+  if (XMLParser::jezik == "Tajlandski") LoaderFonts{}.Apply(t, true);
+  const float maxW = 2.6f;
+  if (t->WorldSize().x > maxW)
+    label->localScale = {maxW / t->WorldSize().x, maxW / t->WorldSize().x, 1};
+  return root;
 }
 
 void ServiceButton::SetInteractable(bool on) {

@@ -62,4 +62,10 @@ ServiceButton* MakeButton(Engine& e, GameObject* parent, const std::string& name
                           const std::string& picture, Vec2 size, Vec2 pos, const std::string& layer,
                           int order);
 
+// A small note "ServisPoruka" along the bottom edge, below every screen's buttons: an icon and a
+// text (in the Thai font when the game speaks Thai), sliding up from below the screen and back
+// down after `stay` seconds of real time. A new note replaces the one showing.
+GameObject* ShowToast(Engine& e, const std::string& text, const std::string& icon,
+                      float stay = 2.5f);
+
 }  // namespace vurble

@@ -2,9 +2,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Math.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
+#include "services/common/SaveGuard.h"
 #include "services/gamesservice/LocalGamesService.h"
 
 namespace vurble {
@@ -46,6 +46,7 @@ GPlaySkripta::GPlaySkripta() {
 
 void GPlaySkripta::Awake() {
   instance = this;
+  SaveGuard::Start(E());  // the records it keeps go on to the disk, or the player is told
 }
 
 void GPlaySkripta::OnDestroy() {
@@ -135,8 +136,8 @@ AchCounter::AchCounter() {
   On("PovecajFood", [this] { PovecajFood(); });
 }
 
-// Read when the object wakes, before any start step of its scene can count a play: a count sent
-// from the start of a run would otherwise go on from 0 and overwrite the stored one.
+// Read when the object wakes, for the scene to show; every play is counted on from the value
+// stored at that moment (another copy of the game may have counted since).
 void AchCounter::Awake() {
   brojTicTac = Store::GetInt("brojTicTac");
   brojJump = Store::GetInt("brojJump");
@@ -146,9 +147,8 @@ void AchCounter::Awake() {
 }
 
 void AchCounter::Povecaj(int& counter, const char* key, const char* logPrefix, int achievement) {
-  counter = NextCount(counter);
+  counter = Store::AddInt(key);
   Log::Info(logPrefix + std::to_string(counter));
-  Store::SetInt(key, counter);
   if (counter >= 50 || test) E().SendMessage(kGamesServiceObject, "OtkljucajAch", achievement);
 }
 

@@ -73,25 +73,6 @@ std::string ProfileName(const Engine& e) {
   return clean.empty() ? "Player" : clean;
 }
 
-// ---- the toast: a small note at the top that goes away by itself
-
-class ServiceToast : public Behaviour {
- public:
-  VURBLE_COMPONENT(ServiceToast)
-  float shown = 0;
-  float stay = 2.5f;
-  void Update() override {
-    shown += E().unscaledDeltaTime;
-    const float in = std::min(1.f, shown / 0.2f);
-    const float out = std::clamp((shown - stay) / 0.2f, 0.f, 1.f);
-    // Along the bottom edge, below every screen's buttons, so it covers no title, close button
-    // or logo; it slides up from below the screen and back down.
-    const float bottom = -OverlayCamera()->orthographicSize;
-    gameObject()->localPosition = {kOverlayX, bottom + 0.34f - (1 - in) * 1.0f - out * 1.0f, 0};
-    if (shown > stay + 0.25f) E().Destroy(gameObject());
-  }
-};
-
 // ---- the leaderboard overlay
 
 class LeaderboardOverlay : public Behaviour {
@@ -337,23 +318,7 @@ bool LocalGamesService::leaderboardShowing() const {
 }
 
 void LocalGamesService::Toast(const std::string& text, bool good) {
-  for (auto& o : engine_.objects())
-    if (!o->destroyed() && o->name == "ServisPoruka") engine_.Destroy(o.get());
-  GameObject* root = NewOverlayRoot(engine_, "ServisPoruka");
-  root->AddComponent<ServiceToast>();
-  root->localPosition = {kOverlayX, -OverlayCamera()->orthographicSize - 1, 0};
-  AddPicture(root, "services/toast.svg", {3.5f, 0.6f}, kOverlayLayer, 50);
-  GameObject* icon = engine_.CreateObject("Ikona", root);
-  icon->localPosition = {-1.43f, 0.03f, 0};
-  AddPicture(icon, good ? "services/toast_player.svg" : "services/toast_failed.svg", {0.44f, 0.44f},
-             kOverlayLayer, 51);
-  GameObject* label = engine_.CreateObject("Tekst", root);
-  label->localPosition = {0.15f, 0.03f, 0};
-  auto* t = AddLabel(label, text, 0.22f, Color::Hex(0x2B2140), kOverlayLayer, 52);
-  if (TekuciJezik() == "Tajlandski") LoaderFonts{}.Apply(t, true);
-  const float maxW = 2.6f;
-  if (t->WorldSize().x > maxW)
-    label->localScale = {maxW / t->WorldSize().x, maxW / t->WorldSize().x, 1};
+  ShowToast(engine_, text, good ? "services/toast_player.svg" : "services/toast_failed.svg");
 }
 
 }  // namespace vurble::localgames

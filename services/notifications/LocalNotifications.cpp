@@ -1,24 +1,23 @@
 #include "services/notifications/LocalNotifications.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/core/HelperPrograms.h"
 #include "platform/core/Log.h"
 #include "platform/render/Text.h"
 #include "services/common/DeviceClock.h"
 #include "services/common/LocalDatabase.h"
 #include "services/common/ServiceUi.h"
 
-extern char** environ;
-
 namespace vurble::localnotif {
 
 namespace {
+
+constexpr double kHelperLimit = 5.0;  // seconds the desktop's notification program may take
 
 const char* kSchema =
     "CREATE TABLE IF NOT EXISTS channels (id TEXT PRIMARY KEY, name TEXT, description TEXT,"
@@ -263,18 +262,10 @@ void LocalNotificationService::ShowBanner(const Notification& n) {
 void LocalNotificationService::DesktopNotification(const Notification& n) {
   if (engine_.headless) return;
   if (!std::getenv("DBUS_SESSION_BUS_ADDRESS") || !FindOnPath("notify-send")) return;
+  // Off the main thread, with a time limit: a slow notification daemon never holds up a frame.
   // The texts go as separate arguments to the program itself; no shell is involved.
-  std::vector<std::string> args = {"notify-send", "--app-name=Vurble", "--", n.title, n.text};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "notify-send", nullptr, nullptr, argv.data(), environ) != 0) {
-    Log::Warning("LocalNotifications, the desktop notification could not be sent");
-    return;
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
+  if (!helpers_) helpers_ = std::make_unique<HelperPrograms>(kHelperLimit);
+  helpers_->Start({"notify-send", "--app-name=Vurble", "--", n.title, n.text});
 }
 
 }  // namespace vurble::localnotif

@@ -18,6 +18,7 @@
 
 namespace vurble {
 
+class HelperPrograms;
 class LocalDatabase;
 
 namespace localnotif {
@@ -78,6 +79,7 @@ class LocalNotificationService : public System {
 
   Engine& engine_;
   std::unique_ptr<LocalDatabase> db_;
+  std::unique_ptr<HelperPrograms> helpers_;  // the desktop's notification program
   std::optional<Notification> intent_;
   PermissionStatus permission_ = PermissionStatus::NotRequested;
   double permissionAnswerAt_ = 0;

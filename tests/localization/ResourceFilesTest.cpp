@@ -21,7 +21,7 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {"Lokalizacija/", "Interfejs", 103, false}, {"Lokalizacija/", "", 123, false},
+    {"Lokalizacija/", "Interfejs", 104, false}, {"Lokalizacija/", "", 123, false},
     {"Mini2Lokalizacija/", "Mini2", 12, false}, {"MiniGames/", "Interfejs", 38, false},
     {"Lokalizacija2/", "Prevod", 5, false},     {"Lokalizacija/Interfejs/", "", 112, true},
 };

@@ -4,9 +4,13 @@
 // engine reads freed memory here).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "platform/core/Engine.h"
+#include "platform/core/HelperPrograms.h"
+#include "platform/core/Log.h"
 #include "tests/testkit/HeadlessGame.h"
 
 using namespace vurble;
@@ -178,6 +182,34 @@ TEST_F(Callbacks, ObjectsMovedOutOfOrIntoADestroyedParentBeforeTheFrameEnds) {
   EXPECT_EQ(live->childCount(), 0);
   EXPECT_EQ(Count("C.OnDestroy"), 1);
   EXPECT_EQ(Count("M.OnDestroy"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A helper program that takes long (a notification daemon that hangs) holds up no caller: Start
+// returns at once, the program is stopped at its time limit with a log line, and one that ends
+// by itself is not.
+TEST(HelperPrograms, ASlowProgramNeverHoldsUpTheCallerAndIsStoppedAtItsLimit) {
+  std::vector<std::string> lines;
+  int sink = vurble::Log::AddSink(
+      [&](vurble::LogLevel, std::string_view, std::string_view m) { lines.emplace_back(m); });
+  {
+    vurble::HelperPrograms helpers(0.3);
+    helpers.Start({"sleep", "600"});  // were this waited for, the test would not end
+    helpers.Start({"true"});
+    helpers.Start({"no-such-program-anywhere"});
+    for (int i = 0; i < 1000 && helpers.finished() < 3; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(helpers.finished(), 3);
+    EXPECT_EQ(helpers.stopped(), 1);
+    helpers.Start({"sleep", "600"});  // still running when the helpers go: stopped then
+  }
+  vurble::Log::RemoveSink(sink);
+  int told = 0;
+  for (auto& l : lines) told += l.find("helper program sleep did not finish") != std::string::npos;
+  EXPECT_EQ(told, 1);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <map>
 
 #include "platform/core/Log.h"
@@ -139,6 +141,198 @@ TEST(Store, AFullDiskLosesNoSetting) {
   for (auto& e : std::filesystem::directory_iterator(dir))
     EXPECT_EQ(e.path().filename().string().find("corrupt"), std::string::npos) << e.path();
   EXPECT_EQ(Keys(path), before);
+  std::filesystem::remove_all(dir);
+}
+
+// Another copy of the game writing the same file: a record raised or counted here is compared
+// with, or added to, what is stored at the moment of writing, never with what this copy read.
+TEST(Store, RecordsAreRaisedAndCountedAgainstTheValueStoredNow) {
+  const std::string dir = testkit::MakeTempDir();
+  const std::string path = dir + "/settings.db";
+  ASSERT_TRUE(Store::Open(path));
+  EXPECT_EQ(Store::RaiseInt("HighScoreFlappy", 4), 4);  // absent: the value itself
+  EXPECT_EQ(Store::AddInt("brojFlappy"), 1);
+  // The other copy, through a connection of its own.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other,
+                         "UPDATE prefs SET ival = 11 WHERE key = 'HighScoreFlappy';"
+                         "UPDATE prefs SET ival = 5 WHERE key = 'brojFlappy';"
+                         "INSERT INTO prefs(key,kind,rval) VALUES('LongestPlayTime',1,30.5);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(other);
+  struct Case {
+    const char* what;
+    std::function<double()> write;
+    double kept;
+  };
+  const Case cases[] = {
+      {"a lower best leaves the stored one", [] { return Store::RaiseInt("HighScoreFlappy", 6); },
+       11},
+      {"a higher best replaces it", [] { return Store::RaiseInt("HighScoreFlappy", 12); }, 12},
+      {"a count goes on from the stored one", [] { return Store::AddInt("brojFlappy"); }, 6},
+      {"a shorter time leaves the longest",
+       [] { return Store::RaiseFloat("LongestPlayTime", 3.f); }, 30.5},
+      {"a total adds up", [] { return Store::AddFloat("TotalPlayTime", 2.5f); }, 2.5},
+      {"a count stops at the largest number",
+       [] {
+         Store::SetInt("Sesija", std::numeric_limits<int>::max() - 1);
+         Store::AddInt("Sesija", 5);
+         return Store::AddInt("Sesija");
+       },
+       std::numeric_limits<int>::max()},
+      {"a key of another kind is replaced by the record",
+       [] {
+         Store::SetString("score", "x");
+         return Store::RaiseInt("score", 3);
+       },
+       3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.write(), c.kept) << c.what;
+  }
+  Store::Close();
+  const auto keys = Keys(path);
+  EXPECT_EQ(keys.at("HighScoreFlappy"), "12");
+  EXPECT_EQ(keys.at("brojFlappy"), "6");
+  EXPECT_EQ(keys.at("LongestPlayTime"), "30.5");
+  std::filesystem::remove_all(dir);
+}
+
+// Processes opening one new file at the same moment, then counting and raising on it at the same
+// time, lose no increment and keep the higher best.
+TEST(Store, ProcessesOnOneFileLoseNoIncrement) {
+  const std::string dir = testkit::MakeTempDir();
+  const std::string path = dir + "/settings.db";
+  constexpr int kEach = 200, kCopies = 4;
+  std::vector<pid_t> kids;
+  for (int k = 0; k < kCopies; ++k) {
+    pid_t pid = fork();
+    if (pid == 0) {
+      if (!Store::Open(path)) _exit(2);
+      for (int i = 0; i < kEach; ++i) {
+        Store::AddInt("brojJump");
+        Store::RaiseInt("PoeniBroj", k == 0 ? i : kEach - i);
+      }
+      Store::Close();
+      _exit(0);
+    }
+    kids.push_back(pid);
+  }
+  for (pid_t pid : kids) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const auto keys = Keys(path);
+  EXPECT_EQ(keys.at("brojJump"), std::to_string(kCopies * kEach));
+  EXPECT_EQ(keys.at("PoeniBroj"), std::to_string(kEach));
+  std::filesystem::remove_all(dir);
+}
+
+// A disk that fills in the middle of a run: every value written meanwhile is read back from
+// memory, written again at each retry, and on disk once there is room; a record raised
+// meanwhile by another copy is kept.
+TEST(Store, AFailedWriteIsKeptInMemoryAndWrittenOnceThereIsRoom) {
+  testkit::FullDisk::Install();
+  const std::string dir = testkit::MakeTempDir();
+  const std::string path = dir + "/settings.db";
+  ASSERT_TRUE(Store::Open(path));
+  Store::SetInt("HighScoreFlappy", 3);
+  Store::SetString("jezik", "Srpski");
+  Store::SetString("tutWatch", "aa");
+  EXPECT_EQ(Store::FailedWrites(), 0);
+  std::vector<std::string> lines;
+  int sink =
+      Log::AddSink([&](LogLevel, std::string_view, std::string_view m) { lines.emplace_back(m); });
+  {
+    testkit::FullDisk full;
+    EXPECT_EQ(Store::RaiseInt("HighScoreFlappy", 9), 9);
+    EXPECT_EQ(Store::AddInt("brojFlappy"), 1);
+    EXPECT_EQ(Store::AddInt("brojFlappy"), 2);
+    Store::SetString("jezik", "Engleski");
+    Store::DeleteKey("tutWatch");
+    EXPECT_GT(Store::FailedWrites(), 0);
+    EXPECT_TRUE(Store::Unsaved());
+    EXPECT_FALSE(Store::Retry());
+    // Every reader sees the values in play.
+    EXPECT_EQ(Store::GetInt("HighScoreFlappy"), 9);
+    EXPECT_EQ(Store::GetInt("brojFlappy"), 2);
+    EXPECT_EQ(Store::GetString("jezik"), "Engleski");
+    EXPECT_FALSE(Store::HasKey("tutWatch"));
+    std::map<std::string, std::string> all;
+    for (auto& e : Store::All()) all[e.key] = e.value;
+    EXPECT_EQ(all, (std::map<std::string, std::string>{
+                       {"HighScoreFlappy", "9"}, {"brojFlappy", "2"}, {"jezik", "Engleski"}}));
+  }
+  Log::RemoveSink(sink);
+  int told = 0;
+  for (auto& l : lines) told += l.find("kept in memory") != std::string::npos;
+  EXPECT_EQ(told, 1) << "one line for the failure, not one per write";
+  // Meanwhile another copy raised the best further.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "UPDATE prefs SET ival = 20 WHERE key = 'HighScoreFlappy'", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(other);
+  EXPECT_TRUE(Store::Retry());
+  EXPECT_FALSE(Store::Unsaved());
+  Store::Close();
+  const auto keys = Keys(path);
+  EXPECT_EQ(keys, (std::map<std::string, std::string>{
+                      {"HighScoreFlappy", "20"}, {"brojFlappy", "2"}, {"jezik", "Engleski"}}));
+  std::filesystem::remove_all(dir);
+}
+
+// A store that cannot be opened for writing at start is read for its values, never replaced by
+// an empty one; what the run writes waits in memory and reaches the file once it can be written.
+TEST(Store, AStoreThatCannotBeWrittenAtStartIsReadAndWrittenLater) {
+  testkit::FullDisk::Install();
+  const std::string dir = testkit::MakeTempDir();
+  const std::string path = dir + "/settings.db";
+  ASSERT_TRUE(Store::Open(path));
+  Store::SetInt("userAgePrefsKey", 25);
+  Store::SetString("PokrenuoIkada", "aaa");
+  Store::SetInt("HighScoreVocke", 7);
+  Store::Close();
+  {
+    testkit::FullDisk full;
+    EXPECT_FALSE(Store::Open(path));
+    EXPECT_TRUE(Store::ReadOnly());
+    EXPECT_EQ(Store::GetInt("userAgePrefsKey", 19), 25);  // no age gate again
+    EXPECT_TRUE(Store::HasKey("PokrenuoIkada"));
+    EXPECT_EQ(Store::RaiseInt("HighScoreVocke", 5), 7);
+    EXPECT_EQ(Store::AddInt("Sesija"), 1);
+    EXPECT_FALSE(Store::Retry());
+  }
+  EXPECT_TRUE(Store::Retry());  // room again: opened for writing, the run's values written
+  EXPECT_FALSE(Store::ReadOnly());
+  Store::SetInt("FoodStart", 2);
+  Store::Close();
+  const auto keys = Keys(path);
+  EXPECT_EQ(keys.at("userAgePrefsKey"), "25");
+  EXPECT_EQ(keys.at("HighScoreVocke"), "7");
+  EXPECT_EQ(keys.at("Sesija"), "1");
+  EXPECT_EQ(keys.at("FoodStart"), "2");
+  std::filesystem::remove_all(dir);
+}
+
+// The store file reached through a planted symbolic link is not followed: the link's target is
+// left as it is.
+TEST(Store, ASymbolicLinkInPlaceOfTheStoreIsNotFollowed) {
+  const std::string dir = testkit::MakeTempDir();
+  const std::string target = dir + "/elsewhere.db";
+  std::ofstream(target) << "the player's own file";
+  std::filesystem::create_symlink(target, dir + "/settings.db");
+  EXPECT_FALSE(Store::Open(dir + "/settings.db"));
+  Store::SetInt("Sesija", 1);
+  EXPECT_EQ(Store::GetInt("Sesija"), 1);
+  Store::Close();
+  std::ifstream in(target);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "the player's own file");
   std::filesystem::remove_all(dir);
 }
 

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/Camera.h"
 #include "platform/core/Paths.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Sprite.h"
@@ -268,6 +270,66 @@ TEST(RenderScreenshot, IdenticalFromRunToRunAndDoubleSize) {
   }
   EXPECT_GT(shots[0].size(), 1000u);
   EXPECT_TRUE(shots[0] == shots[1]);
+}
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+
+// Pictures that cannot be decoded, asked of the worker threads: none is drawn, and nothing of
+// them is left behind when the workers go (the sanitizer build's leak check sees it): neither
+// what the rasteriser keeps of a file it gives up on, nor SDL's error text for the thread.
+TEST(RenderSprite, UndecodablePicturesOnTheWorkersLeaveNothingBehind) {
+  const std::string dir = testkit::MakeTempDir();
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(target, nullptr);
+  {
+    Canvas c(target, 1);
+    for (int i = 0; i < 8; ++i) {
+      const std::string file = dir + "/bad" + std::to_string(i) + ".svg";
+      std::ofstream(file) << "not a picture at all, number " << i;
+      c.Prefetch(file, 32 + i, 32 + i);
+    }
+    c.FinishPrefetch();
+  }
+  SDL_FreeSurface(target);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+
+// A text whose size changes every frame, drawn every frame, opens a font size each frame: only
+// the sizes used lately stay open, so the files the run holds open do not pile up.
+TEST(RenderText, ATextOfEverChangingSizeKeepsFewFontFilesOpen) {
+  testkit::HeadlessGame g({"--draw-every-frame"}, [](Engine& e) {
+    e.RegisterScene(0, "Natpis", [](Engine& e) {
+      GameObject* cam = e.CreateObject("Main Camera");
+      cam->tag = "MainCamera";
+      cam->AddComponent<Camera>();
+      e.CreateObject("Natpis")->AddComponent<TextRenderer>("Grows and shrinks");
+    });
+  });
+  g.Start();
+  g.RunFrames(3);
+  auto open = [] {
+    int n = 0;
+    for ([[maybe_unused]] auto& f : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+  };
+  const int before = open();
+  GameObject* t = g.Find("Natpis");
+  for (int i = 0; i < 300; ++i) {
+    const float s = 0.4f + 0.01f * static_cast<float>(i);
+    t->localScale = {s, s, 1};
+    g.RunFrames(1);
+  }
+  EXPECT_LE(open() - before, 60) << "font files held open after 300 sizes";
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // themselves off, visibility-reset scale, edge anchors, drawing order, follow cameras, the
 // turning prop and the screenshot key.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
@@ -178,23 +180,37 @@ TEST(RoomBehaviours, SmoothDampNeverOvershoots) {
 }
 
 TEST(RoomBehaviours, KeySWritesADoubleSizeScreenshotAndSurvivesSceneLoads) {
-  auto g = Scena([](Engine& e) {
-    if (!e.FindIncludingInactive("Slikanje")) e.CreateObject("Slikanje")->AddComponent<Slikanje>();
-  });
+  auto g = Scena(
+      [](Engine& e) {
+        if (!e.FindIncludingInactive("Slikanje"))
+          e.CreateObject("Slikanje")->AddComponent<Slikanje>();
+      },
+      {"--date", "2026-03-14"});
   g.Start();
   g.RunFrames(2);
   g.engine().LoadScene(0);
+  g.RunFrames(2);
+  // A link planted under the name the next picture gets points at a file of the player's.
+  const std::string mine = g.dataDir() + "/../mine-" + std::to_string(getpid()) + ".txt";
+  std::ofstream(mine) << "the player's notes";
+  const std::string planted = Slikanje::PutanjaSlike();
+  std::filesystem::create_symlink(mine, planted);
+  g.Key("s");
   g.RunFrames(2);
   g.Key("s");
   g.RunFrames(2);
   int pngs = 0;
   for (auto& f : std::filesystem::directory_iterator(g.dataDir()))
-    if (f.path().extension() == ".png") {
+    if (f.path().extension() == ".png" && !std::filesystem::is_symlink(f.path())) {
       ++pngs;
       EXPECT_TRUE(g.LogContains(f.path().string())) << f.path();
       EXPECT_NE(f.path().filename().string().find("Engleski"), std::string::npos);
+      EXPECT_GT(std::filesystem::file_size(f.path()), 1000u);
     }
-  EXPECT_EQ(pngs, 1);
+  EXPECT_EQ(pngs, 2) << "two pictures, neither through the link";
+  std::ifstream in(mine);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the player's notes");
+  std::filesystem::remove(mine);
 }
 
 }  // namespace

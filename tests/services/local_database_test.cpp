@@ -50,6 +50,8 @@ TEST(LocalDatabase, ADamagedFileIsSetAsideEachTimeUnderANewName) {
   std::filesystem::remove_all(dir);
 }
 
+// A start on a full disk: the file is left as it is, and the run goes on in memory from what it
+// holds (a leaderboard still shows its scores).
 TEST(LocalDatabase, AFullDiskLeavesTheFileAndRunsInMemory) {
   const std::string dir = testkit::MakeTempDir();
   {
@@ -61,7 +63,9 @@ TEST(LocalDatabase, AFullDiskLeavesTheFileAndRunsInMemory) {
     LocalDatabase db(dir, "games.db", kSchema);
     EXPECT_TRUE(db.ok());
     EXPECT_EQ(db.path(), ":memory:");
+    EXPECT_EQ(db.Query("SELECT count(*) FROM t").at(0).Int(0), 5) << "what the file holds";
     EXPECT_TRUE(db.Exec("INSERT INTO t VALUES (9)"));  // the run goes on
+    EXPECT_EQ(db.Query("SELECT count(*) FROM t").at(0).Int(0), 6);
   }
   EXPECT_EQ(SetAside(dir), 0);
   LocalDatabase db(dir, "games.db", kSchema);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/core/Store.h"
 #include "services/gamesservice/GamesServiceObjects.h"
@@ -65,14 +66,29 @@ TEST(Hub, ScoresGoToTheirLeaderboards) {
 
 TEST(Hub, ShareSavesThePictureAndLogsTheOutcome) {
   const std::string pics = testkit::MakeTempDir();
-  HeadlessGame g(shelltest::Args({"--pictures-dir", pics}), shelltest::WholeGame);
+  HeadlessGame g(shelltest::Args({"--pictures-dir", pics, "--date", "2026-03-14"}),
+                 shelltest::WholeGame);
   g.Start();
   shelltest::ReachContinue(g);
   links::SetChildMode(false);  // no parental gate in front of the share step
-  g.engine().SendMessage("Komunikacija", "Share", "1");
-  EXPECT_TRUE(std::filesystem::file_size(pics + "/Image.png") > 1000);
-  EXPECT_TRUE(g.LogContains("Share result: Shared, selected app: " + pics + "/Image.png"));
-  EXPECT_TRUE(g.LogContains("Download #Vurble, #Android #Game, by @"));
+  // A photo of the player's under the first name, and a link planted under the second, that
+  // points at another of the player's files: neither is touched.
+  const std::string prva = pics + "/Vurble-2026-03-14-1.png",
+                    druga = pics + "/Vurble-2026-03-14-2.png";
+  std::ofstream(prva) << "the player's photo";
+  std::ofstream(pics + "/mine.txt") << "the player's notes";
+  std::filesystem::create_symlink(pics + "/mine.txt", druga);
+  for (int n = 3; n <= 4; ++n) {
+    g.ClearLogs();
+    g.engine().SendMessage("Komunikacija", "Share", "1");
+    const std::string saved = pics + "/Vurble-2026-03-14-" + std::to_string(n) + ".png";
+    EXPECT_TRUE(std::filesystem::file_size(saved) > 1000);
+    EXPECT_TRUE(g.LogContains("Share result: Shared, selected app: " + saved));
+    EXPECT_TRUE(g.LogContains("Download #Vurble, #Android #Game, by @"));
+  }
+  std::ifstream a(prva), b(pics + "/mine.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), "the player's photo");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(b), {}), "the player's notes");
 }
 
 TEST(Hub, EveryReturnToTheForegroundButTheFirstNoticeSchedulesOneReminder) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "platform/core/Paths.h"
@@ -301,6 +302,49 @@ TEST(Replay, ABrokenReplayFileStopsTheStartWithItsLine) {
   fs::remove_all(dir);
 }
 
+// A replay's screenshots go inside its output folder and nowhere else; a replay given no data
+// folder leaves none behind, unless it wrote pictures there; and a replay of a day's frames
+// keeps their lengths as runs, not one number a frame.
+TEST(Replay, AReplayWritesOnlyInsideItsOutputFolderAndLeavesNoFolderBehind) {
+  const std::string dir = testkit::MakeTempDir("vurble-replay");
+  const std::string file = dir + "/shots.replay";
+  std::ofstream(file) << "vurble-replay 1\nseed 4\nclock 1798160400\ndt f*40\n"
+                         "0.3 screenshot title.png\nf20 screenshot shots/second.png\nend 40\n";
+  const auto cwd = fs::current_path();
+  std::set<std::string> beside;
+  for (auto& f : fs::directory_iterator(dir)) beside.insert(f.path().string());
+  {
+    testkit::HeadlessGame g({"--data-dir", dir + "/out", "--replay", file});
+    g.Start();
+    while (!g.runner().finished()) g.RunFrames(10);
+    g.runner().Finish();
+  }
+  EXPECT_GT(fs::file_size(dir + "/out/title.png"), 1000u);
+  EXPECT_GT(fs::file_size(dir + "/out/shots/second.png"), 1000u);
+  EXPECT_FALSE(fs::exists(cwd / "title.png"));
+  std::set<std::string> after;
+  for (auto& f : fs::directory_iterator(dir))
+    if (f.path() != dir + "/out") after.insert(f.path().string());
+  EXPECT_EQ(after, beside) << "nothing beside the output folder";
+
+  // Without a data folder: the folder made for the replay goes when it ends.
+  std::ofstream(file) << "vurble-replay 1\nseed 4\ndt f*20\nend 20\n";
+  std::string made;
+  const int sink = Log::AddSink([&](LogLevel, std::string_view, std::string_view m) {
+    if (m.rfind("replay: the session's data goes to ", 0) == 0) made = m.substr(35);
+  });
+  {
+    Runner r({"--headless", "--replay", file}, testkit::DefaultRegistration());
+    ASSERT_EQ(r.Init(), 0) << r.error();
+    EXPECT_EQ(r.Run(), 0);
+    ASSERT_FALSE(made.empty());
+    EXPECT_TRUE(fs::exists(made + "/settings.db"));
+  }
+  Log::RemoveSink(sink);
+  EXPECT_FALSE(fs::exists(made)) << made;
+  fs::remove_all(dir);
+}
+
 TEST(Replay, FrameLengthsOfAWindowSurviveTheFileExactly) {
   const std::string dir = testkit::MakeTempDir("vurble-replay");
   const std::string file = dir + "/lengths.replay";
@@ -325,8 +369,9 @@ TEST(Replay, FrameLengthsOfAWindowSurviveTheFileExactly) {
       << "a run is kept as one word";
   ReplayFile r = ParseReplay(text, file);
   ASSERT_EQ(r.error, "");
-  ASSERT_EQ(r.frameLengths.size(), kept.size());
-  for (size_t i = 0; i < kept.size(); ++i) ASSERT_EQ(r.frameLengths[i], kept[i]) << "frame " << i;
+  ASSERT_EQ(r.frames, static_cast<long>(kept.size()));
+  for (size_t i = 0; i < kept.size(); ++i)
+    ASSERT_EQ(r.LengthOf(static_cast<long>(i)), kept[i]) << "frame " << i;
   ASSERT_EQ(r.events.size(), 1u);
   EXPECT_EQ(r.events[0].frame, 121);
   EXPECT_EQ(r.end, 300);

@@ -13,8 +13,8 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
-#include "services/gamesservice/GPlaySkripta.h"
 #include "services/gamesservice/GamesServiceObjects.h"
+#include "shell/PauzaZaReklamu.h"
 
 namespace vurble::arcade {
 
@@ -30,14 +30,6 @@ void Pauziraj(const Ref<GameObject>& hud, const Ref<GameObject>& meni) {
   E().timeScale = 0;
   if (hud) hud->SetActive(false);
   if (meni) meni->SetActive(true);
-}
-
-void ObjaviSkor(const std::string& who, int leaderboard, int score) {
-  if (GPlaySkripta::instance)
-    GPlaySkripta::instance->PublishScore(leaderboard, score);
-  else
-    Log::Warning(who + ", the games service is not running: best score " + std::to_string(score) +
-                 " not published");
 }
 
 Glava GlavaLjubimca(GameObject* parent, const std::string& name, Vec3 pos, float scale, int order,
@@ -121,6 +113,7 @@ Ekrani PauzaIKraj(Engine& e, int leaderboard, GameObject* camera, GameObject* hu
     loader->SetSlot(3, s.pauza.izlaz);
   }
   BuildAchCounter(e);
+  BuildAdvertPause(e);  // the game waits while an advert covers it
   return s;
 }
 

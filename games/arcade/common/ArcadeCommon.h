@@ -1,7 +1,7 @@
 #pragma once
 // What the arcade games' scenes have in common: pictures and sounds of a scene, the pet's head,
-// the shared pause and end screens with their texts, pausing, publishing a best score and
-// reading extra texts of the current language.
+// the shared pause and end screens with their texts, pausing, and reading extra texts of the
+// current language.
 #include <string>
 #include <vector>
 
@@ -29,10 +29,6 @@ bool Prikazan(const Ref<GameObject>& o);
 
 // Pauses a game: time scale 0, the overlay hidden, the pause menu shown.
 void Pauziraj(const Ref<GameObject>& hud, const Ref<GameObject>& meni);
-
-// Publishes a score to a leaderboard of the games service; `who` names the caller in the log
-// line written when the service is not running.
-void ObjaviSkor(const std::string& who, int leaderboard, int score);
 
 // The pet's head (assets/pet) centred on its object: ears, head, eyes, and one mouth picture
 // per entry of `usta` (the first shown, the others hidden), named "Usta" + the picture's stem

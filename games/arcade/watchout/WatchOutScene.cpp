@@ -262,6 +262,8 @@ void BuildWatchOutScene(Engine& e) {
   objasnjenje->Sredina = sredina;
   objasnjenje->Tap = tap;
   objasnjenje->Kontrola = k;
+  objasnjenje->PauzaEkran = ekrani.pauza.root;
+  objasnjenje->HUD = hud;
 }
 
 }  // namespace vurble

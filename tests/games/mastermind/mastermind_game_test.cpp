@@ -101,7 +101,7 @@ TEST(MastermindInTheGame, ASolverWinsGamesFromTheListThenALossStoresTheBest) {
     auto own = localgames::LocalGamesService::Get().OwnEntry(gamesconfig::kLeaderboards[4].id);
     ASSERT_TRUE(own.has_value());
     EXPECT_EQ(own->score, ukupno);
-    EXPECT_FALSE(Store::HasKey(keys::High));
+    EXPECT_EQ(Store::GetInt(keys::High), ukupno) << "the published best is kept on the device";
 
     // A lost game: the same wrong line eight times.
     t.UIgru();

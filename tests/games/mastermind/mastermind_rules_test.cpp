@@ -110,7 +110,7 @@ TEST(MastermindRules, WinPointsByLineAndTime) {
     ASSERT_TRUE(t.CekajKraj());
     EXPECT_TRUE(t.Prikazan("YouWon"));
     EXPECT_EQ(PoslatiSkorovi(), std::vector<int>{p.poeni});
-    EXPECT_FALSE(Store::HasKey(keys::High)) << "a win does not write the best total";
+    EXPECT_EQ(Store::GetInt(keys::High, -1), p.poeni) << "the sent best is kept as the best";
   }
 }
 
@@ -178,6 +178,27 @@ TEST(MastermindRules, ALossEndsTheStreakAndKeepsTheBest) {
     ASSERT_TRUE(t.CekajKraj());
     EXPECT_EQ(Store::GetInt(keys::High), 900);
     EXPECT_EQ(PoslatiSkorovi(), std::vector<int>{900});
+  }
+}
+
+// The lost panel's row of balls is the code that was not found, ball by ball, in every game (the
+// seeds give different codes), never a fixed row that looks like an answer.
+TEST(MastermindRules, TheLostPanelShowsTheCode) {
+  for (int seed : {7, 8, 9}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Igra t({.args = {"--seed", std::to_string(seed)}});
+    t.UIgru();
+    Izgubi(t);
+    ASSERT_TRUE(t.CekajKraj());
+    ASSERT_TRUE(t.Prikazan("YouLost"));
+    for (int i = 0; i < 4; ++i) {
+      GameObject* k = t.Obj("KodPoraza" + std::to_string(i));
+      ASSERT_NE(k, nullptr);
+      EXPECT_TRUE(k->activeInHierarchy());
+      EXPECT_EQ(k->GetComponent<SpriteRenderer>()->sprite,
+                mastermind::SlikaKugle(t.gal().kombinacija[static_cast<size_t>(i)]))
+          << "ball " << i;
+    }
   }
 }
 

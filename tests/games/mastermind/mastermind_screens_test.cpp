@@ -173,9 +173,12 @@ TEST(MastermindScreens, EndPanelButtons) {
     SCOPED_TRACE("won, close: the start scene, the streak reset");
     Igra t;
     Zavrsi(t, true);
+    const int skor = Store::GetInt(keys::Skor);
     t.Tap("YouWonZatvoriDugme");
     EXPECT_EQ(t.g.engine().currentScene(), 0);
     EXPECT_EQ(Store::GetInt(keys::Skor), 0);
+    // The streak's total was sent as the best: it stays the best, though no loss ended it.
+    EXPECT_EQ(Store::GetInt(keys::High), skor);
   }
   {
     SCOPED_TRACE("lost, new game: the start scene, the streak reset");
