@@ -481,10 +481,14 @@ int Child(const std::string& scenario, const std::string& dataDir, double spawnM
   } else if (scenario == "tour") {
     if (!p.ToRoom()) return 1;
     for (const Game& g : kGames) {
-      if (!p.OpenGame(g.card, g.scene, g.name)) return 1;
+      if (!p.OpenGame(g.card, g.scene, g.name)) {
+        std::fprintf(stderr, "the tour did not get into %s\n", g.name);
+        return 1;
+      }
       p.PreFrame(Player(p, g.name));
       p.Seconds(8);
       p.PreFrame({});
+      Play::Report(std::string("rss.") + g.name, RssMiB());
       for (int i = 0; i < 4 && r.engine().currentScene() == g.scene; ++i) {
         if (!p.Tap("Quit")) {
           r.KeyDown(static_cast<int>(Key::Back));

@@ -1,15 +1,9 @@
 #include "platform/audio/SoundBank.h"
 
-#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
-#if defined(__linux__)
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
 
 #include "platform/audio/Synth.h"
 #include "platform/core/Log.h"
@@ -297,10 +291,6 @@ std::mutex& Lock() {
   static std::mutex m;
   return m;
 }
-std::condition_variable& Made() {
-  static std::condition_variable c;
-  return c;
-}
 
 // Makes one sound, unless made or being made; false when there was nothing to make.
 bool MakeOne(const std::string& name, std::unique_lock<std::mutex>& lock) {
@@ -315,13 +305,13 @@ bool MakeOne(const std::string& name, std::unique_lock<std::mutex>& lock) {
   it = Table().find(name);
   if (it != Table().end() && it->second.version == version) {
     it->second.making = false;
+    if (it->second.clip) clip = it->second.clip;  // made meanwhile by Get: that one stays
     it->second.clip = clip;
     if (!clip) {
       it->second.make = nullptr;  // told once, below
       Log::Error("sound bank: sound '" + name + "' could not be made");
     }
   }
-  Made().notify_all();
   return true;
 }
 
@@ -366,12 +356,23 @@ AudioClipPtr SoundBank::Get(const std::string& name) {
     Log::Error("sound bank: no sound named '" + name + "'");
     return nullptr;
   }
-  // Being made ahead: taken when it is done; not reached yet: made here.
-  Made().wait(lock, [&] {
-    auto e = Table().find(name);
-    return e == Table().end() || !e->second.making;
-  });
-  MakeOne(name, lock);
+  if (it->second.clip || !it->second.make) return it->second.clip;
+  if (!it->second.making) {
+    MakeOne(name, lock);
+  } else {
+    // Being made ahead: made here too rather than waited for (the
+    // same sound either way; the first one done is kept).
+    const long version = it->second.version;
+    SoundBank::Generator make = it->second.make;
+    lock.unlock();
+    AudioClipPtr clip = make();
+    lock.lock();
+    it = Table().find(name);
+    if (it != Table().end() && it->second.version == version && !it->second.clip) {
+      it->second.clip = clip;
+      it->second.making = false;
+    }
+  }
   it = Table().find(name);
   return it == Table().end() ? nullptr : it->second.clip;
 }
@@ -379,17 +380,12 @@ AudioClipPtr SoundBank::Get(const std::string& name) {
 void SoundBank::MakeAhead() {
   // Made before the thread's holder, so gone after it at exit.
   Table();
-  Made();
   std::lock_guard l(Lock());
   Ahead& a = AheadThread();
   if (a.running || a.stop) return;
   if (a.thread.joinable()) a.thread.join();  // done with the sounds it knew
   a.running = true;
   a.thread = std::thread([] {
-#if defined(__linux__)
-    // Below the frames: it takes what they leave of the cores.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
-#endif
     std::unique_lock lock(Lock());
     for (bool any = true; any && !AheadThread().stop;) {
       any = false;

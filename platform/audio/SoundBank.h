@@ -30,9 +30,9 @@ class SoundBank {
   // The clip, made on first use; nullptr with a log line when the name is unknown.
   static AudioClipPtr Get(const std::string& name);
   static std::vector<std::string> Names();
-  // Starts making every sound registered and not made yet on a thread of its own, below the
-  // frames' priority, so that Get finds them made (a sound it has not reached yet Get makes
-  // itself; one it is making Get waits for). Generators must not touch the game's state.
+  // Starts making every sound registered and not made yet on a thread of its own, so that Get
+  // finds them made (a sound the thread has not made yet Get makes itself, never waiting for
+  // the thread). Generators must not touch the game's state.
   static void MakeAhead();
   // Writes every sound as <dir>/<name>.wav (for listening to them); returns how many.
   static int WriteAll(const std::string& dir);

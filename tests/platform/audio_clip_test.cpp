@@ -186,8 +186,8 @@ TEST(Synth, SweepsAndFiltersShapeTheSpectrum) {
 namespace vurble {
 namespace {
 
-// Sounds made ahead on a thread of their own are the sounds made on first use, and a sound
-// taken while it is being made is taken once done, not made twice.
+// Sounds made ahead on a thread of their own are the sounds made on first use; one asked for
+// while the thread makes it is made there and then (never waited for), and one clip is kept.
 TEST(SoundBank, SoundsMadeAheadAreMadeOnceOffTheCallersThreadAndTheSame) {
   struct Count {
     std::atomic<int> made{0};
@@ -216,8 +216,10 @@ TEST(SoundBank, SoundsMadeAheadAreMadeOnceOffTheCallersThreadAndTheSame) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   auto c1 = SoundBank::Get("ahead1");
   ASSERT_TRUE(c0 && c1 && c2);
-  for (int i = 0; i < 2; ++i) EXPECT_EQ(counts[i].made.load(), 1) << i;
+  EXPECT_EQ(counts[1].made.load(), 1);
   EXPECT_TRUE(counts[1].elsewhere) << "the thread did not make it";
+  EXPECT_LE(counts[0].made.load(), 2);
+  EXPECT_EQ(SoundBank::Get("ahead0"), c0) << "one clip kept";
   auto here = SoundBank::Get("ahead_here");
   EXPECT_EQ(here->CopyData(), c2->CopyData());
 }
