@@ -232,10 +232,14 @@ class Play {
   }
   bool OpenGame(const std::string& card, int index, const std::string& name) {
     if (!OpenList()) return false;
-    for (int i = 0; i < 10 && r_.engine().currentScene() != index; ++i) {
+    for (int i = 0; i < 24 && r_.engine().currentScene() != index; ++i) {
       Vec2 p;
       if (!Shown(card) || !r_.ObjectScreenPoint(card, p) || p.y > 1050 || p.y < 150) {
-        Drag({360, 1000}, {360, 700}, 20);
+        // Up the list, and back down now and then (a card above, or a list at its end).
+        if (i % 8 == 7)
+          Drag({360, 300}, {360, 1100}, 20);
+        else
+          Drag({360, 1100}, {360, 500}, 20);
         Seconds(0.4);
         continue;
       }
