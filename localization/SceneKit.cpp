@@ -35,7 +35,7 @@ SpriteRenderer* Picture(GameObject* parent, const PictureDef& d) {
 
 GameObject* Button(GameObject* parent, const ButtonDef& d) {
   GameObject* b = Empty(parent, d.name, d.pos);
-  const std::string& n = d.name;
+  const std::string& n = d.parts.empty() ? d.name : d.parts;
   switch (d.shape) {
     case ButtonShape::Round: {
       const float r = d.size;

@@ -78,7 +78,8 @@ struct ButtonDef {
   float size = 1;  // Round: diameter; Pill, LabelPill: width
   Vec2 box{};      // Picture: the picture's world size, and its collider's
   std::string layer = kMenuLayer;
-  int order = 0;  // the base's; the icon is drawn one above it
+  int order = 0;      // the base's; the icon is drawn one above it
+  std::string parts;  // the stem of the base's and the icon's names; empty: the button's name
 };
 
 // A text on an object of its own; bold, white and outlined in ink unless told otherwise.
