@@ -1,4 +1,6 @@
 #pragma once
+#include "localization/LocalizationKeys.h"
+
 // Every key the game keeps in the settings store, in one place so that all subsystems use the
 // same spelling. Flags count by presence only; the marker text each writer stores is given next
 // to the key. Kinds: flag, int, real, text.
@@ -10,7 +12,6 @@ inline constexpr const char* Otkljucano = "Otkljucano";        // flag "aaaa": u
 inline constexpr const char* ChildMode = "ChildMode";  // flag "aaaa" first run, "a" from settings
 inline constexpr const char* Violence = "Violence";    // flag "a": slaps on (first run, settings)
 inline constexpr const char* Sesija = "Sesija";        // int, 0: session counter
-inline constexpr const char* Jezik = "jezik";          // text: current language name
 inline constexpr const char* PomerioKameru = "pomerioKameru";  // flag "asdasd": camera letterboxed
 inline constexpr const char* Tutorijal = "tutorijal";  // flag "aaaa": the tutorial was entered
 inline constexpr const char* PitaoLog = "pitaoLog";    // flag "aaa": sign-in offered by the list
@@ -23,8 +24,7 @@ inline constexpr const char* BrojJump = "brojJump";
 inline constexpr const char* BrojSpikes = "brojSpikes";
 inline constexpr const char* BrojFlappy = "brojFlappy";
 inline constexpr const char* BrojFood = "brojFood";
-inline constexpr const char* SetovanIndeksJezika = "setovan_indeks_jezik_a";  // int, written only
-inline constexpr const char* UserAge = "userAgePrefsKey";                     // int, 19
+inline constexpr const char* UserAge = "userAgePrefsKey";  // int, 19
 // Followed by the permission name; flag "sss".
 inline constexpr const char* RefusedPermissionPrefix = "SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX";
 inline constexpr const char* UserTotalEarnings = "USER_TOTAL_EARNINGS_PREFS_KEY";  // real, 0
