@@ -1,5 +1,6 @@
 #pragma once
 #include "localization/LocalizationKeys.h"
+#include "services/common/ServiceKeys.h"
 
 // Every key the game keeps in the settings store, in one place so that all subsystems use the
 // same spelling. Flags count by presence only; the marker text each writer stores is given next
@@ -15,21 +16,6 @@ inline constexpr const char* Sesija = "Sesija";        // int, 0: session counte
 inline constexpr const char* PomerioKameru = "pomerioKameru";  // flag "asdasd": camera letterboxed
 inline constexpr const char* Tutorijal = "tutorijal";  // flag "aaaa": the tutorial was entered
 inline constexpr const char* PitaoLog = "pitaoLog";    // flag "aaa": sign-in offered by the list
-
-// ---- services
-inline constexpr const char* LogovanSaGoogle = "LogovanSaGoogle";  // flag "aaa": signed in
-inline constexpr const char* PrvoPokretanje = "PrvoPokretanje";    // flag "aaa"
-inline constexpr const char* BrojTicTac = "brojTicTac";            // int: plays, for achievements
-inline constexpr const char* BrojJump = "brojJump";
-inline constexpr const char* BrojSpikes = "brojSpikes";
-inline constexpr const char* BrojFlappy = "brojFlappy";
-inline constexpr const char* BrojFood = "brojFood";
-inline constexpr const char* UserAge = "userAgePrefsKey";  // int, 19
-// Followed by the permission name; flag "sss".
-inline constexpr const char* RefusedPermissionPrefix = "SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX";
-inline constexpr const char* UserTotalEarnings = "USER_TOTAL_EARNINGS_PREFS_KEY";  // real, 0
-inline constexpr const char* UserAdsEarnings = "USER_ADS_EARNINGS_PREFS_KEY";      // real, 0
-inline constexpr const char* LogFloorPrefix = "logFloorPrefsKeyPrefix_";  // + floor name; int 1
 
 // ---- mini-games
 inline constexpr const char* HighScoreFlappy = "HighScoreFlappy";  // int

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
+#include "services/common/ServiceKeys.h"
 #include "services/consent/NeutralAgeScreenController.h"
 
 namespace vurble {
@@ -13,7 +14,7 @@ using consent::FormError;
 
 GDPRController* GDPRController::instance = nullptr;
 bool GDPRController::isFormAvailable = false;
-const std::string GDPRController::userAgePrefsKey = "userAgePrefsKey";
+const std::string GDPRController::userAgePrefsKey = keys::UserAge;
 int GDPRController::age_gate = 0;
 bool GDPRController::wasGdprOrNeutralAgeScreenShown = false;
 

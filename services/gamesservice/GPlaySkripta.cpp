@@ -5,6 +5,7 @@
 #include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "services/common/SaveGuard.h"
+#include "services/common/ServiceKeys.h"
 #include "services/gamesservice/LocalGamesService.h"
 
 namespace vurble {
@@ -12,9 +13,6 @@ namespace vurble {
 using localgames::LocalGamesService;
 
 namespace {
-constexpr const char* kLogovanKey = "LogovanSaGoogle";
-constexpr const char* kPrvoPokretanjeKey = "PrvoPokretanje";
-
 const std::string* IdAt(const std::vector<std::string>& ids, int index, const char* what) {
   if (index < 0 || index >= static_cast<int>(ids.size())) {
     Log::Error(std::string("GPlaySkripta, no ") + what + " with index " + std::to_string(index));
@@ -56,8 +54,8 @@ void GPlaySkripta::OnDestroy() {
 void GPlaySkripta::Start() {
   E().DontDestroyOnLoad(gameObject());
   LocalGamesService::Get().Activate(true);
-  if (!Store::HasKey(kPrvoPokretanjeKey)) Store::SetString(kPrvoPokretanjeKey, "aaa");
-  if (Store::HasKey(kLogovanKey)) SignIn();
+  if (!Store::HasKey(keys::PrvoPokretanje)) Store::SetString(keys::PrvoPokretanje, "aaa");
+  if (Store::HasKey(keys::LogovanSaGoogle)) SignIn();
 }
 
 void GPlaySkripta::SignIn() {
@@ -66,7 +64,7 @@ void GPlaySkripta::SignIn() {
   LocalGamesService::Get().Authenticate([self](bool success) {
     if (!self || !success) return;  // a failure changes nothing
     self->Logovan = true;
-    Store::SetString(kLogovanKey, "aaa");
+    Store::SetString(keys::LogovanSaGoogle, "aaa");
   });
 }
 
@@ -76,7 +74,7 @@ void GPlaySkripta::LogujSe() {
 
 void GPlaySkripta::IzlogujSe() {
   Logovan = false;
-  Store::DeleteKey(kLogovanKey);
+  Store::DeleteKey(keys::LogovanSaGoogle);
   LocalGamesService::Get().SignOut();
 }
 
@@ -109,7 +107,7 @@ void GPlaySkripta::ShowLeaderBoard(int leaderBoardID) {
       if (!self || !success) return;
       self->Logovan = true;
       Log::Info("logovao se posle show");
-      Store::SetString(kLogovanKey, "aaa");
+      Store::SetString(keys::LogovanSaGoogle, "aaa");
       if (!board.empty()) LocalGamesService::Get().ShowLeaderboardUI(board);
     });
   }
@@ -139,11 +137,11 @@ AchCounter::AchCounter() {
 // Read when the object wakes, for the scene to show; every play is counted on from the value
 // stored at that moment (another copy of the game may have counted since).
 void AchCounter::Awake() {
-  brojTicTac = Store::GetInt("brojTicTac");
-  brojJump = Store::GetInt("brojJump");
-  brojSpikes = Store::GetInt("brojSpikes");
-  brojFlappy = Store::GetInt("brojFlappy");
-  brojFood = Store::GetInt("brojFood");
+  brojTicTac = Store::GetInt(keys::BrojTicTac);
+  brojJump = Store::GetInt(keys::BrojJump);
+  brojSpikes = Store::GetInt(keys::BrojSpikes);
+  brojFlappy = Store::GetInt(keys::BrojFlappy);
+  brojFood = Store::GetInt(keys::BrojFood);
 }
 
 void AchCounter::Povecaj(int& counter, const char* key, const char* logPrefix, int achievement) {
@@ -153,19 +151,19 @@ void AchCounter::Povecaj(int& counter, const char* key, const char* logPrefix, i
 }
 
 void AchCounter::PovecajTicTac() {
-  Povecaj(brojTicTac, "brojTicTac", "brojPaljenjaxo ", 0);
+  Povecaj(brojTicTac, keys::BrojTicTac, "brojPaljenjaxo ", 0);
 }
 void AchCounter::PovecajJump() {
-  Povecaj(brojJump, "brojJump", "brojPaljenjajump ", 1);
+  Povecaj(brojJump, keys::BrojJump, "brojPaljenjajump ", 1);
 }
 void AchCounter::PovecajSpikes() {
-  Povecaj(brojSpikes, "brojSpikes", "brojPaljenjaspikes ", 2);
+  Povecaj(brojSpikes, keys::BrojSpikes, "brojPaljenjaspikes ", 2);
 }
 void AchCounter::PovecajFlappy() {
-  Povecaj(brojFlappy, "brojFlappy", "brojPaljenjaflappy ", 3);
+  Povecaj(brojFlappy, keys::BrojFlappy, "brojPaljenjaflappy ", 3);
 }
 void AchCounter::PovecajFood() {
-  Povecaj(brojFood, "brojFood", "brojPaljenjafood ", 4);
+  Povecaj(brojFood, keys::BrojFood, "brojPaljenjafood ", 4);
 }
 
 }  // namespace vurble

@@ -5,6 +5,7 @@
 #include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "services/common/DeviceClock.h"
+#include "services/common/ServiceKeys.h"
 #include "services/notifications/LocalNotifications.h"
 #include "services/notifications/Permissions.h"
 
@@ -146,7 +147,7 @@ namespace {
     StaticReset::Add("PermissionsController", [] { PermissionsController::_instance = nullptr; });
 }  // namespace
 const std::string PermissionsController::SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX =
-    "SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX";
+    keys::RefusedPermissionPrefix;
 
 PermissionsController::PermissionsController() {
   On("RequestUserPermission", [this](const std::string& p) { RequestUserPermission(p); });
