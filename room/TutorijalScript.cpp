@@ -1,5 +1,6 @@
 #include "room/TutorijalScript.h"
 
+#include "localization/LocalizationKeys.h"
 #include "localization/XMLParser.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
@@ -27,11 +28,11 @@ TutorijalScript::TutorijalScript()
 
 void TutorijalScript::Start() {
   std::string jezik;
-  if (Store::HasKey("jezik")) {
-    jezik = Store::GetString("jezik");
+  if (Store::HasKey(keys::Jezik)) {
+    jezik = Store::GetString(keys::Jezik);
   } else {
     jezik = "Engleski";
-    Store::SetString("jezik", jezik);
+    Store::SetString(keys::Jezik, jezik);
   }
   XMLParser::jezik = jezik;
   PromeniJezik();

@@ -11,6 +11,7 @@
 #include "platform/core/Store.h"
 #include "platform/render/ArabicFix.h"
 #include "services/analytics/AnalitikaSve.h"
+#include "shell/Keys.h"
 #include "shell/Scenes.h"
 #include "shell/Veze.h"
 
@@ -66,7 +67,7 @@ void SettingsMenu::ProveriStanje() {
 }
 
 void SettingsMenu::PrikaziJezik() {
-  const std::string stored = Store::GetString("jezik", "Engleski");
+  const std::string stored = Store::GetString(keys::Jezik, "Engleski");
   int index = -1;
   for (size_t i = 0; i < ImenaLok.size(); ++i) {
     const bool match = ImenaLok[i] == stored;
@@ -91,21 +92,21 @@ void SettingsMenu::PromeniJezik() {
     Show(IkoniceJezici[i].get(), i == BrojJezik);
   PokaziIme(BrojJezik);
   XMLParser::jezik = ImenaLok[BrojJezik];
-  Store::SetString("jezik", ImenaLok[BrojJezik]);
+  Store::SetString(keys::Jezik, ImenaLok[BrojJezik]);
   if (auto* p = JezikSkripta.get()) p->PromeniJezik();
 }
 
 void SettingsMenu::SacuvajPodesavanja() {
   if (ChildMode) {
     Log::Info("ukljuceni");
-    Store::SetString("ChildMode", "a");
+    Store::SetString(keys::ChildMode, "a");
   } else {
-    Store::DeleteKey("ChildMode");
+    Store::DeleteKey(keys::ChildMode);
   }
   if (ViolenceMode)
-    Store::SetString("Violence", "a");
+    Store::SetString(keys::Violence, "a");
   else
-    Store::DeleteKey("Violence");
+    Store::DeleteKey(keys::Violence);
   Store::Save();
 }
 

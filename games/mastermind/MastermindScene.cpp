@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/mastermind/Mastermind.h"
+#include "localization/LocalizationKeys.h"
 #include "localization/SceneLoaders.h"
 #include "localization/TextFile.h"
 #include "localization/UklopiTekst.h"
@@ -540,7 +541,7 @@ void BuildMastermindScene(Engine& e) {
   m2->SetSlot(2, lost.skorNaslov);
   m2->SetSlot(4, lost.najboljiNaslov);
 
-  const std::string jezik = Store::GetString("jezik", "Engleski");
+  const std::string jezik = Store::GetString(keys::Jezik, "Engleski");
   LoaderFonts fontovi;
   const TextFile osnova("Lokalizacija/" + jezik);
   for (TextRenderer* t : {naslov, tutNaslov}) {
