@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "games/jump/JumpKeys.h"
 #include "games/jump/Pudla.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -13,7 +14,6 @@
 #include "platform/core/Store.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Sprite.h"
-#include "shell/Keys.h"
 
 namespace vurble {
 

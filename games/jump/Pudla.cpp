@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "games/jump/JumpKeys.h"
 #include "games/jump/Platforme.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
@@ -18,7 +19,6 @@
 #include "platform/render/Text.h"
 #include "services/gamesservice/BestScore.h"
 #include "services/gamesservice/GPlaySkripta.h"
-#include "shell/Keys.h"
 
 namespace vurble {
 

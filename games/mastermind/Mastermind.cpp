@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/mastermind/MastermindKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -16,7 +17,6 @@
 #include "services/gamesservice/GPlaySkripta.h"
 #include "shell/GamesMenu.h"
 #include "shell/GlavniEkran.h"
-#include "shell/Keys.h"
 #include "shell/Komunikacija.h"
 #include "shell/NativeLayer.h"
 #include "shell/Scenes.h"

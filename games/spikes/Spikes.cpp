@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/spikes/SpikesKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -18,7 +19,6 @@
 #include "platform/render/Text.h"
 #include "services/gamesservice/BestScore.h"
 #include "services/gamesservice/GPlaySkripta.h"
-#include "shell/Keys.h"
 
 namespace vurble {
 

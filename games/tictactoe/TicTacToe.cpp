@@ -1,5 +1,6 @@
 #include "games/tictactoe/TicTacToe.h"
 
+#include "games/tictactoe/TicTacToeKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
@@ -12,7 +13,6 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
 #include "shell/GamesMenu.h"
-#include "shell/Keys.h"
 #include "shell/ServiceLinks.h"
 #include "shell/StartUp.h"
 
@@ -31,7 +31,7 @@ bool DrziLiniju(const Tabla& t, int k, int znak) {
 std::string Kljuc(int red, int kolona) {
   static const char* osnova[3] = {keys::BrojPobedaX, keys::BrojPobedaO, keys::BrojNereseno};
   std::string k = osnova[kolona];
-  if (red > 0) k += kTezine[red - 1];
+  if (red > 0) k += keys::TicTacDifficulties[red - 1];
   return k;
 }
 

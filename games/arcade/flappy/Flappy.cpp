@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/arcade/common/ArcadeCommon.h"
+#include "games/arcade/flappy/FlappyKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -17,7 +18,6 @@
 #include "platform/render/Text.h"
 #include "services/gamesservice/BestScore.h"
 #include "services/gamesservice/GPlaySkripta.h"
-#include "shell/Keys.h"
 #include "shell/SystemBridge.h"
 
 namespace vurble {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/arcade/common/ArcadeCommon.h"
+#include "games/arcade/watchout/WatchOutKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -16,7 +17,6 @@
 #include "platform/render/Text.h"
 #include "services/gamesservice/BestScore.h"
 #include "services/gamesservice/GPlaySkripta.h"
-#include "shell/Keys.h"
 
 namespace vurble {
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 
+#include "games/arcade/flappy/FlappyKeys.h"
 #include "localization/XMLParser.h"
 #include "platform/core/Store.h"
 #include "platform/render/Text.h"
