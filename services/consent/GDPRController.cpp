@@ -5,6 +5,7 @@
 #include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "services/common/ServiceKeys.h"
+#include "services/common/ServiceMessages.h"
 #include "services/consent/NeutralAgeScreenController.h"
 
 namespace vurble {
@@ -28,8 +29,8 @@ namespace {
 }  // namespace
 
 GDPRController::GDPRController() {
-  On("ShowFormFromSettings", [this] { ShowFormFromSettings(); });
-  On("UserAgeChoosen", [this](int age) { UserAgeChoosen(age); });
+  On(msg::ShowFormFromSettings, [this] { ShowFormFromSettings(); });
+  On(msg::UserAgeChoosen, [this](int age) { UserAgeChoosen(age); });
 }
 
 int GDPRController::UserAge() {

@@ -6,6 +6,7 @@
 #include "platform/core/Store.h"
 #include "services/common/SaveGuard.h"
 #include "services/common/ServiceKeys.h"
+#include "services/common/ServiceMessages.h"
 #include "services/gamesservice/LocalGamesService.h"
 
 namespace vurble {
@@ -33,13 +34,13 @@ namespace {
 }  // namespace
 
 GPlaySkripta::GPlaySkripta() {
-  On("LogujSe", [this] { LogujSe(); });
-  On("IzlogujSe", [this] { IzlogujSe(); });
-  On("JelLogovan", [this] { JelLogovan(); });
-  On("OtkljucajAch", [this](int a) { OtkljucajAch(a); });
-  On("ShowLeaderBoard", [this](int id) { ShowLeaderBoard(id); });
-  On("ReklamaPrikazana", [this](const std::string& s) { ReklamaPrikazana(s); });
-  On("ReklamaSklonjena", [this](const std::string& s) { ReklamaSklonjena(s); });
+  On(msg::LogujSe, [this] { LogujSe(); });
+  On(msg::IzlogujSe, [this] { IzlogujSe(); });
+  On(msg::JelLogovan, [this] { JelLogovan(); });
+  On(msg::OtkljucajAch, [this](int a) { OtkljucajAch(a); });
+  On(msg::ShowLeaderBoard, [this](int id) { ShowLeaderBoard(id); });
+  On(msg::ReklamaPrikazana, [this](const std::string& s) { ReklamaPrikazana(s); });
+  On(msg::ReklamaSklonjena, [this](const std::string& s) { ReklamaSklonjena(s); });
 }
 
 void GPlaySkripta::Awake() {
@@ -116,22 +117,22 @@ void GPlaySkripta::ShowLeaderBoard(int leaderBoardID) {
 
 void GPlaySkripta::ReklamaPrikazana(const std::string& s) {
   ReklamaNaEkranu = true;
-  E().SendMessage("Komunikacija", "ReklamaPrikazana", s);
+  E().SendMessage(obj::Komunikacija, msg::ReklamaPrikazana, s);
 }
 
 void GPlaySkripta::ReklamaSklonjena(const std::string& s) {
   ReklamaNaEkranu = false;
-  E().SendMessage("Komunikacija", "ReklamaSklonjena", s);
+  E().SendMessage(obj::Komunikacija, msg::ReklamaSklonjena, s);
 }
 
 // ---- AchCounter
 
 AchCounter::AchCounter() {
-  On("PovecajTicTac", [this] { PovecajTicTac(); });
-  On("PovecajJump", [this] { PovecajJump(); });
-  On("PovecajSpikes", [this] { PovecajSpikes(); });
-  On("PovecajFlappy", [this] { PovecajFlappy(); });
-  On("PovecajFood", [this] { PovecajFood(); });
+  On(msg::PovecajTicTac, [this] { PovecajTicTac(); });
+  On(msg::PovecajJump, [this] { PovecajJump(); });
+  On(msg::PovecajSpikes, [this] { PovecajSpikes(); });
+  On(msg::PovecajFlappy, [this] { PovecajFlappy(); });
+  On(msg::PovecajFood, [this] { PovecajFood(); });
 }
 
 // Read when the object wakes, for the scene to show; every play is counted on from the value
@@ -147,7 +148,7 @@ void AchCounter::Awake() {
 void AchCounter::Povecaj(int& counter, const char* key, const char* logPrefix, int achievement) {
   counter = Store::AddInt(key);
   Log::Info(logPrefix + std::to_string(counter));
-  if (counter >= 50 || test) E().SendMessage(kGamesServiceObject, "OtkljucajAch", achievement);
+  if (counter >= 50 || test) E().SendMessage(obj::GPlaySkripta, msg::OtkljucajAch, achievement);
 }
 
 void AchCounter::PovecajTicTac() {

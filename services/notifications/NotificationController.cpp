@@ -6,6 +6,7 @@
 #include "platform/core/Store.h"
 #include "services/common/DeviceClock.h"
 #include "services/common/ServiceKeys.h"
+#include "services/common/ServiceMessages.h"
 #include "services/notifications/LocalNotifications.h"
 #include "services/notifications/Permissions.h"
 
@@ -36,12 +37,12 @@ namespace {
 }  // namespace
 
 NotificationController::NotificationController() {
-  On("CancelAllNotif", [this] { CancelAllNotif(); });
-  On("CheckStatusForAllNotif", [this] { CheckStatusForAllNotif(); });
-  On("CheckStatus", [this](int id) { CheckStatus(id); });
-  On("GetInfoOfNotificationWhichOpenedTheApp",
+  On(msg::CancelAllNotif, [this] { CancelAllNotif(); });
+  On(msg::CheckStatusForAllNotif, [this] { CheckStatusForAllNotif(); });
+  On(msg::CheckStatus, [this](int id) { CheckStatus(id); });
+  On(msg::GetInfoOfNotificationWhichOpenedTheApp,
      [this] { GetInfoOfNotificationWhichOpenedTheApp(); });
-  On("RequestPermission", [this] { RequestPermission(); });
+  On(msg::RequestPermission, [this] { RequestPermission(); });
 }
 
 void NotificationController::Awake() {
@@ -150,7 +151,7 @@ const std::string PermissionsController::SP_KEY_USER_REFUSED_PERMISSION_ONCE_PRE
     keys::RefusedPermissionPrefix;
 
 PermissionsController::PermissionsController() {
-  On("RequestUserPermission", [this](const std::string& p) { RequestUserPermission(p); });
+  On(msg::RequestUserPermission, [this](const std::string& p) { RequestUserPermission(p); });
 }
 
 void PermissionsController::Awake() {
