@@ -11,8 +11,10 @@
 #include "platform/core/Store.h"
 #include "platform/render/ArabicFix.h"
 #include "services/analytics/AnalitikaSve.h"
+#include "services/common/ServiceMessages.h"
 #include "shell/Keys.h"
 #include "shell/Scenes.h"
+#include "shell/ShellMessages.h"
 #include "shell/Veze.h"
 
 namespace vurble {
@@ -146,7 +148,7 @@ void SettingsMenu::Update() {
   PrikaziNalog();
   if (Input::GetKeyUp(Key::Back) && !Veze::reklamaNaEkranu()) {
     SacuvajPodesavanja();
-    E().SendMessage("KontrolaSve", "UkljuciEkran", "0");
+    E().SendMessage(obj::KontrolaSve, msg::UkljuciEkran, "0");
   }
   const std::string& b = tap.Read(HudCamera.get() ? HudCamera.get() : Camera::main());
   if (tap.wentDown()) {
@@ -203,32 +205,32 @@ void SettingsMenu::Update() {
 void SettingsMenu::Dugme(const std::string& ime) {
   if (ime == "xDugme") {
     SacuvajPodesavanja();
-    E().SendMessage("KontrolaSve", "UkljuciEkran", "0");
+    E().SendMessage(obj::KontrolaSve, msg::UkljuciEkran, "0");
   } else if (ime == "HowToDugme") {
     SacuvajPodesavanja();
-    E().SendMessage("KontrolaSve", "UkljuciEkran", "3");
+    E().SendMessage(obj::KontrolaSve, msg::UkljuciEkran, "3");
   } else if (ime == "JezikDugme") {
     PromeniJezik();
   } else if (ime == "ContactDugme") {
-    E().SendMessage("KontrolaSve", "UkljuciEkran", "2");
+    E().SendMessage(obj::KontrolaSve, msg::UkljuciEkran, "2");
   } else if (ime == "TutorialDugme") {
     if (Odelo) Odelo->SetMainTexture("Odela/Textura0");
     E().LoadScene(scene::Tutorial);
   } else if (SignOutDugme && ime == SignOutDugme->name) {
-    E().SendMessage(Veze::gameServiceObjekat, "IzlogujSe");
+    E().SendMessage(Veze::gameServiceObjekat, msg::IzlogujSe);
     Show(SignInDugme.get(), true);
     Show(SignOutDugme.get(), false);
   } else if (SignInDugme && ime == SignInDugme->name) {
-    E().SendMessage(Veze::gameServiceObjekat, "LogujSe");
+    E().SendMessage(Veze::gameServiceObjekat, msg::LogujSe);
   } else if (ime == "PrivacyDugme") {
-    E().SendMessage("Komunikacija", "Privacy");
+    E().SendMessage(obj::Komunikacija, msg::Privacy);
   } else if (ime == "ManageDugme") {
     Veze::prikaziFormu();
   }
 }
 
 void SettingsMenu::OnApplicationPause(bool paused) {
-  if (!paused) E().SendMessage("Komunikacija", "PustiNaOnResume");
+  if (!paused) E().SendMessage(obj::Komunikacija, msg::PustiNaOnResume);
 }
 
 }  // namespace vurble

@@ -18,8 +18,6 @@
 
 namespace vurble {
 
-inline constexpr const char* kGamesServiceObject = "GPlaySkripta";
-
 class GPlaySkripta : public Behaviour {
  public:
   VURBLE_COMPONENT(GPlaySkripta)
