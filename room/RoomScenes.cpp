@@ -19,6 +19,7 @@
 #include "room/TutorijalScript.h"
 #include "room/listen/Slushanje.h"
 #include "shell/Scenes.h"
+#include "shell/ShellMessages.h"
 
 namespace vurble {
 
@@ -196,7 +197,7 @@ void BuildRoom(Engine& e) {
   k->Spavanje = zzz;
 
   // The sound bank.
-  GameObject* zvuci = e.CreateObject("ZvuciSve");
+  GameObject* zvuci = e.CreateObject(obj::ZvuciSve);
   auto* zs = zvuci->AddComponent<ZvuciSve>();
   std::vector<std::string> names(kZvuciSobe.begin(), kZvuciSobe.end());
   zs->Zvuci = Zvuci(zvuci, names.data(), names.size());
