@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "games/jump/JumpKeys.h"
+#include "games/jump/JumpMessages.h"
 #include "games/jump/Pudla.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -106,11 +107,11 @@ void HolderLazne2::PosleNamestanja(GameObject* p, int) {
 
 void HolderNestajajuceplatforme::PosleNamestanja(GameObject* p, int pomoc) {
   if (pomoc != 1 || p->childCount() == 0 || p->GetChild(0)->childCount() == 0) return;
-  E().SendMessage(p->GetChild(0)->GetChild(0), "PotvrdiGashenje");
+  E().SendMessage(p->GetChild(0)->GetChild(0), msg::PotvrdiGashenje);
 }
 
 HolderPrekidaciPlatforme::HolderPrekidaciPlatforme() {
-  On("PromeniStanje", [] { PromeniStanje(); });
+  On(msg::PromeniStanje, [] { PromeniStanje(); });
 }
 
 void HolderPrekidaciPlatforme::PromeniStanje() {
@@ -132,7 +133,7 @@ void HolderPrekidaciPlatforme::PromeniStanje() {
 }
 
 HolderPomeranjePlatforme::HolderPomeranjePlatforme() {
-  On("SkocioNa", [this](int i) { SkocioNa(i); });
+  On(msg::SkocioNa, [this](int i) { SkocioNa(i); });
 }
 
 void HolderPomeranjePlatforme::Start() {
@@ -146,7 +147,7 @@ void HolderPomeranjePlatforme::Start() {
 }
 
 void HolderPomeranjePlatforme::PosleNamestanja(GameObject* p, int) {
-  E().SendMessage(p, "UgasiStrelice");
+  E().SendMessage(p, msg::UgasiStrelice);
   visina = p->position().y + 15;
 }
 
@@ -170,7 +171,7 @@ void HolderPomeranjePlatforme::SkocioNa(int index) {
 }
 
 HolderPojavljivanjePlatforme::HolderPojavljivanjePlatforme() {
-  On("SkocioNa", [this](int i) { SkocioNa(i); });
+  On(msg::SkocioNa, [this](int i) { SkocioNa(i); });
 }
 
 void HolderPojavljivanjePlatforme::Start() {
@@ -253,8 +254,8 @@ void UgasiCaleta::Update() {
 }
 
 PrekidacPlatforma::PrekidacPlatforma() {
-  On("PromeniStanje", [this] {
-    if (GameObject* r = gameObject()->parent()) E().SendMessage(r, "PromeniStanje");
+  On(msg::PromeniStanje, [this] {
+    if (GameObject* r = gameObject()->parent()) E().SendMessage(r, msg::PromeniStanje);
   });
 }
 
@@ -276,8 +277,8 @@ void PrekidacPlatforma::Update() {
 }
 
 PomeranjePlatforma::PomeranjePlatforma() {
-  On("SkocioNaMene", [this] { SkocioNaMene(); });
-  On("UgasiStrelice", [this] {
+  On(msg::SkocioNaMene, [this] { SkocioNaMene(); });
+  On(msg::UgasiStrelice, [this] {
     if (Strelice) Strelice->SetActive(false);
   });
 }
@@ -297,11 +298,11 @@ void PomeranjePlatforma::SkocioNaMene() {
   if (GameObject* k = E().Find("KliktanjeNaPlatforme"))
     if (auto* kp = k->GetComponent<KliktanjeNaPlatforme>()) kp->PrekiniDrzanje(gameObject());
   if (gameObject()->childCount() > 0) gameObject()->GetChild(0)->name = "PlatformaDetePomeranje2";
-  if (GameObject* r = gameObject()->parent()) E().SendMessage(r, "SkocioNa", index);
+  if (GameObject* r = gameObject()->parent()) E().SendMessage(r, msg::SkocioNa, index);
 }
 
 KliktanjeNaPlatforme::KliktanjeNaPlatforme() {
-  On("PrekiniDrzanje", [this](const MessageArg& a) { PrekiniDrzanje(a.Object()); });
+  On(msg::PrekiniDrzanje, [this](const MessageArg& a) { PrekiniDrzanje(a.Object()); });
 }
 
 void KliktanjeNaPlatforme::PrekiniDrzanje(GameObject* t) {
@@ -335,19 +336,19 @@ void KliktanjeNaPlatforme::Update() {
 }
 
 PojavljivanjePlatforma::PojavljivanjePlatforma() {
-  On("SkocioNaMene", [this] {
-    if (GameObject* r = gameObject()->parent()) E().SendMessage(r, "SkocioNa", index);
+  On(msg::SkocioNaMene, [this] {
+    if (GameObject* r = gameObject()->parent()) E().SendMessage(r, msg::SkocioNa, index);
   });
 }
 
 NestajanjeSprite::NestajanjeSprite() {
-  On("PotvrdiGashenje", [this] { UgasiSe = true; });
-  On("Nestani", [this] { Nestani(); });
+  On(msg::PotvrdiGashenje, [this] { UgasiSe = true; });
+  On(msg::Nestani, [this] { Nestani(); });
 }
 
 void NestajanjeSprite::OnDisable() {
   video_ = false;
-  CancelInvoke("Nestani");
+  CancelInvoke(msg::Nestani);
 }
 
 void NestajanjeSprite::Update() {
@@ -359,7 +360,7 @@ void NestajanjeSprite::Update() {
   const bool vidi = b.y <= v.y + v.h && b.y + b.h >= v.y;
   if (vidi && !video_) {
     video_ = true;
-    if (UgasiSe) Invoke("Nestani", Random::Range(1.f, 4.f));
+    if (UgasiSe) Invoke(msg::Nestani, Random::Range(1.f, 4.f));
   }
   if (!Pudla::Mrtav && b.y + b.h < v.y) {
     UgasiSe = false;
@@ -386,10 +387,10 @@ void VratiSliku::OnEnable() {
 }
 
 PlatformaKojaNestaje::PlatformaKojaNestaje() {
-  On("UgasiSeSkocio", [this] {
+  On(msg::UgasiSeSkocio, [this] {
     if (auto* a = gameObject()->GetComponent<Animator>()) a->SetTrigger("UgasiSe");
   });
-  On("Nestajem", [this] { gameObject()->SetActive(false); });
+  On(msg::Nestajem, [this] { gameObject()->SetActive(false); });
 }
 
 // ================================================================== pick-ups
@@ -409,20 +410,20 @@ GameObject* HolderPomoci::NamestiNaPoziciji(Vec3 pozicija) {
 }
 
 MonsteriSve::MonsteriSve() {
-  On("SklonjenMonster", [this] {
+  On(msg::SklonjenMonster, [this] {
     ++izbegnuti;
     Log::Info("zaobisao monstera");
   });
 }
 
 SveKoske::SveKoske() {
-  On("PovecajBrojKoski", [] {});
-  On("NamestiNaPoziciji", [] {});
+  On(msg::PovecajBrojKoski, [] {});
+  On(msg::NamestiNaPoziciji, [] {});
 }
 
 Koska::Koska() {
-  On("PokupioTe", [this](const MessageArg& a) { PokupioTe(a.Object()); });
-  On("PokupioTeBezMagnet", [this] { PokupioTeBezMagnet(); });
+  On(msg::PokupioTe, [this](const MessageArg& a) { PokupioTe(a.Object()); });
+  On(msg::PokupioTeBezMagnet, [this] { PokupioTeBezMagnet(); });
 }
 
 void Koska::PokupioTe(GameObject* cilj) {
@@ -440,7 +441,7 @@ void Koska::PokupioTe(GameObject* cilj) {
 }
 
 void Koska::PokupioTeBezMagnet() {
-  if (GameObject* r = gameObject()->parent()) E().SendMessage(r, "PovecajBrojKoski");
+  if (GameObject* r = gameObject()->parent()) E().SendMessage(r, msg::PovecajBrojKoski);
   PokupioTeBre = false;
   gameObject()->SetActive(false);
 }
@@ -465,7 +466,7 @@ void Koska::Update() {
   gameObject()->SetPosition({CurveX, CurveY, 0});
   if (std::fabs(CurveX - EndX) < 0.15f && std::fabs(CurveY - EndY) < 0.15f) {
     PokupioTeBre = false;
-    if (GameObject* r = gameObject()->parent()) E().SendMessage(r, "PovecajBrojKoski");
+    if (GameObject* r = gameObject()->parent()) E().SendMessage(r, msg::PovecajBrojKoski);
     gameObject()->SetActive(false);
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/mastermind/Mastermind.h"
+#include "games/mastermind/MastermindMessages.h"
 #include "localization/LocalizationKeys.h"
 #include "localization/SceneLoaders.h"
 #include "localization/TextFile.h"
@@ -304,7 +305,7 @@ void BuildMastermindScene(Engine& e) {
   (void)m2;
 
   // ---- the sound bank
-  GameObject* zvuci = e.CreateObject("ZvuciMaster");
+  GameObject* zvuci = e.CreateObject(obj::ZvuciMaster);
   auto* banka = zvuci->AddComponent<ZvuciMaster>();
   banka->Zvuci[1] = ui::Sound(zvuci, "ZvukDugme", "mastermind/dugme", 0.8f);
   banka->Zvuci[2] = ui::Sound(zvuci, "ZvukKugla", "mastermind/kugla", 0.8f);

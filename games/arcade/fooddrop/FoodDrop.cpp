@@ -14,6 +14,7 @@
 #include "platform/core/Store.h"
 #include "platform/render/Animation.h"
 #include "platform/render/Text.h"
+#include "services/common/ServiceMessages.h"
 #include "services/gamesservice/BestScore.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "shell/SystemBridge.h"
@@ -70,7 +71,7 @@ Routine UputstvoDrop::Odbrojavaj() {
 // ---------------------------------------------------------------- KontrolaVocke
 
 void KontrolaVocke::Start() {
-  if (GameObject* ach = E().Find("AchCounter")) E().SendMessage(ach, "PovecajFood");
+  if (GameObject* ach = E().Find(obj::AchCounter)) E().SendMessage(ach, msg::PovecajFood);
   SystemBridge::SetOrientation("Portrait");
   // The game runs at the display's rate: every fall and wait is on game time.
   Log::Info("KontrolaVocke, a frame rate of 300 was asked for; the display's rate is kept");
