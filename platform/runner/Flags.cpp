@@ -2,24 +2,28 @@
 
 namespace vurble {
 
-const std::vector<FlagInfo>& AllFlags() {
-  static const std::vector<FlagInfo> flags = {
+namespace {
+
+std::vector<FlagInfo>& Table() {
+  static std::vector<FlagInfo> flags = {
       // Runner
-      {"--headless", false, "no window; a virtual clock at exactly 60 frames per second"},
-      {"--data-dir", true, "folder of the settings store and all local service data"},
-      {"--script", true, "file of timed input commands (see README)"},
-      {"--max-seconds", true, "stop after this many seconds of real time"},
+      {"--headless", false, "no window; a virtual clock at exactly 60 frames per second", false},
+      {"--data-dir", true, "folder of the settings store and all local service data", false},
+      {"--script", true, "file of timed input commands (see README)", false},
+      {"--max-seconds", true, "stop after this many seconds of real time", false},
       {"--seed", true, "seed of the random draws"},
-      {"--screen", true, "screen size WxH in pixels (default 720x1280)"},
-      {"--device-language", true, "two-letter code of the device language (default: locale)"},
-      {"--log", true, "also write the log to this file"},
-      {"--print-store", false, "print every stored key as key<TAB>kind<TAB>value and exit"},
-      {"--fps", true, "frames a second of the headless clock (default 60)"},
-      {"--draw-every-frame", false, "headless: compose every frame, not only a screenshot's"},
-      {"--record", true, "write the session to this file as a replay (see README)"},
-      {"--replay", true, "play a recorded session back, frame by frame (headless)"},
-      {"--help", false, "print this help"},
-      // Further layers add their flags below.
+      {"--screen", true, "screen size WxH in pixels (default 720x1280)", false},
+      {"--device-language", true, "two-letter code of the device language (default: locale)",
+       false},
+      {"--log", true, "also write the log to this file", false},
+      {"--print-store", false, "print every stored key as key<TAB>kind<TAB>value and exit", false},
+      {"--fps", true, "frames a second of the headless clock (default 60)", false},
+      {"--draw-every-frame", false, "headless: compose every frame, not only a screenshot's",
+       false},
+      {"--record", true, "write the session to this file as a replay (see README)", false},
+      {"--replay", true, "play a recorded session back, frame by frame (headless)", false},
+      {"--help", false, "print this help", false},
+      // Further layers register theirs (RegisterFlags); the ones below are to move there.
       // Localization: the download icons hide the apps listed here
       {"--installed-apps", true,
        "comma-separated store ids of the maker's apps treated as installed"},
@@ -35,11 +39,12 @@ const std::vector<FlagInfo>& AllFlags() {
       {"--no-mic", false, "no microphone device; the microphone permission is refused"},
       {"--voice-demo", false,
        "listen on the microphone and play what is said back in the pet's voice"},
-      {"--pictures-dir", true, "folder shared pictures are saved to (default: user pictures)"},
+      {"--pictures-dir", true, "folder shared pictures are saved to (default: user pictures)",
+       false},
       // Services: local notifications, permissions, the games service, consent and age gate
       {"--opened-from-notification", true, "start as if the player tapped notification ID"},
       {"--signin", true, "games-service sign-in result: ok|fail (default ok)"},
-      {"--player", true, "name of the local games-service player (default: the user name)"},
+      {"--player", true, "name of the local games-service player (default: the user name)", false},
       {"--eea", false, "the player is in the European Economic Area (consent needs a form)"},
       {"--consent", true,
        "consent status: not-required|required|obtained|error|silent (default not-required)"},
@@ -49,10 +54,28 @@ const std::vector<FlagInfo>& AllFlags() {
   return flags;
 }
 
+}  // namespace
+
+const std::vector<FlagInfo>& AllFlags() {
+  return Table();
+}
+
 const FlagInfo* FindFlag(const std::string& name) {
-  for (auto& f : AllFlags())
+  for (auto& f : Table())
     if (name == f.name) return &f;
   return nullptr;
+}
+
+bool RegisterFlags(const std::vector<FlagInfo>& flags) {
+  bool all = true;
+  for (const FlagInfo& f : flags) {
+    if (FindFlag(f.name)) {
+      all = false;
+      continue;
+    }
+    Table().push_back(f);
+  }
+  return all;
 }
 
 }  // namespace vurble
