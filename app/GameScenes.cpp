@@ -7,6 +7,7 @@
 #include "games/tictactoe/TicTacToeScene.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderDemo.h"
+#include "platform/runner/Flags.h"
 #include "room/RoomScenes.h"
 #include "shell/GamesTable.h"
 #include "shell/Scenes.h"
@@ -15,6 +16,10 @@
 namespace vurble {
 
 namespace {
+
+[[maybe_unused]] const bool kFlags = RegisterFlags({
+    {"--demo", true, "show a demo instead of the game: render (sprites, texts, animation)"},
+});
 
 // The games list, top to bottom: card object name, scene, title slot of the room's text file,
 // title without a text file, picture, and what registers the game's scenes (empty while the

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/StaticReset.h"
+#include "platform/runner/Flags.h"
 #include "services/common/ServiceMessages.h"
 #include "services/consent/GDPRController.h"
 #include "services/gamesservice/GPlaySkripta.h"
@@ -10,6 +11,12 @@
 namespace vurble {
 
 namespace {
+// The download icons hide the maker's apps listed here.
+[[maybe_unused]] const bool kFlags = RegisterFlags({
+    {"--installed-apps", true,
+     "comma-separated store ids of the maker's apps treated as installed"},
+});
+
 bool ReklamaNaEkranu() {
   return GPlaySkripta::ReklamaNaEkranu;
 }

@@ -23,33 +23,16 @@ std::vector<FlagInfo>& Table() {
       {"--record", true, "write the session to this file as a replay (see README)", false},
       {"--replay", true, "play a recorded session back, frame by frame (headless)", false},
       {"--help", false, "print this help", false},
-      // Further layers register theirs (RegisterFlags); the ones below are to move there.
-      // Localization: the download icons hide the apps listed here
-      {"--installed-apps", true,
-       "comma-separated store ids of the maker's apps treated as installed"},
-      // Services: the local ad network, analytics and remote configuration
-      {"--ad-fill", true, "chance 0..1 that an ad load fills (default 1)"},
-      {"--ad-load-seconds", true, "seconds an ad load takes (default 0.5)"},
-      {"--ad-fail-show", false, "every ad show fails"},
-      {"--offline", false,
-       "no network: remote-config fetches fail, consent requests go unanswered"},
-      {"--remote-config", true,
-       "remote-config fetch result: ok|error|throttled|pending (default ok)"},
+      // Audio: the microphone and the voice
       {"--mic-file", true, "the microphone hears this WAVE file from start-up (then silence)"},
       {"--no-mic", false, "no microphone device; the microphone permission is refused"},
       {"--voice-demo", false,
        "listen on the microphone and play what is said back in the pet's voice"},
+      // The device: where shared pictures go, and its date (the recording's clock reads it)
       {"--pictures-dir", true, "folder shared pictures are saved to (default: user pictures)",
        false},
-      // Services: local notifications, permissions, the games service, consent and age gate
-      {"--opened-from-notification", true, "start as if the player tapped notification ID"},
-      {"--signin", true, "games-service sign-in result: ok|fail (default ok)"},
-      {"--player", true, "name of the local games-service player (default: the user name)", false},
-      {"--eea", false, "the player is in the European Economic Area (consent needs a form)"},
-      {"--consent", true,
-       "consent status: not-required|required|obtained|error|silent (default not-required)"},
       {"--date", true, "the device date YYYY-MM-DD the run starts on (default: the system clock)"},
-      {"--demo", true, "show a demo instead of the game: render (sprites, texts, animation)"},
+      // Further layers register theirs (RegisterFlags), from the code that reads them.
   };
   return flags;
 }
