@@ -3,6 +3,7 @@
 #include "localization/XMLParser.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "services/ads/AdsManager.h"
 #include "services/common/ServiceMessages.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "services/notifications/NotificationController.h"
@@ -12,7 +13,8 @@
 namespace vurble::links {
 
 bool ReklamaNaEkranu() {
-  return GPlaySkripta::ReklamaNaEkranu || Komunikacija::ReklamaNaEkranu;
+  return GPlaySkripta::ReklamaNaEkranu || Komunikacija::ReklamaNaEkranu ||
+         (AdsManager::Instance && AdsManager::Instance->FullScreenAdShowing());
 }
 
 GameObject* GamesServiceObject() {

@@ -9,7 +9,8 @@
 
 namespace vurble::links {
 
-// A full-screen advert of the native layer covers the game: every back-key handler waits.
+// A full-screen advert covers the game (one of the native layer, or an interstitial of the ad
+// layer): every back-key handler waits, and no mini-game runs.
 bool ReklamaNaEkranu();
 // The object that carries the games service (messages "LogujSe", "ReklamaPrikazana", ...).
 GameObject* GamesServiceObject();

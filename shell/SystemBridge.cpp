@@ -14,6 +14,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/StaticReset.h"
 #include "services/common/DeviceClock.h"
+#include "services/common/ServiceUi.h"
 
 namespace vurble {
 
@@ -58,6 +59,17 @@ bool SystemBridge::OpenURL(const std::string& url) {
   }
   Log::Info("Open URL: " + url);
   return true;
+}
+
+bool SystemBridge::OpenURLWithNote(const std::string& url, int opening, const char* english) {
+  constexpr int kCouldNotOpen = 110;
+  const bool ok = OpenURL(url);
+  if (Engine* e = Engine::TryGet())
+    ShowToast(*e,
+              ok ? InterfaceText(opening, english)
+                 : InterfaceText(kCouldNotOpen, "Could not open the link"),
+              ok ? "services/toast_link.svg" : "services/toast_failed.svg");
+  return ok;
 }
 
 std::string SystemBridge::PicturesDir() {

@@ -27,6 +27,7 @@
 #include "platform/render/Text.h"
 #include "services/gamesservice/GamesServiceObjects.h"
 #include "shell/GamesMenu.h"
+#include "shell/PauzaZaReklamu.h"
 #include "shell/Scenes.h"
 #include "shell/ShellScreens.h"
 
@@ -41,16 +42,20 @@ const std::string kAnim = "games/jump/jump.anim";
 constexpr float kZKamere = -10;
 constexpr int kSlojMagneta = 9, kSlojKoski = 8;
 
-// The first-run hint goes once the jumper has climbed a little, or on a tap.
+// The first-run hint: the run waits (the jumper hangs still) until a tap takes it away.
 class SkloniUputstvo : public Behaviour {
  public:
   VURBLE_COMPONENT(SkloniUputstvo)
-  Ref<GameObject> Pudlica;
-  float pocetak = 0;
-  void Start() override { pocetak = Pudlica ? Pudlica->position().y : 0; }
+  Ref<Pudla> Pudlica;
+  void OnEnable() override {
+    if (Pudlica) Pudlica->Sacekaj();
+  }
   void Update() override {
-    if (Input::GetMouseButtonDown(0) || (Pudlica && Pudlica->position().y > pocetak + 8))
-      gameObject()->SetActive(false);
+    // A press on the pause screen, or on the pause button, is not the tap the hint waits for.
+    if (!Input::GetMouseButtonDown(0) || Pudla::Mrtav) return;
+    if (RaycastFunct(Camera::main(), Input::mousePosition().xy(), 30) == "PauzaDugme") return;
+    gameObject()->SetActive(false);
+    if (Pudlica) Pudlica->Kreni();
   }
 };
 
@@ -588,11 +593,12 @@ void BuildJumpScene(Engine& e) {
   GameObject* nagib = ui::Sprite(uputstvo, "UputstvoTelefon", kArt + "tilt.svg", {0, 0.35f},
                                  {1.9f, 1.3f}, 21, "Default");
   ui::PlayClip(nagib, kAnim, "nagib");
+  // Dark on the light card, like every text on a card.
   TextRenderer* uputstvoTekst =
-      ui::Label(uputstvo, "UputstvoTekst", "Tap to start", {0, -0.75f}, 0.45f, 22);
+      ui::Label(uputstvo, "UputstvoTekst", "Tap to start", {0, -0.75f}, 0.45f, 22, ui::kInk, 0);
   uputstvoTekst->sortingLayer = "Default";
   Uklopi(uputstvoTekst, 3.7f, 0.62f);
-  uputstvo->AddComponent<SkloniUputstvo>()->Pudlica = pudlaObj;
+  uputstvo->AddComponent<SkloniUputstvo>()->Pudlica = pudla;
   uputstvo->SetActive(false);
   tutorijal->AddComponent<TutorijalJump>()->Uputstvo = uputstvo;
   tutorijal->SetActive(false);
@@ -632,6 +638,7 @@ void BuildJumpScene(Engine& e) {
   loader->SetSlot(7, krajEkran.najboljiNaslov);
 
   BuildAchCounter(e);
+  BuildAdvertPause(e);  // the game waits while an advert covers it
 
   // ---- the generator
   GameObject* gen = e.CreateObject("KontrolaPlatformi");

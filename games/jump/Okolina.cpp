@@ -9,9 +9,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Renderer.h"
 #include "platform/render/Sprite.h"
-#include "services/gamesservice/GPlaySkripta.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Scenes.h"
+#include "shell/ServiceLinks.h"
 
 namespace vurble {
 
@@ -67,8 +67,14 @@ void PauzaJump::Nastavi() {
   E().SendMessage(obj::kobeGlavni, msg::Odpauziraj);
 }
 
+void PauzaJump::OnEnable() {
+  prikazanOd_ = E().frameCount;
+}
+
 void PauzaJump::Update() {
-  if (Input::GetKeyUp(Key::Back) && !GPlaySkripta::ReklamaNaEkranu) {
+  // The back key that paused the run this frame (read by the jumper before this screen came
+  // on) does not also resume it.
+  if (Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu() && E().frameCount != prikazanOd_) {
     Nastavi();
     return;
   }

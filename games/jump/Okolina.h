@@ -63,11 +63,13 @@ class PauzaJump : public Behaviour {
   VURBLE_COMPONENT(PauzaJump)
   Tap tap;
   Ref<GameObject> HUD;
+  void OnEnable() override;
   void Update() override;
   void Nastavi();
 
  private:
   Routine Ucitaj(int scena);
+  long prikazanOd_ = -1;  // frame in which the screen came on
 };
 
 class Crop : public Behaviour {

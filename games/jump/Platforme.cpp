@@ -5,6 +5,7 @@
 
 #include "games/jump/JumpKeys.h"
 #include "games/jump/JumpMessages.h"
+#include "games/jump/JumpScene.h"
 #include "games/jump/Pudla.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -633,10 +634,26 @@ void KontrolaPlatformi::GenerishiGusteObicnePocetak(float y0) {
     return;
   }
   Obrazac("GenerishiGusteObicnePocetak");
+  // The first row below the jumper's feet has one of its two platforms on a middle lane, so
+  // every run starts with a platform under the jumper (a jumper standing over two rows without
+  // one fell into the kill zone at its start). Its feet are 0.6 below its centre, a top is 0.16
+  // tall.
+  const float noge =
+      (PudlicaSkripta ? PudlicaSkripta->gameObject()->position().y : jump::kPocetakY) - 0.7f;
+  bool podNjim = false;
   for (int k = 1; k <= 24; ++k) {
     const float y = y0 + 0.8f * static_cast<float>(k);
-    O(C(Random::Range(0, 3)), y, 1);
-    O(C(Random::Range(3, 6)), y, 1);
+    int levo = Random::Range(0, 3), desno = Random::Range(3, 6);
+    const bool prviIspod = !podNjim && y < noge && y0 + 0.8f * static_cast<float>(k + 1) >= noge;
+    if (prviIspod) {
+      podNjim = true;
+      if (Random::Range(0, 2) == 0)
+        levo = 2;
+      else
+        desno = 3;
+    }
+    O(C(levo), y, 1);
+    O(C(desno), y, 1);
   }
 }
 

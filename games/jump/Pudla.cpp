@@ -20,7 +20,7 @@
 #include "platform/render/Text.h"
 #include "services/common/ServiceMessages.h"
 #include "services/gamesservice/BestScore.h"
-#include "services/gamesservice/GPlaySkripta.h"
+#include "shell/ServiceLinks.h"
 #include "shell/ShellMessages.h"
 
 namespace vurble {
@@ -125,11 +125,15 @@ void Pudla::Start() {
 }
 
 void Pudla::Update() {
-  // The back key pauses; a back key that closed the pause screen this frame (its release was
-  // read there first) must not open it again.
-  const bool back = Input::GetKeyUp(Key::Back);
-  if (back && !Mrtav && !backBio_ && !GPlaySkripta::ReklamaNaEkranu) Pauziraj();
-  backBio_ = false;
+  // The back key pauses. One back key acts once, whichever of the jumper and the pause screen
+  // reads it first: the pause screen ignores the key in the frame it came on, and the jumper
+  // the key of a frame that began with the pause screen open.
+  if (Input::GetKeyUp(Key::Back) && !Mrtav && !pauzaBilaOtvorena_ && !links::ReklamaNaEkranu())
+    Pauziraj();
+}
+
+void Pudla::LateUpdate() {
+  pauzaBilaOtvorena_ = PauzaEkran && PauzaEkran->activeInHierarchy();
 }
 
 void Pudla::OnApplicationPause(bool paused) {
@@ -137,7 +141,7 @@ void Pudla::OnApplicationPause(bool paused) {
 }
 
 void Pudla::FixedUpdate() {
-  if (poginuoJeSkroz) return;
+  if (poginuoJeSkroz || CekaPocetak) return;
   GameObject* go = gameObject();
   Rigidbody* rb = Telo();
   if (!Mrtav) {
@@ -509,7 +513,21 @@ void Pudla::Odpauziraj() {
   Mrtav = false;
   if (Collider* c = Kutija()) c->SetEnabled(true);
   if (Rigidbody* rb = Telo()) rb->SetVelocity(BrzinaVel);
-  backBio_ = true;
+}
+
+void Pudla::Sacekaj() {
+  CekaPocetak = true;
+  if (Rigidbody* rb = Telo()) {
+    rb->SetVelocity({0, 0, 0});
+    rb->SetKinematic(true);
+  }
+}
+
+void Pudla::Kreni() {
+  if (!CekaPocetak) return;
+  CekaPocetak = false;
+  if (Rigidbody* rb = Telo(); rb && !poginuoJeSkroz) rb->SetKinematic(false);
+  PocetnoVreme = static_cast<float>(E().time);  // the run's play time starts now
 }
 
 void Pudla::Ozivi() {

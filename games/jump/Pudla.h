@@ -94,12 +94,18 @@ class Pudla : public Behaviour {
   void OnEnable() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void FixedUpdate() override;
   void OnTriggerEnter(Collider& other) override;
   void OnApplicationPause(bool paused) override;
 
   void Pauziraj();
   void Odpauziraj();
+  // The run waits (the first-run hint shows): the jumper hangs still, steers nowhere and asks
+  // the generator for nothing, until Kreni starts the run.
+  void Sacekaj();
+  void Kreni();
+  bool CekaPocetak = false;
   void Ozivi();
   void PovecajPoene(int n);
   void PustiPozadinsku(int n);
@@ -126,7 +132,9 @@ class Pudla : public Behaviour {
   Routine Treptanje(Ref<GameObject> e, float cekanje);
   Routine PosleOdskoka(bool feder, float sekunde);
   Routine OziviRutina();
-  bool backBio_ = false;
+  // The pause screen was open at the end of the last frame: a back key that closed it this frame
+  // (read there before this) does not pause again.
+  bool pauzaBilaOtvorena_ = false;
 };
 
 }  // namespace vurble

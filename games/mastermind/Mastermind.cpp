@@ -13,14 +13,15 @@
 #include "platform/core/Random.h"
 #include "platform/core/Store.h"
 #include "platform/render/Animation.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
 #include "services/gamesservice/BestScore.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "shell/GamesMenu.h"
 #include "shell/GlavniEkran.h"
-#include "shell/Komunikacija.h"
 #include "shell/NativeLayer.h"
 #include "shell/Scenes.h"
+#include "shell/ServiceLinks.h"
 #include "shell/ShellMessages.h"
 
 namespace vurble {
@@ -41,7 +42,7 @@ void Zvuk(int broj) {
 }
 
 bool ReklamaPreko() {
-  return Komunikacija::ReklamaNaEkranu || GPlaySkripta::ReklamaNaEkranu;
+  return links::ReklamaNaEkranu();
 }
 
 }  // namespace
@@ -49,6 +50,10 @@ bool ReklamaPreko() {
 // ---------------------------------------------------------------- rules
 
 namespace mastermind {
+
+std::string SlikaKugle(int c) {
+  return "games/mastermind/ball_" + std::to_string(c) + ".svg";
+}
 
 int BonusLinije(int linija) {
   static constexpr int kBonus[kLinija] = {200, 100, 75, 50, 30, 20, 15, 10};
@@ -293,6 +298,9 @@ Routine Galavana::Poraz() {
     if (auto* a = Tabla->GetComponent<Animation>()) a->Play("AnimacijaZaTablu");
   co_await Wait(kCekanjeKraja);
   if (DugmeOK) DugmeOK->SetActive(false);
+  for (int i = 0; i < kPozicija; ++i)
+    if (SpriteRenderer* k = KodPoraza[static_cast<size_t>(i)])
+      k->sprite = SlikaKugle(kombinacija[static_cast<size_t>(i)]);
   if (KrajHolder2) KrajHolder2->SetActive(true);
   ZvukBroj(kZvukPoraz);
   poeni = std::min(poeni, kMaxPoeni);

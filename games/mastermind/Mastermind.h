@@ -22,6 +22,7 @@
 namespace vurble {
 
 class AudioSource;
+class SpriteRenderer;
 class TextRenderer;
 
 namespace mastermind {
@@ -36,6 +37,9 @@ inline constexpr float kCekanjeKraja = 2;       // seconds from the cover openin
 // Sound numbers of the sound bank.
 inline constexpr int kZvukDugme = 1, kZvukKugla = 2, kZvukLinija = 3, kZvukPobeda = 4,
                      kZvukPoraz = 5;
+
+// The picture of the ball of colour c (its own symbol on it).
+std::string SlikaKugle(int c);
 
 // The bonus of a win on line L (1..8).
 int BonusLinije(int linija);
@@ -89,6 +93,8 @@ class Galavana : public Behaviour {
   Ref<GameObject> DugmePauza;
   Ref<GameObject> HolderPauza;
   Ref<GameObject> Objashnjenje;  // the hint over the game (ObjashnjenjeMaster), closed by a tap
+  // The lost panel's row of four balls: it shows the code that was not found.
+  std::array<Ref<SpriteRenderer>, mastermind::kPozicija> KodPoraza;
   std::array<Ref<GameObject>, mastermind::kPozicija> Zabrisanje;
   std::array<bool, mastermind::kPozicija> postavljeno{};
   bool jednom = false;

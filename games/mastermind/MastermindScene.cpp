@@ -22,7 +22,9 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "services/common/ServiceUi.h"
 #include "services/gamesservice/GamesServiceObjects.h"
+#include "shell/PauzaZaReklamu.h"
 #include "shell/Scenes.h"
 #include "shell/ShellScreens.h"
 
@@ -57,9 +59,11 @@ TextRenderer* Tekst(GameObject* parent, const std::string& name, const std::stri
 // The ball of colour c: its picture (the ball's centre is 68 of the picture's 146 px from the
 // top) and a round collider.
 constexpr float kKugla = 1.36f;
-void KuglaSlika(GameObject* parent, int c, Vec2 pos, float d, int order, const std::string& layer) {
-  Slika(parent, "KuglaSlika", kArt + "ball_" + std::to_string(c) + ".svg", pos,
-        {d, d * 146.f / 140.f}, order, layer, {0.5f, 78.f / 146.f});
+SpriteRenderer* KuglaSlika(GameObject* parent, int c, Vec2 pos, float d, int order,
+                           const std::string& layer) {
+  return Slika(parent, "KuglaSlika", SlikaKugle(c), pos, {d, d * 146.f / 140.f}, order, layer,
+               {0.5f, 78.f / 146.f})
+      ->GetComponent<SpriteRenderer>();
 }
 
 Prefab Kugla(int c) {
@@ -88,12 +92,14 @@ TextRenderer* Pilula(GameObject* parent, const std::string& name, const std::str
              {h * 0.72f, h * 0.72f}, order + 1);
   Collider::Box(b, {width * 0.96f, h * 0.86f});
   AddButtonAnimation(b);
-  return Tekst(b, name + "Tekst", text, {h * 0.36f, h * 0.03f}, h * 0.34f,
-               {width - h * 1.45f, h * 0.56f}, order + 10);
+  // The label takes the whole pill right of the icon, so long words stay large.
+  return Tekst(b, name + "Tekst", text, {h * 0.43f, h * 0.03f}, h * 0.34f,
+               {width - h * 1.2f, h * 0.56f}, order + 10);
 }
 
 GameObject* Zatamnjenje(GameObject* parent, const std::string& name, int order) {
-  return ui::Sprite(parent, name, "ui/dim.svg", {kKameraX, kKameraY}, {14, 24}, order);
+  return PokrijCeoPogled(
+      ui::Sprite(parent, name, "ui/dim.svg", {kKameraX, kKameraY}, {14, 24}, order));
 }
 
 // ---- the end panels
@@ -101,6 +107,7 @@ GameObject* Zatamnjenje(GameObject* parent, const std::string& name, int order) 
 struct Panel {
   GameObject* holder = nullptr;
   YouWon* panel = nullptr;
+  std::array<SpriteRenderer*, kPozicija> kod{};  // the lost panel's row: the code
   TextRenderer *naslov = nullptr, *skorNaslov = nullptr, *skor = nullptr, *najboljiNaslov = nullptr,
                *najbolji = nullptr, *dalje = nullptr;
 };
@@ -121,15 +128,17 @@ Panel KrajPanel(Engine& e, const std::string& holderName, const std::string& pan
   ui::Sprite(root, panelName + "Ploca", "ui/panel_end.svg", {0, c}, {9.4f, 11.9f}, 61);
   p.naslov = Tekst(root, panelName + "Naslov", pobeda ? "You won!" : "You lost!", {0, c + 5.2f},
                    1.2f, {6.6f, 1.4f}, 90);
-  // Stars over a win, a row of covered balls over a loss.
+  // Stars over a win; over a loss the code that was not found (Galavana puts its colours in).
   if (pobeda) {
     for (int i = 0; i < 3; ++i)
       KuglaSlika(root, 1, {-1.7f + 1.7f * static_cast<float>(i), c + 3.35f - (i == 1 ? 0.25f : 0)},
                  i == 1 ? 1.55f : 1.2f, 63, ui::kLayer);
   } else {
-    for (int i = 0; i < 4; ++i)
-      KuglaSlika(root, (i * 5) % kBoja, {-2.4f + 1.6f * static_cast<float>(i), c + 3.3f}, 1.15f, 63,
-                 ui::kLayer);
+    for (int i = 0; i < kPozicija; ++i) {
+      p.kod[static_cast<size_t>(i)] = KuglaSlika(
+          root, 0, {-2.4f + 1.6f * static_cast<float>(i), c + 3.3f}, 1.15f, 63, ui::kLayer);
+      p.kod[static_cast<size_t>(i)]->gameObject()->name = "KodPoraza" + std::to_string(i);
+    }
   }
 
   GameObject* score = e.CreateObject("Score", root);
@@ -416,6 +425,7 @@ void BuildMastermindScene(Engine& e) {
   g->DugmePauza = pauzaDugme;
   g->HolderPauza = pauza.root;
   g->Objashnjenje = hint;
+  for (size_t i = 0; i < lost.kod.size(); ++i) g->KodPoraza[i] = lost.kod[i];
   master->SetActive(false);
 
   // ---- the start menu
@@ -552,6 +562,7 @@ void BuildMastermindScene(Engine& e) {
   }
 
   BuildAchCounter(e);
+  BuildAdvertPause(e);  // the game waits while an advert covers it
 }
 
 }  // namespace vurble

@@ -20,7 +20,7 @@
 #include "platform/render/Text.h"
 #include "services/common/ServiceMessages.h"
 #include "services/gamesservice/BestScore.h"
-#include "services/gamesservice/GPlaySkripta.h"
+#include "shell/ServiceLinks.h"
 #include "shell/ShellMessages.h"
 
 namespace vurble {
@@ -93,8 +93,7 @@ void KontrolaRibe::Pauziraj() {
 
 void KontrolaRibe::Update() {
   const bool pauza = Prikazan(PauzaMeni) || pauzaBilaOtvorena_;
-  if (Input::GetKeyUp(Key::Back) && !pauza && !KrajIgre && !GPlaySkripta::ReklamaNaEkranu)
-    Pauziraj();
+  if (Input::GetKeyUp(Key::Back) && !pauza && !KrajIgre && !links::ReklamaNaEkranu()) Pauziraj();
 
   const std::string& dugme = tap_.Read(Camera::main());
   if (pauza) return;

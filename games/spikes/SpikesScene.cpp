@@ -20,6 +20,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
 #include "services/gamesservice/GamesServiceObjects.h"
+#include "shell/PauzaZaReklamu.h"
 #include "shell/ShellScreens.h"
 
 namespace vurble {
@@ -344,7 +345,8 @@ void BuildSpikesScene(Engine& e) {
 
   // ---- overlay: the pause button
   GameObject* hud = e.CreateObject("HUD", camObj);
-  ui::RoundButton(hud, "PauzaDugme", "blue", "pause", {-1.95f, 4.45f}, 0.85f, 14);
+  // In the room's top-left corner, clear of the top row's tips and of the left wall's spikes.
+  ui::RoundButton(hud, "PauzaDugme", "blue", "pause", {-1.2f, kVrhY - 0.52f - kKameraY}, 0.85f, 14);
 
   // ---- the shared screens (the pause screen before the character: see KontrolaRibe)
   PauseScreen pauza = BuildPauseScreen(e, {.parent = camObj, .hud = hud});
@@ -369,6 +371,7 @@ void BuildSpikesScene(Engine& e) {
   mini->SetSlot(3, pauza.izlaz);
 
   BuildAchCounter(e);
+  BuildAdvertPause(e);  // the game waits while an advert covers it
 
   // ---- the character's control
   auto* k = riba->AddComponent<KontrolaRibe>();

@@ -139,10 +139,7 @@ Manager::Manager() {
 void Manager::Start() {
   UcitajStatistiku();
   Stanje.fill(kPrazno);
-  if (Random::Range(0, 100) <= 29) {
-    BotPrvi = true;
-    BotIgra();
-  }
+  if (Random::Range(0, 100) <= 29) BotOtvara();
   Izaberi(1);
 }
 
@@ -187,6 +184,12 @@ void Manager::Update() {
   }
 }
 
+void Manager::LateUpdate() {
+  const bool traje = !KrajIgre && !(Poruka && Poruka->activeSelf());
+  Prikazi(NaPotezuX, traje && !BotRazmislja());
+  Prikazi(NaPotezuO, traje && BotRazmislja());
+}
+
 void Manager::Izaberi(int tez) {
   if (tez < 1 || tez > 4) {
     Log::Error("Manager, no difficulty " + std::to_string(tez) + "; staying at " +
@@ -213,8 +216,7 @@ void Manager::Resetuj(int tez) {
   brojPoteza = 0;
   Izaberi(tez);
   if (Random::Range(0, 100) < 30 || BotPobedio) {
-    BotIgra();
-    BotPrvi = true;
+    BotOtvara();
   } else {
     BotPrvi = false;
   }
@@ -227,7 +229,7 @@ void Manager::NastaviIgru() {
   Prikazi(Poruka, false);
   PosaljiAko(obj::Komunikacija, msg::Reklame, "KrajMiniIgrice6");
   Resetuj(Tezina);
-  mozeDaIgra = true;
+  if (!BotRazmislja()) mozeDaIgra = true;
 }
 
 int* Manager::Brojac(int tez, int kolona) {
@@ -307,6 +309,25 @@ void Manager::Unesi(int polje, int igrac) {
 }
 
 Routine Manager::BotPotez() {
+  co_await Wait(kRazmisljanje);
+  BotIgra();
+  mozeDaIgra = true;
+}
+
+void Manager::BotOtvara() {
+  BotPrvi = true;
+  // Under a full-screen advert (the one the result's OK asks for) the bot does not move unseen:
+  // once the advert has closed it thinks, as after a move of the player, and moves.
+  if (links::ReklamaNaEkranu()) {
+    mozeDaIgra = false;
+    StartRoutine("BotPotez", BotPosleReklame());
+  } else {
+    BotIgra();
+  }
+}
+
+Routine Manager::BotPosleReklame() {
+  co_await WaitUntil([] { return !links::ReklamaNaEkranu(); });
   co_await Wait(kRazmisljanje);
   BotIgra();
   mozeDaIgra = true;

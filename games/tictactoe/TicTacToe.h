@@ -92,10 +92,14 @@ class Manager : public Behaviour {
   std::array<Ref<GameObject>, 9> PoljaYPolja;
   Ref<AudioSource> DugmeZvuk;
   Ref<AudioSource> ZvukEasy, ZvukMedium, ZvukHard;
+  // Whose turn it is, on the score board: the ring of the player's X (the player's move) and of
+  // the bot's O (the bot thinks); neither while a result shows.
+  Ref<GameObject> NaPotezuX, NaPotezuO;
 
   void Start() override;
   void OnEnable() override;
   void Update() override;
+  void LateUpdate() override;
 
   void Resetuj(int tez);
   void NastaviIgru();
@@ -130,6 +134,9 @@ class Manager : public Behaviour {
   int* Brojac(int tez, int kolona);
   bool Linija(int r, int skipEasy, int skipMedium, int skipHard, int za, int protiv);
   Routine BotPotez();
+  // The bot makes the first move of a game (after an advert that covers the board has closed).
+  void BotOtvara();
+  Routine BotPosleReklame();
   int ucitanaGeneracija_ = -1;
 };
 

@@ -20,6 +20,7 @@
 #include "platform/render/Text.h"
 #include "services/gamesservice/GamesServiceObjects.h"
 #include "shell/GamesMenu.h"
+#include "shell/PauzaZaReklamu.h"
 #include "shell/Scenes.h"
 #include "shell/ShellMessages.h"
 #include "shell/ShellScreens.h"
@@ -148,7 +149,7 @@ TablaObjekti NapraviTablu(GameObject* parent, const std::string& name) {
   t.znakO = Slika(t.poruka, "PorukaY", "o.svg", {-1.75f, 0}, {1.3f, 1.3f}, 103, kPanelLayer);
   t.pobedioTekst = Natpis(t.poruka, "PobedioText", "wins!", {-0.1f, 0}, 0.7f, {2.0f, 1.0f}, 104,
                           Color::Hex(0xFF9F1C), 8, kPanelLayer);
-  t.neresenoTekst = Natpis(t.poruka, "NereshenoText", "Draw!", {-0.75f, 0}, 0.75f, {3.0f, 1.1f},
+  t.neresenoTekst = Natpis(t.poruka, "NereshenoText", "Draw!", {-0.75f, 0}, 0.75f, {3.4f, 1.1f},
                            104, Color::Hex(0x2EC4B6), 8, kPanelLayer);
   t.pobedio = t.pobedioTekst->gameObject();
   t.nereseno = t.neresenoTekst->gameObject();
@@ -186,6 +187,14 @@ Gornji GornjiSingle(GameObject* ekran) {
     g.tekstovi[static_cast<size_t>(i)] = t;
   }
   g.rezultati = Rezultati(g.root, "Single");
+  // Whose turn it is: a ring behind the mark of the side to move, on its score plate (the
+  // player's X, the bot's O while it thinks).
+  GameObject* tabla = g.root->Find("SingleRezultati");
+  g.znakX = Slika(tabla, "NaPotezuX", "turn.svg", {-1.75f - 0.42f, 0.04f}, {0.76f, 0.76f}, 11);
+  g.znakO = Slika(tabla, "NaPotezuO", "turn.svg", {1.75f - 0.42f, 0.04f}, {0.76f, 0.76f}, 11);
+  for (const char* znak : {"SingleZnak0", "SingleZnak1"})
+    tabla->Find(znak)->GetComponent<SpriteRenderer>()->sortingOrder = 12;
+  g.znakO->SetActive(false);
   Dugme(g.root, "2PL", "purple", "icon_2p.svg", {2.2f, 1.15f}, 0.9f, 14);
   return g;
 }
@@ -376,6 +385,7 @@ void BuildTicTacToeScene(Engine& e) {
 
   // Counters first: the screen switcher counts a play when the scene starts.
   BuildAchCounter(e);
+  BuildAdvertPause(e);  // the game waits while an advert covers it
 
   GameObject* zvuci = e.CreateObject("ZvuciIksOks");
   const Zvuci z{ui::Sound(zvuci, "ZvukPotez", "iksoks/potez", 0.8f),
@@ -415,6 +425,8 @@ void BuildTicTacToeScene(Engine& e) {
   m->PorukaY = t1.znakO;
   for (size_t i = 0; i < 3; ++i) m->Rezultati[i] = single.rezultati[i];
   m->GornjiSingle = single.root;
+  m->NaPotezuX = single.znakX;
+  m->NaPotezuO = single.znakO;
   m->GornjiMulti = multi.root;
   m->Obelezi = single.obelezi;
   for (size_t i = 0; i < 4; ++i) m->Tezine[i] = single.tezine[i];

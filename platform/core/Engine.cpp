@@ -518,6 +518,7 @@ void Engine::Step(double realDt) {
   unscaledTime += realDt;
   unscaledDeltaTime = static_cast<float>(realDt);
   float dt = std::min(static_cast<float>(realDt), maximumDeltaTime) * timeScale;
+  if (holdGameTime && holdGameTime()) dt = 0;
   deltaTime = dt;
   time += dt;
   DrainMainThreadQueue();

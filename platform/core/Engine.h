@@ -103,6 +103,10 @@ class Engine {
   float unscaledDeltaTime = 0;
   float fixedDeltaTime = 0.02f;
   float timeScale = 1;
+  // While it answers true, game time stands still as at time scale 0 (no game-time waits, no
+  // physics steps, no animation, deltaTime 0) and timeScale is left as it is; frames, real time
+  // and input go on. Asked at the start of every frame.
+  std::function<bool()> holdGameTime;
   float maximumDeltaTime = 1.f / 3;
   long frameCount = 0;
   bool inFixedStep = false;

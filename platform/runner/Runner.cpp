@@ -460,12 +460,21 @@ int Runner::Init() {
       error_ = std::string("no display could be opened: ") + SDL_GetError() + " (use --headless)";
       return 2;
     }
-    SDL_DisplayMode dm;
-    int winH = 800;
-    if (SDL_GetDesktopDisplayMode(0, &dm) == 0) winH = std::min(960, dm.h * 85 / 100);
+    // The window keeps the screen's shape and fits the display (the part the desktop's panels
+    // leave free): at most 85 % of its height and 90 % of its width, centred on it.
+    SDL_Rect area{0, 0, 1280, 1024};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) {
+      SDL_DisplayMode dm;
+      if (SDL_GetDesktopDisplayMode(0, &dm) == 0) area = {0, 0, dm.w, dm.h};
+    }
+    int winH = std::min(960, area.h * 85 / 100);
     int winW = winH * screenW / screenH;
-    window_ = SDL_CreateWindow("Vurble", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (winW > area.w * 90 / 100) {
+      winW = area.w * 90 / 100;
+      winH = winW * screenH / screenW;
+    }
+    window_ = SDL_CreateWindow("Vurble", area.x + (area.w - winW) / 2, area.y + (area.h - winH) / 2,
+                               winW, winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
       error_ = std::string("the window could not be opened: ") + SDL_GetError();
       return 2;
@@ -897,6 +906,7 @@ void Runner::StepFrame() {
   recorder_.Frame(dt, frameTime_);
   e.Step(dt);
   e.input.EndFrame();
+  e.input.now = e.realtimeSinceStartup;
   ++frames_;
   for (auto& path : screenshots_) {
     if (e.Screenshot(path, 1)) Log::Info("screenshot " + path);

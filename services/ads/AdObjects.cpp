@@ -47,7 +47,7 @@ void InterstitialAdObject::HandleLoadFailed(const AdError&) {
 
 void InterstitialAdObject::ShowAdImplementation() {
   if (Now() - timeLastInterstitialShown > timeBetweenAds) {
-    if (interstitialAd) interstitialAd->Show();
+    if (interstitialAd) ShowFullScreen(*interstitialAd);
   } else {
     Log::Error("Ad wont show, timeBetweenAds is less than: " + FormatNumber(timeBetweenAds));
   }
@@ -104,7 +104,7 @@ void RewardedVideoAdObject::HandleLoadFailed(const AdError&) {
 
 void RewardedVideoAdObject::ShowAdImplementation() {
   if (rewardedAd)
-    rewardedAd->Show();
+    ShowFullScreen(*rewardedAd);
   else
     Log::Error("HandleRewarded ad is not ready yet.");
 }
@@ -164,7 +164,7 @@ void AppOpenAdObject::HandleLoadFailed(const AdError& error) {
 void AppOpenAdObject::ShowAdImplementation() {
   if (appOpenAd && appOpenAd->CanShowAd()) {
     Log::Info("Showing app open ad.");
-    appOpenAd->Show();
+    ShowFullScreen(*appOpenAd);
   } else {
     Log::Error("App open ad is not ready yet.");
   }

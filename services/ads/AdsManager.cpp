@@ -195,6 +195,13 @@ void AdsManager::HideBannerAd(const GameAdInfo* gameAdInfo) {
     banner->HideAdImplementation();
 }
 
+bool AdsManager::FullScreenAdShowing() const {
+  if (!_allGameAds) return false;
+  for (const auto& [id, ad] : *_allGameAds)
+    if (ad->fullScreenShowing()) return true;
+  return false;
+}
+
 BaseAd* AdsManager::FindAd(const std::string& adUnitId) const {
   if (!_allGameAds) return nullptr;
   auto it = _allGameAds->find(adUnitId);

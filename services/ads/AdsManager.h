@@ -47,6 +47,9 @@ class AdsManager : public Behaviour {
   void DestroyAd(const GameAdInfo& i) { DestroyAd(&i); }
   void HideBannerAd(const GameAdInfo& i) { HideBannerAd(&i); }
 
+  // A full-screen ad of the layer covers the game (see BaseAd::fullScreenShowing).
+  bool FullScreenAdShowing() const;
+
   // The ad object of an ad unit id, or null.
   BaseAd* FindAd(const std::string& adUnitId) const;
   size_t adCount() const { return _allGameAds ? _allGameAds->size() : 0; }

@@ -39,7 +39,10 @@ void BaseAd::CheckAdExpiration() {
 void BaseAd::LoadAd() {
   CheckAdExpiration();
   if (_adState == AdState::InProcessOfLoading || _adState == AdState::Loaded) return;
-  if (_adState == AdState::Closed || _adState == AdState::Expired) DestroyAdImplementation();
+  if (_adState == AdState::Closed || _adState == AdState::Expired) {
+    fullScreenShowing_ = false;
+    DestroyAdImplementation();
+  }
   LoadAdImplementation();
 }
 
@@ -49,6 +52,7 @@ void BaseAd::ShowAd(std::function<void(bool)> adShownWithSuccess) {
 }
 
 void BaseAd::DestroyAd() {
+  fullScreenShowing_ = false;
   DestroyAdImplementation();
 }
 
@@ -90,9 +94,17 @@ void HandOff(const std::weak_ptr<BaseAd>& self, F fn) {
 void BaseAd::ConnectCallbacks(localads::Ad& ad) {
   std::weak_ptr<BaseAd> w = weak_from_this();
   ad.OnAdFullScreenContentOpened = [w] { HandOff(w, [](BaseAd& a) { a.HandleOpened(); }); };
-  ad.OnAdFullScreenContentClosed = [w] { HandOff(w, [](BaseAd& a) { a.HandleClosed(); }); };
+  ad.OnAdFullScreenContentClosed = [w] {
+    HandOff(w, [](BaseAd& a) {
+      a.fullScreenShowing_ = false;
+      a.HandleClosed();
+    });
+  };
   ad.OnAdFullScreenContentFailed = [w](const localads::AdError& e) {
-    HandOff(w, [e](BaseAd& a) { a.HandleFailedToShow(e); });
+    HandOff(w, [e](BaseAd& a) {
+      a.fullScreenShowing_ = false;
+      a.HandleFailedToShow(e);
+    });
   };
   ad.OnAdImpressionRecorded = [w] { HandOff(w, [](BaseAd& a) { a.HandleImpression(); }); };
   ad.OnAdClicked = [w] { HandOff(w, [](BaseAd& a) { a.HandleClicked(); }); };
@@ -110,6 +122,11 @@ void BaseAd::ConnectCallbacks(localads::Ad& ad) {
   ad.OnBannerAdLoadFailed = [w](const localads::AdError& e) {
     HandOff(w, [e](BaseAd& a) { a.HandleLoadFailed(e); });
   };
+}
+
+void BaseAd::ShowFullScreen(localads::Ad& ad) {
+  fullScreenShowing_ = true;
+  ad.Show();
 }
 
 localads::Network::LoadCallback BaseAd::LoadCallback() {

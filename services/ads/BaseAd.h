@@ -66,6 +66,10 @@ class BaseAd : public AdInterface, public std::enable_shared_from_this<BaseAd> {
   virtual void HandleReward(const localads::Reward& reward) {}
 
   AdState adState() const { return _adState; }
+  // A full-screen ad of this object covers the game: from the moment the network is asked to
+  // show it until its closed or failed-to-show callback reaches the main thread (or the ad is
+  // destroyed).
+  bool fullScreenShowing() const { return fullScreenShowing_; }
   float adLoadedTime() const { return _adLoadedTime; }
   const vurble::GameAdInfo& gameAdInfo() const { return GameAdInfo; }
 
@@ -80,11 +84,16 @@ class BaseAd : public AdInterface, public std::enable_shared_from_this<BaseAd> {
   void ConnectCallbacks(localads::Ad& ad);
   // The load callback of a network load request, handed over the same way.
   localads::Network::LoadCallback LoadCallback();
+  // Asks the network to show a full-screen ad of this object.
+  void ShowFullScreen(localads::Ad& ad);
 
   float _adLoadedTime = 0;
   const vurble::GameAdInfo GameAdInfo;
   AdState _adState = AdState::NotLoaded;
   std::function<void(bool)> adShownWithSuccessCallback;
+
+ private:
+  bool fullScreenShowing_ = false;
 };
 
 const char* AdStateName(BaseAd::AdState s);

@@ -121,6 +121,7 @@ void BuildFormScreen(Engine& e, std::function<void(const std::string&)> choose) 
   screen->choose = std::move(choose);
   GameObject* dim = e.CreateObject("Zatamnjenje", root);
   AddPicture(dim, "services/overlay_dim.svg", {12, 12}, kOverlayLayer, 0);
+  PokrijCeoPogled(dim, OverlayCamera());
   GameObject* panel = e.CreateObject("Forma", root);
   panel->localPosition = {0, -0.1f, 0};
   AddPicture(panel, "services/consent_panel.svg", {5.3f, 7.6f}, kOverlayLayer, 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Input.h"
+#include "services/ads/AdsManager.h"
 #include "services/ads/HouseAdvert.h"
 #include "services/ads/LocalAdNetwork.h"
 #include "tests/services/ads_test_support.h"
@@ -83,6 +84,36 @@ TEST(HouseAdvert, ClosesOnTheBackKeyAndByItselfAfterFiveSeconds) {
   EXPECT_NE(g.Find("HouseAdvert"), nullptr);
   g.RunSeconds(0.4);
   EXPECT_EQ(g.Find("HouseAdvert"), nullptr);
+}
+
+// The ad layer tells the game that a full-screen ad covers it from the show on (the scene loaded
+// right after the show already knows it) until the ad has closed; a show that fails covers
+// nothing for longer than its callback takes.
+TEST(HouseAdvert, TheLayerKnowsWhileAFullScreenAdCoversTheGame) {
+  {
+    testkit::HeadlessGame g({}, StartScene());
+    g.Start();
+    g.RunSeconds(2);
+    ASSERT_FALSE(AdsManager::Instance->FullScreenAdShowing());
+    E().SendMessage("Komunikacija", "Reklame", "pocetak");
+    EXPECT_TRUE(AdsManager::Instance->FullScreenAdShowing()) << "not at once with the show";
+    g.RunSeconds(2);
+    ASSERT_NE(g.Find("HouseAdvert"), nullptr);
+    EXPECT_TRUE(AdsManager::Instance->FullScreenAdShowing());
+    g.Key("back");
+    g.RunFrames(3);
+    EXPECT_EQ(g.Find("HouseAdvert"), nullptr);
+    EXPECT_FALSE(AdsManager::Instance->FullScreenAdShowing());
+  }
+  {
+    testkit::HeadlessGame g({"--ad-fail-show"}, StartScene());
+    g.Start();
+    g.RunSeconds(2);
+    E().SendMessage("Komunikacija", "Reklame", "pocetak");
+    g.RunFrames(3);
+    EXPECT_TRUE(g.LogContains("Interstitial, ad failed to show with error: "));
+    EXPECT_FALSE(AdsManager::Instance->FullScreenAdShowing());
+  }
 }
 
 TEST(HouseAdvert, SurvivesTheSceneLoadThatFollowsTheContinueButton) {

@@ -2,6 +2,7 @@
 // advert's close button that comes just after the advert closed by itself lands on nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -99,6 +100,73 @@ TEST(AdvertTapThrough, ALateTapOnTheCloseButtonDoesNotSkipTheTutorial) {
   g.RunFrames(10);
   EXPECT_EQ(g.engine().currentScene(), scene::Room);
 }
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+
+// Everywhere, not only in the tutorial: a press that begins just after a full-screen advert went
+// away, or that was already down as it went, was meant for the advert and presses nothing of
+// what it uncovered; a moment later the screen hears taps again. Flappy's pause button lies
+// under the advert's close button.
+struct AdvertOver {
+  const char* what;
+  bool native;  // an advert of the native layer rather than the house advert
+  bool held;    // the press is already down as the advert goes
+};
+
+class AdvertTapThroughInAGame : public ::testing::TestWithParam<AdvertOver> {};
+
+TEST_P(AdvertTapThroughInAGame, APressAsTheAdvertGoesPausesNothing) {
+  const AdvertOver c = GetParam();
+  HeadlessGame g({"--seed", "1"}, shelltest::WholeGame);
+  g.Start();
+  shelltest::ToRoom(g);
+  shelltest::LoadAndSettle(g, scene::Flappy);
+  g.RunSeconds(1);
+  Vec2 pauza;
+  ASSERT_TRUE(g.runner().ObjectScreenPoint("PauzaDugme", pauza));
+  if (c.native) {
+    shelltest::Native(g, "GPlaySkripta ReklamaPrikazana x");
+    g.RunSeconds(1);
+    if (c.held) g.Down(pauza.x, pauza.y);
+    g.RunFrames(2);
+    shelltest::Native(g, "GPlaySkripta ReklamaSklonjena x");
+  } else {
+    g.engine().SendMessage("Komunikacija", "Reklame", "pocetak");
+    g.RunUntil([&] { return Active(g, "AdCloseDugme"); }, 3);
+    Vec2 close;
+    ASSERT_TRUE(g.runner().ObjectScreenPoint("AdCloseDugme", close));
+    EXPECT_LT(std::fabs(close.x - pauza.x) + std::fabs(close.y - pauza.y), 80)
+        << "the close button is not over the pause button: this case shows nothing";
+    if (c.held) {
+      g.RunSeconds(4.8);
+      g.Down(pauza.x, pauza.y);
+    }
+    g.RunUntil([&] { return !Active(g, "AdCloseDugme"); }, 6);
+  }
+  g.RunFrames(2);
+  if (c.held) {
+    g.Up(pauza.x, pauza.y);
+  } else {
+    g.Tap(pauza.x, pauza.y);
+  }
+  g.RunFrames(10);
+  EXPECT_FALSE(Active(g, "PauzaMeni")) << "the tap meant for the advert paused the game";
+  g.RunSeconds(0.5);
+  g.Tap(pauza.x, pauza.y);
+  g.RunFrames(10);
+  EXPECT_TRUE(Active(g, "PauzaMeni")) << "taps are not heard again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Adverts, AdvertTapThroughInAGame,
+                         ::testing::Values(AdvertOver{"HouseAdvertTap", false, false},
+                                           AdvertOver{"HouseAdvertHeld", false, true},
+                                           AdvertOver{"NativeAdvertTap", true, false},
+                                           AdvertOver{"NativeAdvertHeld", true, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace vurble

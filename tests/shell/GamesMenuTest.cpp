@@ -1,6 +1,15 @@
 // The games list, the shared end and pause screens, the close button and the room's buttons.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "games/arcade/flappy/FlappyKeys.h"
+#include "games/arcade/fooddrop/FoodDropKeys.h"
+#include "games/arcade/watchout/WatchOutKeys.h"
+#include "games/jump/JumpKeys.h"
+#include "games/mastermind/MastermindKeys.h"
+#include "games/spikes/SpikesKeys.h"
+#include "games/tictactoe/TicTacToeKeys.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/core/Store.h"
 #include "platform/render/Sprite.h"
@@ -463,6 +472,105 @@ TEST(Screens, ShellTextsOfTheRoomFollowTheLanguage) {
     g.RunFrames(2);
     EXPECT_TRUE(Active(g, "SettingsEkran")) << c.jezik;
     EXPECT_FALSE(Active(g, "1Glavni")) << c.jezik;
+  }
+}
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+
+// Every card of a game shows the game's record under its title, in the game's language: the
+// best score, and for tic-tac-toe, which keeps no score, the player's wins against the bot.
+TEST(GamesMenu, EveryCardShowsTheGamesRecord) {
+  const std::pair<const char*, int> rekordi[] = {{keys::HighScoreFlappy, 17},
+                                                 {keys::HighScoreVocke, 0},
+                                                 {keys::High, 5},
+                                                 {keys::PoeniBroj, 1234},
+                                                 {keys::BrojPobedaX, 3},
+                                                 {keys::HighScoreWatch, 9},
+                                                 {keys::Score, 42}};
+  for (const char* jezik : {"Engleski", "Arapski", "Tajlandski"}) {
+    SCOPED_TRACE(jezik);
+    HeadlessGame g(shelltest::Args(), [&, jezik](Engine& e) {
+      Store::SetString("jezik", jezik);
+      for (auto [kljuc, broj] : rekordi)
+        if (broj) Store::SetInt(kljuc, broj);
+      shelltest::WholeGame(e);
+    });
+    g.Start();
+    ASSERT_NO_FATAL_FAILURE(OpenList(g));
+    for (const GameCard& c : GamesTable()) {
+      SCOPED_TRACE(c.entry);
+      ASSERT_FALSE(c.recordKey.empty());
+      GameObject* r = g.engine().Find(c.entry + "Rekord");
+      ASSERT_NE(r, nullptr) << "no record on the card";
+      const std::string& t = r->GetComponent<TextRenderer>()->text;
+      int broj = 0;
+      for (auto [kljuc, b] : rekordi)
+        if (c.recordKey == kljuc) broj = b;
+      EXPECT_NE(t.find(std::to_string(broj)), std::string::npos) << t;
+      if (std::string(jezik) == "Engleski") {
+        EXPECT_EQ(t, std::string(c.recordIsWins ? "Wins" : "Best") + "  " + std::to_string(broj));
+      }
+    }
+    g.ExpectDrawn(g.Screenshot(std::string("games_list_records_") + jezik),
+                  {"6FlappyRekord", "2JumpRekord", "6FlappyRekordIkona"});
+  }
+}
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+
+double Relativna(uint32_t c) {
+  auto k = [](double v) {
+    v /= 255;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * k((c >> 16) & 255) + 0.7152 * k((c >> 8) & 255) + 0.0722 * k(c & 255);
+}
+
+// The caption under the room's games button reads on its background: the pixels its letters
+// cover contrast strongly with what lies under them (the same shot without the caption).
+TEST(RoomScreen, TheGamesCaptionReadsOnItsBackground) {
+  for (const char* jezik : {"Engleski", "Arapski", "Tajlandski"}) {
+    SCOPED_TRACE(jezik);
+    HeadlessGame g(shelltest::Args(), [jezik](Engine& e) {
+      Store::SetString("jezik", jezik);
+      shelltest::WholeGame(e);
+    });
+    g.Start();
+    shelltest::ToRoom(g);
+    g.Tap(100, 100);  // closes the first session's explanation
+    g.RunSeconds(1);
+    auto* t = g.engine().Find("IgriceTekst")->GetComponent<TextRenderer>();
+    const testkit::Picture sa = g.Screenshot(std::string("games_caption_") + jezik);
+    const testkit::ScreenBox b = g.DrawnBox("IgriceTekst");
+    ASSERT_TRUE(b.drawn);
+    t->SetEnabled(false);
+    g.RunFrames(1);
+    const testkit::Picture bez = g.Screenshot(std::string("games_caption_none_") + jezik);
+    t->SetEnabled(true);
+    double slova = 0, ispod = 0;
+    int n = 0;
+    for (int y = b.y; y < b.y + b.h; ++y)
+      for (int x = b.x; x < b.x + b.w; ++x) {
+        if (x < 0 || y < 0 || x >= sa.width || y >= sa.height || sa.At(x, y) == bez.At(x, y))
+          continue;
+        slova += Relativna(sa.At(x, y));
+        ispod += Relativna(bez.At(x, y));
+        ++n;
+      }
+    ASSERT_GT(n, 30) << "the caption draws nothing";
+    slova /= n;
+    ispod /= n;
+    const double kontrast = (std::max(slova, ispod) + 0.05) / (std::min(slova, ispod) + 0.05);
+    EXPECT_GE(kontrast, 3.0) << "the caption hardly stands out from what lies under it: "
+                             << kontrast;
   }
 }
 

@@ -4,10 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/core/Store.h"
+#include "platform/render/Sprite.h"
+#include "services/ads/HouseAdvert.h"
+#include "services/ads/LocalAdNetwork.h"
 #include "services/gamesservice/GamesServiceObjects.h"
 #include "shell/Config.h"
+#include "shell/GamesTable.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Keys.h"
 #include "shell/Komunikacija.h"
@@ -132,9 +137,16 @@ TEST(Hub, AnAdvertOfTheNativeLayerHoldsEveryBackKey) {
   g.Key("back");
   g.RunFrames(2);
   EXPECT_FALSE(g.runner().finished()) << "the room quit under an advert";
+  // It covers the game: a tap does not reach the room either.
+  g.TapObject("DugmeDressUp");
+  g.RunFrames(2);
+  EXPECT_FALSE(Active(g, "DressUpEkran")) << "a tap under the advert opened the games list";
+  shelltest::Native(g, "GPlaySkripta ReklamaSklonjena x");
+  g.RunSeconds(0.5);
   g.TapObject("DugmeDressUp");
   g.RunFrames(2);
   ASSERT_TRUE(Active(g, "DressUpEkran"));
+  shelltest::Native(g, "GPlaySkripta ReklamaPrikazana x");
   g.Key("back");
   g.RunFrames(2);
   EXPECT_TRUE(Active(g, "DressUpEkran")) << "the list closed under an advert";
@@ -197,6 +209,59 @@ TEST(Hub, TheExitStepGoesThroughTheNativeLayerAndQuits) {
   g.engine().SendMessage("1Glavni", "IzlazIzAplikacije");
   EXPECT_TRUE(g.LogContains("native layer <- ReklameIzlaz(aaaa)"));
   EXPECT_TRUE(g.engine().quitRequested());
+}
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+
+// The house advert promotes one of our games and shows its hero as that game does, from the
+// game's and the pet's own pictures; its big Play button opens that game (and counts a click),
+// and the room opens on the games list when the player leaves it.
+TEST(HouseAdvertInTheGame, ShowsTheGamesOwnHeroAndItsPlayButtonOpensTheGame) {
+  for (int i = 0; i < HouseAdvert::kCreativeCount; ++i) {
+    const HouseAdvert::Creative& c = HouseAdvert::kCreatives[i];
+    SCOPED_TRACE(c.title);
+    HeadlessGame g(shelltest::Args({"--ad-fill", "1"}), shelltest::WholeGame);
+    g.Start();
+    shelltest::ToRoom(g);
+    std::shared_ptr<localads::Ad> ad;
+    localads::Network::Get().Load(localads::AdFormat::Interstitial, "igraj",
+                                  [&](std::shared_ptr<localads::Ad> a, auto) { ad = a; });
+    g.RunSeconds(1);
+    ASSERT_TRUE(ad);
+    GameObject* root = HouseAdvert::Open(g.engine(), localads::Network::Get(), ad, i);
+    g.RunFrames(3);
+    // The hero: our pet and the game's pieces, no picture of the advert's own.
+    GameObject* junak = root->Find("HouseAdvertJunak");
+    ASSERT_NE(junak, nullptr);
+    int slike = 0;
+    std::function<void(GameObject*)> walk = [&](GameObject* o) {
+      if (auto* s = o->GetComponent<SpriteRenderer>()) {
+        const std::string& p = s->sprite;
+        EXPECT_TRUE(p.rfind("pet/", 0) == 0 || p.rfind("games/", 0) == 0) << p;
+        ++slike;
+      }
+      for (GameObject* k : o->children()) walk(k);
+    };
+    walk(junak);
+    EXPECT_GE(slike, 6) << "the hero is not the pet";
+    g.Screenshot(std::string("house_advert_in_room_") + c.title);
+    // Play.
+    g.TapObject("HouseAdvertIgraj");
+    const GameCard* card = nullptr;
+    for (const GameCard& k : GamesTable())
+      if (k.title == c.title) card = &k;
+    ASSERT_NE(card, nullptr);
+    g.RunUntil([&] { return g.engine().currentScene() == card->scene; }, 2);
+    EXPECT_EQ(g.Find("HouseAdvert"), nullptr);
+    bool clicked = false;
+    for (auto& f : localads::Network::Get().fired()) clicked |= f.callback == "clicked";
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(GlavniEkran::izIgrica) << "the way back does not lead to the games list";
+  }
 }
 
 }  // namespace

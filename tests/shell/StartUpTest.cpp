@@ -4,8 +4,12 @@
 
 #include <limits>
 
+#include "localization/TextFile.h"
+#include "localization/UklopiTekst.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Store.h"
+#include "platform/render/ArabicFix.h"
+#include "platform/render/Text.h"
 #include "shell/Keys.h"
 #include "shell/Komunikacija.h"
 #include "shell/ServiceLinks.h"
@@ -150,7 +154,7 @@ TEST(StartUp, DeviceLanguageIsUsedOnlyUntilALanguageIsStored) {
     const char* stored;
   };
   for (Case c : {Case{"ja", "Engleski"}, Case{"sh", "Srpski"}, Case{"sr", "Srpski"},
-                 Case{"pt-BR", "Portugalski"}, Case{"th", "Tajlandski"}, Case{"ar", "Engleski"}})
+                 Case{"pt-BR", "Portugalski"}, Case{"th", "Tajlandski"}, Case{"ar", "Arapski"}})
     EXPECT_EQ(PrvoSve::LanguageName(c.device), c.stored) << c.device;
 
   const std::string dir = testkit::MakeTempDir();
@@ -184,6 +188,54 @@ TEST(StartUp, TallScreensAreLetterboxedToNineBySixteen) {
     EXPECT_NEAR(cam->rect.y, c.rect.y, 1e-4) << c.screen;
     EXPECT_NEAR(cam->rect.h, c.rect.h, 1e-4) << c.screen;
     EXPECT_EQ(Store::HasKey(keys::PomerioKameru), c.rect.h < 1) << c.screen;
+  }
+}
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+
+// On a device set to any of the game's nineteen languages the first screen (the age screen)
+// and the game speak that language: the first start stores it, and the title's Play button
+// says it; Thai has its own font on both.
+TEST(StartUp, EveryGameLanguageSpeaksFromTheFirstScreenOn) {
+  const std::pair<const char*, const char*> jezici[] = {
+      {"en", "Engleski"},    {"fr", "Francuski"},    {"es", "Spanski"},    {"ru", "Ruski"},
+      {"de", "Nemacki"},     {"pt", "Portugalski"},  {"ar", "Arapski"},    {"nl", "Holandski"},
+      {"sr", "Srpski"},      {"hr", "Hrvatski"},     {"ms", "Malezijski"}, {"tr", "Turski"},
+      {"it", "Italijanski"}, {"id", "Indonezanski"}, {"vi", "Vietnamski"}, {"el", "Grcki"},
+      {"da", "Danski"},      {"th", "Tajlandski"},   {"pl", "Poljski"}};
+  const TextFile en("GdprLocalizations/en");
+  for (auto [kod, ime] : jezici) {
+    SCOPED_TRACE(kod);
+    HeadlessGame g({"--seed", "1", "--ad-fill", "0", "--device-language", kod},
+                   [](Engine& e) { RegisterGameScenes(e); });
+    g.Start();
+    g.RunFrames(3);
+    // The age screen, in the device's language.
+    GameObject* naslov = g.engine().Find("NeutralAgeScreen")->Find("Naslov");
+    ASSERT_NE(naslov, nullptr);
+    auto* t = naslov->GetComponent<TextRenderer>();
+    const TextFile f(std::string("GdprLocalizations/") + kod);
+    ASSERT_TRUE(f.Entry(0)) << "no consent texts for " << kod;
+    const std::string want = std::string(kod) == "ar" ? ArabicFix(*f.Entry(0)) : *f.Entry(0);
+    EXPECT_TRUE(t->text == want || t->text == UDveLinije(want)) << t->text;
+    if (std::string(kod) != "en") {
+      EXPECT_NE(*f.Entry(0), *en.Entry(0));
+    }
+    EXPECT_EQ(t->font == Font::Get("Thai"), std::string(kod) == "th");
+    // Past the age screen: the game stores the same language and its title speaks it.
+    g.TapObject("AgeDownDugme");
+    g.RunSeconds(2.5);
+    g.TapObject("AgeConfirmDugme");
+    shelltest::ReachContinue(g);
+    EXPECT_EQ(Store::GetString(keys::Jezik), ime);
+    const TextFile base(std::string("Lokalizacija/") + ime);
+    const std::string play =
+        std::string(kod) == "ar" ? ArabicFix(*base.Entry(78)) : *base.Entry(78);
+    EXPECT_EQ(g.engine().Find("ContinueTekst")->GetComponent<TextRenderer>()->text, play);
   }
 }
 

@@ -69,7 +69,9 @@ int Proveri(HeadlessGame& g, const std::string& gde) {
       const Vec3 s = o->lossyScale();
       EXPECT_LE(w.x * std::fabs(s.x), f->sirina * 1.01f);
       EXPECT_LE(w.y * std::fabs(s.y), f->visina * 1.01f);
-      EXPECT_GE(t->size, 0.45f * f->osnovnaVelicina) << "shrunk too far to read";
+      // Never shrunk below a readable size (a long text goes onto two lines instead).
+      EXPECT_GE(f->Citljivost(), UklopiTekst::kCitljivo - 0.005f)
+          << "shrunk too far to read: " << f->Citljivost();
     }
     if (skrol) continue;
     auto cams = Kamere(g.engine(), t);
@@ -214,6 +216,78 @@ TEST(TextFit, TheSlapRowFollowsTheSlapSwitch) {
     links::SetViolenceMode(true);
     g.RunFrames(3);
     EXPECT_EQ(t->text, samar);
+  }
+}
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+// Every fitted text of the seven games, shown or waiting on a hidden panel, in every language:
+// inside its box and never shrunk below a readable size (a long one goes onto two lines).
+TEST(TextFit, EveryFittedTextOfTheGamesInEveryLanguageStaysReadable) {
+  const std::vector<std::string> jezici = JeziciPoRedu();
+  for (int scena = 3; scena <= 9; ++scena) {
+    for (const std::string& jezik : jezici) {
+      SCOPED_TRACE(jezik + ", scene " + std::to_string(scena));
+      HeadlessGame g(shelltest::Args({"--screen", "489x870"}), [jezik](Engine& e) {
+        Store::SetString("jezik", jezik);
+        shelltest::WholeGame(e);
+      });
+      g.Start();
+      links::SetCurrentLanguage(jezik);
+      shelltest::LoadAndSettle(g, scena);
+      int n = 0;
+      for (auto& o : g.engine().objects()) {
+        if (o->destroyed()) continue;
+        auto* f = o->GetComponent<UklopiTekst>();
+        auto* t = o->GetComponent<TextRenderer>();
+        if (!f || !t || t->text.empty()) continue;
+        SCOPED_TRACE(o->name + " \"" + t->text + "\"");
+        f->Uklopi();  // a hidden panel's text is fitted as it would be when shown
+        const Vec2 w = t->WorldSize();
+        const Vec3 s = o->lossyScale();
+        EXPECT_LE(w.x * std::fabs(s.x), f->sirina * 1.01f);
+        EXPECT_LE(w.y * std::fabs(s.y), f->visina * 1.01f);
+        EXPECT_GE(f->Citljivost(), UklopiTekst::kCitljivo - 0.005f)
+            << "shrunk too far to read: " << f->Citljivost();
+        ++n;
+      }
+      EXPECT_GT(n, 2);
+    }
+  }
+}
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+// "Let's play!" of the how-to panel is in reach as the panel opens, whole and in front of the
+// frame, and a tap on it opens the games list; scrolling the content does not move it.
+TEST(TextFit, HowTosLetsPlayIsInReachAndOpensTheGamesList) {
+  for (const char* jezik : {"Engleski", "Arapski", "Tajlandski"}) {
+    SCOPED_TRACE(jezik);
+    HeadlessGame g(shelltest::Args({"--screen", "489x870"}), [jezik](Engine& e) {
+      Store::SetString("jezik", jezik);
+      shelltest::WholeGame(e);
+    });
+    g.Start();
+    shelltest::ToRoom(g);
+    g.Tap(100, 100);  // closes the first session's explanation
+    g.RunFrames(2);
+    g.engine().SendMessage("KontrolaSve", "UkljuciEkran", "3");
+    g.RunFrames(3);
+    const testkit::Picture shot = g.Screenshot(std::string("howto_play_") + jezik);
+    g.ExpectDrawn(shot, {"DugmePlay", "DugmePlayTekst"});
+    const testkit::ScreenBox b = g.DrawnBox("DugmePlay");
+    ASSERT_TRUE(b.drawn);
+    EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.w <= shot.width && b.y + b.h <= shot.height);
+    // A tap at its middle reaches the button itself, not the frame over the scrolled content.
+    Vec2 p;
+    ASSERT_TRUE(g.runner().ObjectScreenPoint("DugmePlay", p));
+    g.Tap(p.x, p.y);
+    g.RunFrames(3);
+    EXPECT_TRUE(shelltest::Active(g, "DressUpEkran")) << "Let's play! did not open the games list";
   }
 }
 }  // namespace

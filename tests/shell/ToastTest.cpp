@@ -2,6 +2,8 @@
 // covers no title, close button or logo of the screens it shows over.
 #include <gtest/gtest.h>
 
+#include "localization/TextFile.h"
+#include "localization/UklopiTekst.h"
 #include "localization/XMLParser.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Renderer.h"
@@ -9,6 +11,7 @@
 #include "platform/render/ArabicFix.h"
 #include "platform/render/Text.h"
 #include "services/common/ServiceUi.h"
+#include "shell/ServiceLinks.h"
 #include "tests/shell/ShellTestUtil.h"
 
 namespace vurble {
@@ -161,6 +164,57 @@ TEST(TitleScreen, ThePetBreathesAndBlinks) {
   EXPECT_GT(hi - lo, 0.02f) << "no breath";
   EXPECT_GE(zatvoreno, 6) << "never blinked";
   EXPECT_LT(zatvoreno, okvira / 10) << "eyes closed too long";
+}
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+// Sharing, rating and e-mail say what happened in a short note in the game's language: the
+// picture was saved (or could not be), the store or the e-mail program is being opened.
+TEST(Notes, ShareRateAndMailSayWhatHappenedInTheGamesLanguage) {
+  for (const char* jezik : {"Engleski", "Arapski", "Tajlandski"}) {
+    SCOPED_TRACE(jezik);
+    HeadlessGame g(shelltest::Args(), [jezik](Engine& e) {
+      Store::SetString("jezik", jezik);
+      shelltest::WholeGame(e);
+    });
+    g.Start();
+    shelltest::ToRoom(g);
+    links::SetChildMode(false);  // no gate in the way
+    TextFile f("Lokalizacija/" + std::string(jezik) + "Interfejs");
+    auto tekst = [&](int unos) {
+      const std::string t = f.Entry(unos).value_or("?");
+      return std::string(jezik) == "Arapski" ? ArabicFix(t) : t;
+    };
+    const std::pair<const char*, int> poruke[] = {{"Share", 105}, {"Rate", 107}, {"Mail", 108}};
+    for (auto [poruka, unos] : poruke) {
+      SCOPED_TRACE(poruka);
+      g.engine().SendMessage("Komunikacija", poruka, "1");
+      GameObject* note = Poruka(g);
+      ASSERT_NE(note, nullptr) << "nothing said what happened";
+      auto* t = note->Find("Tekst")->GetComponent<TextRenderer>();
+      EXPECT_TRUE(t->text == tekst(unos) || t->text == UDveLinije(tekst(unos))) << t->text;
+      if (std::string(jezik) == "Tajlandski") {
+        EXPECT_EQ(t->font, Font::Get("ThaiBold"));
+      }
+      if (std::string(poruka) == "Share") g.Screenshot(std::string("note_share_") + jezik);
+      g.RunUntil([&] { return g.engine().Find("ServisPoruka") == nullptr; }, 5);
+    }
+  }
+}
+
+// A picture that cannot be saved says so.
+TEST(Notes, APictureThatCannotBeSavedSaysSo) {
+  HeadlessGame g(shelltest::Args({"--pictures-dir", "/dev/null/slike"}), shelltest::WholeGame);
+  g.Start();
+  shelltest::ToRoom(g);
+  links::SetChildMode(false);
+  g.engine().SendMessage("Komunikacija", "Share", "1");
+  GameObject* note = Poruka(g);
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->Find("Tekst")->GetComponent<TextRenderer>()->text, "Could not save the picture");
+  EXPECT_TRUE(g.LogContains("Share result: Failed"));
 }
 }  // namespace
 }  // namespace vurble

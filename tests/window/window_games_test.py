@@ -1,17 +1,21 @@
 #!/usr/bin/env python3
 """Plays each mini-game in a real window under Xvfb with real X input, as a player would.
 
-    window_games_test.py GAME GAME_NAME [SIZE]    GAME_NAME: fooddrop, mastermind, jump,
-                                                  tictactoe, watchout or spikes; SIZE 489x870
+    window_games_test.py GAME GAME_NAME [SIZE]    GAME_NAME: flappy, fooddrop, mastermind,
+                                                  jump, tictactoe, watchout or spikes;
+                                                  SIZE 489x870
 
 A short headless run first takes a fresh store through the age gate, the title and the
 tutorial, so the window run starts as a returning player's would: the title, the room, the
 games list. There the driver drags the list until the game's card shows, clicks it, plays a few
 inputs that matter for that game, checks through the log, the dumps and the store that each did
-what it should, pauses with Escape and resumes with a click (Jump and Mastermind also when the
-window is minimised or loses the focus), and takes screenshots of the window (kept in the work
-folder printed at the end when a check fails, or in $VURBLE_WINDOW_SHOTS). Exit 0 on success, 1
-on a failed check, 77 when Xvfb, xdotool, openbox, xprop, xmessage or ImageMagick is missing.
+what it should, pauses with the on-screen pause button and with Escape and resumes with a click
+(Jump and Mastermind also when the window is minimised or loses the focus), and takes
+screenshots of the window (kept in the work folder printed at the end when a check fails, or in
+$VURBLE_WINDOW_SHOTS). Jump and Flappy also end a run and restart it under the mini-games
+interstitial, which holds the new run until it is closed; Flappy resumes after its countdown.
+Exit 0 on success, 1 on a failed check, 77 when Xvfb, xdotool, openbox, xprop, xmessage or
+ImageMagick is missing.
 """
 import os
 import re
@@ -27,22 +31,28 @@ from window_test import Driver, Failed, GAME_W, run  # noqa: E402
 
 # card in the games list, scene index and name, and the objects the driver acts on
 GAMES = {
-    "fooddrop": ("3Food", 4, "FoodDrop", ["Kubin", "Resume"]),
+    "flappy": ("6Flappy", 3, "Flappy", ["Ptica", "Resume", "PauzaDugme", "Restart"]),
+    "fooddrop": ("3Food", 4, "FoodDrop", ["Kubin", "Resume", "PauzaDugme"]),
     "mastermind": ("5Mastermind", 5, "Mastermind",
                    ["PlayDugme", "TutorialNextDugme", "BojaDugme0", "BojaDugme3", "DugmeOK",
-                    "Postavljena0", "Resume"]),
-    "jump": ("2Jump", 6, "Jump", ["kobeGlavni", "Resume"]),
+                    "Postavljena0", "Resume", "DugmePauza"]),
+    "jump": ("2Jump", 6, "Jump", ["kobeGlavni", "Resume", "PauzaDugme", "Restart"]),
     "tictactoe": ("0iksOks", 7, "IksOks",
                   [f"Polje{i}" for i in range(9)]),
-    "watchout": ("4WatchOut", 8, "WatchOut", ["Resume", "Kontrola"]),
-    "spikes": ("1Spikes", 9, "Spikes", ["Riba", "Resume"]),
+    "watchout": ("4WatchOut", 8, "WatchOut", ["Resume", "Kontrola", "PauzaDugme"]),
+    "spikes": ("1Spikes", 9, "Spikes", ["Riba", "Resume", "PauzaDugme", "Restart"]),
 }
-STORE = {"fooddrop": ("brojFood", "1"), "mastermind": ("MasterPrvi", ".+"),
-         "jump": ("brojJump", "1"), "tictactoe": ("brojTicTac", "1"),
-         "watchout": ("tutWatch", ".+"), "spikes": ("brojSpikes", "1")}
+# What the store keeps of the visit (Jump, Flappy and Spikes play a second run after a restart).
+STORE = {"flappy": ("brojFlappy", "2"), "fooddrop": ("brojFood", "1"),
+         "mastermind": ("MasterPrvi", ".+"), "jump": ("brojJump", "2"),
+         "tictactoe": ("brojTicTac", "1"), "watchout": ("tutWatch", ".+"),
+         "spikes": ("brojSpikes", "2")}
+# The lines the game logs while a full-screen advert holds a mini-game, and when it lets it go.
+HELD = r"PauzaZaReklamu, an advert covers the game: it waits"
+FREED = r"PauzaZaReklamu, the advert closed: the game goes on"
 LIST = ["ContinueDugme", "AdCloseDugme", "DugmeDressUp"]
 CARDS = ["6Flappy", "3Food", "5Mastermind", "2Jump", "0iksOks", "4WatchOut", "1Spikes"]
-RUN_SECONDS = 90
+RUN_SECONDS = 150
 
 
 def games_script(names):
@@ -120,6 +130,10 @@ class GamesDriver(Driver):
     def shown(self, dump, name):
         return any(n == name for _, n, _ in dump)
 
+    def rest(self, dump, name):
+        """What a dump says of `name` after its name (its behaviours, body, sprite...)."""
+        return next((r for _, n, r in dump if n == name), "")
+
     def screenshot(self, what):
         path = os.path.join(os.environ.get("VURBLE_WINDOW_SHOTS", self.work),
                             f"{self.name}_{self.size}_{len(self.shots)}_{what}.png")
@@ -153,13 +167,17 @@ class GamesDriver(Driver):
                 if attempt == tries - 1:
                     raise
 
-    def click_until_dump(self, name, ok, tries=3):
-        """Clicks `name` until a dump satisfies `ok`; returns that dump."""
+    def click_until_dump(self, name, ok, tries=3, wait=2):
+        """Clicks `name` until a dump satisfies `ok`; returns that dump. After each click the
+        dumps are read for up to `wait` seconds before the next one: on a loaded machine a click
+        can take a while to show, and a second click would be a tap of its own."""
         for attempt in range(tries):
             x, y = self.fresh(name)
             self.click(x, y)
-            time.sleep(0.3)
+            end = time.time() + wait
             d = self.dump()
+            while not ok(d) and time.time() < end:
+                d = self.dump()
             if ok(d) or attempt == tries - 1:
                 return d
         return d
@@ -216,6 +234,62 @@ class GamesDriver(Driver):
         self.screenshot("pause")
         d = self.click_until_dump("Resume", lambda d: not self.shown(d, "PauzaMeni"))
         self.check(not self.shown(d, "PauzaMeni"), "a click on Resume closed the pause screen")
+
+    def click_then(self, first, second, gap=0.15):
+        """Two clicks (game coordinates) in one xdotool run, `gap` seconds apart: the second
+        follows the first as closely as a player's finger, however loaded the machine."""
+        (x1, y1), (x2, y2) = self.to_window(*first), self.to_window(*second)
+        run("xdotool", "windowactivate", "--sync", self.wid, check=False)
+        run("xdotool", "mousemove", "--window", self.wid, str(x1), str(y1), "sleep", "0.03",
+            "mousedown", "1", "sleep", "0.05", "mouseup", "1", "sleep", str(gap), "mousemove",
+            "--window", self.wid, str(x2), str(y2), "sleep", "0.03", "mousedown", "1", "sleep",
+            "0.05", "mouseup", "1")
+        time.sleep(0.05)
+
+    def pause_button(self, button="PauzaDugme"):
+        """The on-screen pause button pauses (the pause screen shows); a click on Resume closes
+        the pause screen again."""
+        d = self.click_until_dump(button, lambda d: self.shown(d, "PauzaMeni"))
+        self.check(self.shown(d, "PauzaMeni"), f"a click on the pause button {button} opened "
+                   "the pause screen")
+        self.screenshot("pause_button")
+        d = self.click_until_dump("Resume", lambda d: not self.shown(d, "PauzaMeni"))
+        self.check(not self.shown(d, "PauzaMeni"), "a click on Resume closed the pause screen")
+        return d
+
+    def positions(self, name, seconds):
+        """The positions `name` was drawn at over the next `seconds` (at least one)."""
+        at = self.mark()
+        time.sleep(seconds)
+        out = [(float(m.group(1)), float(m.group(2))) for m in re.finditer(
+            rf"^\s*[\d.]+ INFO where {re.escape(name)} ([\d.-]+) ([\d.-]+)$", self.log()[at:],
+            re.M)]
+        return out or [self.fresh(name)]
+
+    def restart_under_advert(self, mover):
+        """Restart on the end screen asks for the mini-games interstitial, and the new run loads
+        under it: the game logs that it waits, `mover` is drawn at one place while the advert is
+        up, and once the advert's close button is clicked the game logs that it goes on."""
+        at = self.mark()
+        self.click_until("Restart", rf'scene {self.scene} "{self.scene_name}" loaded', wait=4)
+        self.wait_for(r"house advert up", 5, at)
+        self.wait_for(HELD, 5, at)
+        self.check(True, "Restart reloaded the game under the interstitial, which holds it")
+        time.sleep(0.5)
+        self.screenshot("restart_advert")
+        held = self.positions(mover, 1.5)
+        d = self.dump()
+        self.check(self.shown(d, "HouseAdvert"), "the advert is still up")
+        self.check(max(p[1] for p in held) - min(p[1] for p in held) < 2 and
+                   max(p[0] for p in held) - min(p[0] for p in held) < 2,
+                   f"{mover} stood still under the advert ({len(held)} positions, "
+                   f"y {min(p[1] for p in held):.0f}..{max(p[1] for p in held):.0f})")
+        at = self.mark()
+        x, y = self.fresh("AdCloseDugme")
+        self.click(x, y)
+        self.wait_for(FREED, 5, at)
+        self.check(True, "a click on the advert's close button let the game go on")
+        time.sleep(0.8)  # taps just after an advert are still the advert's
 
     def away_pause(self, how):
         """The window is minimised, or another window takes the focus: a live run pauses (the
@@ -305,6 +379,7 @@ class GamesDriver(Driver):
         d = self.dump()
         fruit = self.children(d, "OkVocke2") + self.children(d, "PokvareneVockeHolder2")
         self.check(len(fruit) > 0, f"fruit falls ({len(fruit)} in the air)")
+        self.pause_button()
         self.pause_resume()
 
     def play_mastermind(self):
@@ -337,6 +412,7 @@ class GamesDriver(Driver):
         self.check(self.shown(d, "Linija1_0") and not self.shown(d, "Postavljena0"),
                    "OK confirmed the first line")
         self.screenshot("line")
+        self.pause_button("DugmePauza")
         self.pause_resume()
         self.away_pause("another window")
 
@@ -350,9 +426,44 @@ class GamesDriver(Driver):
         run("xdotool", "keyup", key)
         return x0, x1
 
+    def until_shown(self, name, seconds):
+        """Reads the dumps until one shows `name` (or `seconds` pass); returns that dump."""
+        end = time.time() + seconds
+        d = self.dump()
+        while not self.shown(d, name) and time.time() < end:
+            d = self.dump()
+        return d
+
     def play_jump(self):
-        # Pause first, while the jumper surely bounces on the starting platforms.
-        time.sleep(0.3)
+        # The first run ever: its hint waits for a tap, and the run with it.
+        d = self.dump()
+        self.check(self.shown(d, "UputstvoNagib"), "the first run shows its hint")
+        still = self.positions("kobeGlavni", 1.0)
+        self.check(max(p[1] for p in still) - min(p[1] for p in still) < 2,
+                   f"the run waits for the hint: the jumper hangs still ({len(still)} positions)")
+        self.screenshot("hint")
+        d = self.pause_button()
+        self.check(self.shown(d, "UputstvoNagib"), "Resume came back to the waiting hint")
+        # A tap takes the hint away, and Left held at once takes the jumper off the hint's
+        # platforms: it falls out of the view and the run ends.
+        x, y = self.to_window(GAME_W / 2, 1000)
+        run("xdotool", "windowactivate", "--sync", self.wid, check=False)
+        try:
+            run("xdotool", "mousemove", "--window", self.wid, str(x), str(y), "sleep", "0.03",
+                "mousedown", "1", "sleep", "0.05", "mouseup", "1", "keydown", "Left")
+            d = self.until_shown("KrajIgrice", 25)
+        finally:
+            run("xdotool", "keyup", "Left")
+        self.check(self.shown(d, "KrajIgrice") and not self.shown(d, "UputstvoNagib"),
+                   "the tap took the hint away, the run went on, and Left held made the jumper "
+                   "fall out of the view: the end screen")
+        self.screenshot("end")
+        # Restart under the mini-games interstitial: the new run waits for the advert.
+        self.restart_under_advert("kobeGlavni")
+        going = self.positions("kobeGlavni", 1.0)
+        self.check(max(p[1] for p in going) - min(p[1] for p in going) > 10,
+                   "after the advert the run started: the jumper bounces on the platform under it")
+        self.pause_button()
         self.pause_resume()
         # A short hold to each side in turn, in one xdotool run, so that the jumper comes back
         # over the platform it bounces on before it falls past it; the positions it was drawn
@@ -381,6 +492,51 @@ class GamesDriver(Driver):
         self.screenshot("arrows")
         self.away_pause("minimize")
 
+    def play_flappy(self):
+        # Ready: the flyer hangs still; the pause button pauses and does not start the run.
+        d = self.pause_button()
+        self.check("body: kinematic" in self.rest(d, "Ptica"),
+                   "the pause button did not start the run")
+        # A click starts the run, a few more keep the flyer up; Escape pauses it, and after
+        # Resume the flight goes on once the countdown is over.
+        for i in range(4):
+            self.click(GAME_W / 2, 900)
+            time.sleep(0.3)
+        at = self.mark()
+        self.pause_resume()
+        self.wait_for(r"Flappy, the countdown is over: the game goes on", 4, at)
+        # Two more kicks, and the pause button pauses the flight.
+        for i in range(2):
+            self.click(GAME_W / 2, 900)
+            time.sleep(0.3)
+        d = self.click_until_dump("PauzaDugme", lambda d: self.shown(d, "PauzaMeni"))
+        self.check(self.shown(d, "PauzaMeni"), "the pause button paused the flight")
+        self.screenshot("pause_button")
+        # Resume: a short countdown over the still game, then the flight goes on.
+        at = self.mark()
+        self.click_until("Resume", r"Flappy, the game goes on after a countdown")
+        time.sleep(0.1)
+        self.screenshot("countdown")
+        still = self.positions("Ptica", 0.8)
+        d = self.dump()
+        self.check(self.shown(d, "OdbrojavanjeNastavka") or "countdown is over" in self.log()[at:],
+                   "Resume showed the countdown")
+        self.wait_for(r"Flappy, the countdown is over: the game goes on", 4, at)
+        self.check(max(p[1] for p in still) - min(p[1] for p in still) < 2,
+                   f"the flyer hung still during the countdown ({len(still)} positions)")
+        moved, end = False, time.time() + 3
+        while not moved and time.time() < end:
+            moved = abs(self.fresh("Ptica")[1] - still[-1][1]) > 5
+        self.check(moved, "after the countdown the flight went on (the flyer falls)")
+        # With no more taps the flyer falls and the run ends.
+        d = self.until_shown("KrajIgrice", 12)
+        self.check(self.shown(d, "KrajIgrice"), "without taps the flyer fell: the end screen")
+        self.restart_under_advert("Ptica")
+        d = self.click_until_dump("Ptica", lambda d: "body: dynamic" in self.rest(d, "Ptica"))
+        self.check("body: dynamic" in self.rest(d, "Ptica"),
+                   "after the advert a click started the new run")
+        self.screenshot("second_run")
+
     def play_tictactoe(self):
         d = self.click_until_dump("Polje4", lambda d: self.shown(d, "X4"))
         self.check(self.shown(d, "X4"), "a click on the middle cell put an X there")
@@ -405,16 +561,33 @@ class GamesDriver(Driver):
         self.check(True, "escape left the board for the room")
 
     def play_watchout(self):
-        # The explanation's four pages go on at each click; a turn begins at the last one, and
-        # the figures meet 0.7 s later. So the last click and Escape go in one xdotool run,
-        # and the jump follows the click on Resume at once.
-        for _ in range(6):
-            d = self.dump()
-            if self.shown(d, "PanelTap") or self.shown(d, "Kontrola"):
+        # The explanation's four pages go on at each click: one click a page, and the next
+        # click only once a dump shows the page it led to.
+        pages = ["PanelSredina", "PanelDesno", "PanelLevo", "PanelTap"]
+        page = lambda d: next((p for p in pages if self.shown(d, p)), None)
+        d = self.dump()
+        for _ in range(8):
+            now = page(d)
+            if now in (None, "PanelTap"):
                 break
             self.click(GAME_W / 2, 700)
-            time.sleep(0.2)
+            end = time.time() + 3
+            while page(d) == now and time.time() < end:
+                d = self.dump()
         self.check(self.shown(d, "PanelTap"), "clicks led through the explanation to its last page")
+        # On the tap prompt the pause button and Escape pause, and neither starts the run.
+        d = self.pause_button()
+        self.check(self.shown(d, "PanelTap") and not self.shown(d, "Kontrola"),
+                   "the pause button on the tap prompt started no run")
+        self.key("Escape")
+        time.sleep(0.3)
+        d = self.dump()
+        self.check(self.shown(d, "PauzaMeni") and not self.shown(d, "Kontrola"),
+                   "escape on the tap prompt paused and started no run")
+        d = self.click_until_dump("Resume", lambda d: not self.shown(d, "PauzaMeni"))
+        self.check(self.shown(d, "PanelTap"), "Resume came back to the tap prompt")
+        # The last click starts the game, and the figures meet 0.7 s later: so the last click
+        # and Escape go in one xdotool run, and the jump follows the click on Resume at once.
         x, y = self.to_window(GAME_W / 2, 700)
         run("xdotool", "mousemove", "--window", self.wid, str(x), str(y), "sleep", "0.03",
             "mousedown", "1", "sleep", "0.05", "mouseup", "1", "sleep", "0.15", "key", "Escape")
@@ -431,10 +604,7 @@ class GamesDriver(Driver):
             if n == "Mali":
                 mali = grupa
         self.check(mali in ("Levo", "Desno"), f"the small figure runs in group {mali}")
-        x, y = self.fresh("Resume")
-        self.click(x, y)
-        time.sleep(0.1)
-        self.click(180 if mali == "Levo" else 540, 900)
+        self.click_then(self.fresh("Resume"), (180 if mali == "Levo" else 540, 900))
         at, jumped, paused = self.mark(), False, True
         for _ in range(3):
             text, at = self.dump_after(at, self.scene)
@@ -465,6 +635,23 @@ class GamesDriver(Driver):
         self.check(False, f"{what} (vertical speed " + ", ".join(seen) + ")")
 
     def play_spikes(self):
+        # A tap starts the run and the pause button (clear of the spikes) pauses it at once, in
+        # one xdotool run: the live run stands still on the pause screen until Resume.
+        self.click_then((GAME_W / 2, 1000), self.fresh("PauzaDugme"))
+        time.sleep(0.3)
+        d = self.dump()
+        self.check(self.shown(d, "PauzaMeni") and "body: dynamic" in self.rest(d, "Riba"),
+                   "a tap started the run and the pause button paused it")
+        self.screenshot("pause_button")
+        # The pause screen's Restart: the game again from its waiting start.
+        at = self.mark()
+        self.click_until("Restart", rf'scene {self.scene} "{self.scene_name}" loaded', wait=4)
+        time.sleep(0.3)
+        d = self.dump()
+        self.check(self.shown(d, "Objashnjenje") and "body: kinematic" in self.rest(d, "Riba"),
+                   "Restart on the pause screen began the game again, waiting for a tap")
+        self.check("house advert up" not in self.log()[at:], "the pause screen's Restart showed "
+                   "no advert")
         # The character sinks to the spikes below within a second unless kicked: the player
         # taps to start and taps again at once, as on a phone.
         x0, y0 = self.fresh("Riba")
@@ -487,10 +674,7 @@ class GamesDriver(Driver):
         self.check(abs(x1 - x0) > 20, f"the character swam sideways (x {x0:.0f} -> {x1:.0f})")
         self.screenshot("pause")
         # Resume, then a kick at once.
-        x, y = self.fresh("Resume")
-        self.click(x, y)
-        time.sleep(0.2)
-        self.click(GAME_W / 2, 1000)
+        self.click_then(self.fresh("Resume"), (GAME_W / 2, 1000))
         self.kicked("Resume closed the pause screen and a tap kicked the character again")
         self.screenshot("kick")
 

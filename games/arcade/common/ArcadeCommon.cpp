@@ -14,6 +14,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
 #include "services/gamesservice/GamesServiceObjects.h"
+#include "shell/PauzaZaReklamu.h"
 
 namespace vurble::arcade {
 
@@ -112,6 +113,7 @@ Ekrani PauzaIKraj(Engine& e, int leaderboard, GameObject* camera, GameObject* hu
     loader->SetSlot(3, s.pauza.izlaz);
   }
   BuildAchCounter(e);
+  BuildAdvertPause(e);  // the game waits while an advert covers it
   return s;
 }
 

@@ -20,7 +20,8 @@
 #include "platform/render/Text.h"
 #include "services/common/ServiceMessages.h"
 #include "services/gamesservice/BestScore.h"
-#include "services/gamesservice/GPlaySkripta.h"
+#include "shell/GamesMenu.h"
+#include "shell/ServiceLinks.h"
 #include "shell/SystemBridge.h"
 
 namespace vurble {
@@ -62,12 +63,14 @@ void Kontrola::Pauziraj() {
 
 void Kontrola::Update() {
   if (Input::GetKeyUp(Key::Back) && !Prikazan(PauzaMeni) && !pauzaBilaOtvorena_ &&
-      !Prikazan(KrajEkran) && !GPlaySkripta::ReklamaNaEkranu)
+      !Prikazan(KrajEkran) && !links::ReklamaNaEkranu())
     Pauziraj();
 
   if (Input::GetMouseButtonDown(0)) {
     if (RaycastFunct() == "PauzaDugme") {
       Pauziraj();
+    } else if (Prikazan(Odbrojavanje)) {
+      // The countdown after a pause: the game goes on at its end, not at a tap.
     } else if (!PoceoIgru && !Prikazan(PauzaMeni)) {
       PoceoIgru = true;
       Pocni();
@@ -79,7 +82,7 @@ void Kontrola::Update() {
   }
 
   // Development aid: the key A taps without sound, pause or death checks.
-  if (Input::GetKeyDown('a')) {
+  if (Input::GetKeyDown('a') && !Prikazan(Odbrojavanje)) {
     if (!PoceoIgru) {
       PoceoIgru = true;
       Pocni();
@@ -203,6 +206,68 @@ void KreciSeLevo::Update() {
   if (p.x < -2 && !prosao) {
     prosao = true;
     E().SendMessage(obj::Kontrola, msg::PovecajBroj);
+  }
+}
+
+// ---------------------------------------------------------------- the pause screen
+
+void PauzaFlappy::OnEnable() {
+  prikazanOd_ = E().frameCount;
+  tap.Cancel();
+}
+
+void PauzaFlappy::Nastavi() {
+  if (HUD) HUD->SetActive(true);
+  gameObject()->SetActive(false);
+  if (Odbrojavanje && Igra && Igra->PoceoIgru && !Igra->Umro)
+    Odbrojavanje->SetActive(true);
+  else
+    E().timeScale = 1;
+}
+
+void PauzaFlappy::Update() {
+  // The back key that paused the game this frame (read by Kontrola first) does not resume it.
+  if (Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu() && E().frameCount != prikazanOd_) {
+    Nastavi();
+    return;
+  }
+  const std::string& b = tap.Read(Camera::main());
+  if (b == "Resume") {
+    Nastavi();
+  } else if (b == "Restart") {
+    E().timeScale = 1;
+    E().LoadScene(E().currentScene());
+  } else if (b == "Quit") {
+    E().timeScale = 1;
+    NazadUSobu();
+  }
+}
+
+void OdbrojavanjeNastavka::OnEnable() {
+  pocetak_ = E().realtimeSinceStartup;
+  Log::Info("Flappy, the game goes on after a countdown");
+}
+
+void OdbrojavanjeNastavka::Update() {
+  // Paused again during the countdown: the pause screen takes over, the game stays still.
+  if (Prikazan(PauzaMeni)) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  const double proteklo = E().realtimeSinceStartup - pocetak_;
+  const int korak = static_cast<int>(proteklo / kKorakNastavka);
+  if (korak >= kKoracaNastavka) {
+    gameObject()->SetActive(false);
+    E().timeScale = 1;
+    Log::Info("Flappy, the countdown is over: the game goes on");
+    return;
+  }
+  if (Broj) {
+    Broj->text = std::to_string(kKoracaNastavka - korak);
+    // Each number comes in big and settles.
+    const float u = static_cast<float>(proteklo / kKorakNastavka - korak);
+    const float s = 1 + 0.35f * std::max(0.f, 1 - 4 * u);
+    Broj->gameObject()->localScale = {s, s, 1};
   }
 }
 

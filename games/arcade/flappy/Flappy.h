@@ -9,10 +9,13 @@
 //   KreciSeLevo  an obstacle that scrolls leftwards by itself and scores when passed
 //   PratiKameru  keeps the camera beside the flyer as it moves right
 //   UputstvoTap  the tap hint of the ready state; goes once the run has started
+//   PauzaFlappy  the pause screen: Resume (and the back key) go on after a short countdown
+//   OdbrojavanjeNastavka  that countdown, over the still game
 #include <array>
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "platform/render/Tap.h"
 
 namespace vurble {
 
@@ -35,6 +38,10 @@ inline constexpr float kRazmakBandera = 3.5f;
 inline constexpr float kPomakBandere = kBrojBandera * kRazmakBandera;  // 35
 inline constexpr float kBanderaMinY = -0.6f, kBanderaMaxY = 3.f;
 inline constexpr int kLeaderboard = 0;
+// After Resume the game stands still for a countdown of this many steps of this many seconds
+// (real time) before it goes on.
+inline constexpr int kKoracaNastavka = 3;
+inline constexpr float kKorakNastavka = 0.5f;
 }  // namespace flappy
 
 class Kontrola : public Behaviour {
@@ -64,6 +71,7 @@ class Kontrola : public Behaviour {
   Ref<GameObject> PauzaMeni;
   Ref<GameObject> HUD;
   bool Kraj = false;
+  Ref<GameObject> Odbrojavanje;  // the countdown after a pause: taps wait for its end
 
   void Start() override;
   void Update() override;
@@ -113,6 +121,35 @@ class PratiKameru : public Behaviour {
   Ref<GameObject> Meta;  // the flyer
   float Pomak = 1.2f;    // the camera stays this far ahead of it
   void LateUpdate() override;
+};
+
+class PauzaFlappy : public Behaviour {
+ public:
+  VURBLE_COMPONENT(PauzaFlappy)
+  Tap tap;
+  Ref<GameObject> HUD;
+  Ref<GameObject> Odbrojavanje;
+  Ref<Kontrola> Igra;
+  void OnEnable() override;
+  void Update() override;
+  // Resume: the screen goes and the overlay comes back; a live run goes on after the countdown,
+  // one not started yet (the flyer hangs still) at once.
+  void Nastavi();
+
+ private:
+  long prikazanOd_ = -1;  // frame in which the screen came on
+};
+
+class OdbrojavanjeNastavka : public Behaviour {
+ public:
+  VURBLE_COMPONENT(OdbrojavanjeNastavka)
+  Ref<TextRenderer> Broj;
+  Ref<GameObject> PauzaMeni;
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  double pocetak_ = 0;
 };
 
 class UputstvoTap : public Behaviour {

@@ -20,6 +20,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
 #include "services/gamesservice/GamesServiceObjects.h"
+#include "shell/GamesMenu.h"
 #include "shell/ShellScreens.h"
 
 namespace vurble {
@@ -245,6 +246,20 @@ void BuildFlappyScene(Engine& e) {
   const PauseScreen& pauza = ekrani.pauza;
   const EndScreen& kraj = ekrani.kraj;
 
+  // ---- Flappy's own pause screen: Resume goes on after a countdown
+  GameObject* odbrojavanje = e.CreateObject("OdbrojavanjeNastavka", camObj);
+  odbrojavanje->localPosition = {0, 1.3f, 0};
+  TextRenderer* brojNastavka =
+      ui::Label(odbrojavanje, "OdbrojavanjeBroj", "3", {0, 0}, 2.2f, 80, Color::Hex(0xFFD23F), 12);
+  auto* nastavak = odbrojavanje->AddComponent<OdbrojavanjeNastavka>();
+  nastavak->Broj = brojNastavka;
+  nastavak->PauzaMeni = pauza.root;
+  odbrojavanje->SetActive(false);
+  pauza.root->RemoveComponent(pauza.pauza);
+  auto* pauzaFlappy = pauza.root->AddComponent<PauzaFlappy>();
+  pauzaFlappy->HUD = hud;
+  pauzaFlappy->Odbrojavanje = odbrojavanje;
+
   // ---- the game's control
   GameObject* k = e.CreateObject(obj::Kontrola);
   auto* kontrola = k->AddComponent<Kontrola>();
@@ -263,6 +278,8 @@ void BuildFlappyScene(Engine& e) {
   kontrola->HighScoreText = kraj.najbolji;
   kontrola->PauzaMeni = pauza.root;
   kontrola->HUD = hud;
+  kontrola->Odbrojavanje = odbrojavanje;
+  pauzaFlappy->Igra = kontrola;
   uputstvo->AddComponent<UputstvoTap>()->Igra = kontrola;
 }
 

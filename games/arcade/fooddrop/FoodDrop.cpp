@@ -16,7 +16,7 @@
 #include "platform/render/Text.h"
 #include "services/common/ServiceMessages.h"
 #include "services/gamesservice/BestScore.h"
-#include "services/gamesservice/GPlaySkripta.h"
+#include "shell/ServiceLinks.h"
 #include "shell/SystemBridge.h"
 
 namespace vurble {
@@ -45,7 +45,7 @@ void UputstvoDrop::Start() {
 
 void UputstvoDrop::Update() {
   if (!moze) return;
-  if (Input::GetMouseButtonUp(0) || (Input::GetKeyUp(Key::Back) && !GPlaySkripta::ReklamaNaEkranu))
+  if (Input::GetMouseButtonUp(0) || (Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu()))
     Pocni();
 }
 
@@ -56,15 +56,24 @@ void UputstvoDrop::Pocni() {
   StartRoutine("Odbrojavaj", Odbrojavaj());
 }
 
+// Every wait of the countdown and of the throws is counted from the moment it was due, not from
+// the frame that noticed it ended: what a frame overshoots is not lost, so the game throws the
+// same fruit at the same moments at any refresh rate.
 Routine UputstvoDrop::Odbrojavaj() {
   Animation* skala = Odbrojavanje ? Odbrojavanje->gameObject()->GetComponent<Animation>() : nullptr;
+  const double pocetak = E().time;
+  double kraj = pocetak;
   for (const char* broj : {"3", "2", "1", "0"}) {
     if (Odbrojavanje) Odbrojavanje->text = broj;
     if (skala) skala->Play("ScaleCount", 1, 0);
     Pusti(broj[0] == '0' ? StartZvuk : SecZvuk);
-    co_await Wait(kKorakOdbrojavanja);
+    kraj += kKorakOdbrojavanja;
+    co_await Wait(kraj - E().time);
   }
-  if (KontrolaGame) KontrolaGame->SetActive(true);
+  if (KontrolaGame) {
+    if (auto* k = KontrolaGame->GetComponent<KontrolaVocke>()) k->PocetakBacanja = kraj;
+    KontrolaGame->SetActive(true);
+  }
   gameObject()->SetActive(false);
 }
 
@@ -75,19 +84,28 @@ void KontrolaVocke::Start() {
   SystemBridge::SetOrientation("Portrait");
   // The game runs at the display's rate: every fall and wait is on game time.
   Log::Info("KontrolaVocke, a frame rate of 300 was asked for; the display's rate is kept");
-  PocetnoVreme = static_cast<float>(E().realtimeSinceStartup);
+  const double sada = E().time;
+  if (PocetakBacanja < 0 || PocetakBacanja > sada) PocetakBacanja = sada;
+  // The real time at which throwing began: the frame's, less the game time since it was due.
+  PocetnoVreme = static_cast<float>(E().realtimeSinceStartup - (sada - PocetakBacanja));
   StartRoutine("Bacanje", Bacanje());
 }
 
 Routine KontrolaVocke::Bacanje() {
-  co_await Wait(kPrvoBacanje);
+  double sledece = PocetakBacanja + kPrvoBacanje;
   for (;;) {
-    Baci();
-    co_await Wait(Razmak(E().realtimeSinceStartup - PocetnoVreme));
+    co_await Wait(sledece - E().time);
+    // Every throw due by now, each timed from its own moment (one frame may hold two).
+    while (E().time >= sledece - 1e-9) {
+      Baci();
+      const double kasni = E().time - sledece;
+      sledece += Razmak(E().realtimeSinceStartup - kasni - PocetnoVreme);
+    }
   }
 }
 
 void KontrolaVocke::Baci() {
+  ++brojBacanja;
   if (Random::Range(0, 100) >= kDobra)
     BaciIz(OkVockeHolder, OkVockeHolder2);
   else
@@ -115,7 +133,7 @@ void KontrolaVocke::Pauziraj() {
 
 void KontrolaVocke::Update() {
   if (Input::GetKeyUp(Key::Back) && !Prikazan(PauseMeni) && !pauzaBilaOtvorena_ &&
-      !Prikazan(KrajEkranGame) && !GPlaySkripta::ReklamaNaEkranu)
+      !Prikazan(KrajEkranGame) && !links::ReklamaNaEkranu())
     Pauziraj();
 
   if (Input::GetMouseButton(0)) {

@@ -36,7 +36,7 @@ class UputstvoDrop : public Behaviour {
   Ref<AudioSource> SecZvuk;
   Ref<AudioSource> StartZvuk;
   Ref<TextRenderer> Odbrojavanje;
-  Ref<GameObject> KontrolaGame;
+  Ref<GameObject> KontrolaGame;  // its KontrolaVocke starts throwing when the countdown ends
   int FoodStart = 0;
   bool moze = true;
   Ref<GameObject> Uputstvo;  // the card with the instructions; goes when the countdown starts
@@ -58,6 +58,10 @@ class KontrolaVocke : public Behaviour {
   Ref<GameObject> Kubin;
   Ref<GameObject> OkVockeHolder, PokvareneVockeHolder, OkVockeHolder2, PokvareneVockeHolder2;
   float PocetnoVreme = 0;
+  // Game time at which throwing begins (set by the countdown, which ends at a moment a frame may
+  // have passed already); -1: when this object starts.
+  double PocetakBacanja = -1;
+  int brojBacanja = 0;  // throws of the run
 
   void Start() override;
   void Update() override;

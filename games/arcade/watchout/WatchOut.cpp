@@ -18,7 +18,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
 #include "services/gamesservice/BestScore.h"
-#include "services/gamesservice/GPlaySkripta.h"
+#include "shell/ServiceLinks.h"
 
 namespace vurble {
 
@@ -86,14 +86,14 @@ void KontrolaWatchOut::Skok(bool levo) {
 void KontrolaWatchOut::Update() {
   // The back key pauses a live run like the pause button.
   if (Input::GetKeyUp(Key::Back) && !Kraj && !Prikazan(PauzaEkran) && !pauzaBilaOtvorena_ &&
-      !GPlaySkripta::ReklamaNaEkranu)
+      !links::ReklamaNaEkranu())
     Pauziraj();
 
-  if (Input::GetMouseButtonDown(0) && BrojKlikaLevo + BrojKlikaDesno < 2 && !Kraj &&
-      !Prikazan(PauzaEkran)) {
+  // The pause button pauses at any moment of a live run; the sides take one jump each a turn.
+  if (Input::GetMouseButtonDown(0) && !Kraj && !Prikazan(PauzaEkran)) {
     if (RaycastFunct() == "PauzaDugme") {
       Pauziraj();
-    } else if (const Camera* cam = Camera::main()) {
+    } else if (const Camera* cam = Camera::main(); cam && BrojKlikaLevo + BrojKlikaDesno < 2) {
       const bool levo = cam->ScreenToWorld(Input::mousePosition().xy()).x < 0;
       int& klikovi = levo ? BrojKlikaLevo : BrojKlikaDesno;
       if (klikovi == 0) {
@@ -190,7 +190,36 @@ void ObjasnjenjeWatch::Start() {
 }
 
 void ObjasnjenjeWatch::Update() {
-  if (!Input::GetMouseButtonUp(0)) return;
+  // The pause screen lies over the explanation: what closes it does not also go on here.
+  if (Prikazan(PauzaEkran) || pauzaBilaOtvorena_) return;
+  const bool nazad = Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu();
+  if (Input::GetMouseButtonUp(0)) {
+    const std::string ispod = vurble::RaycastFunct(Camera::main(), Input::mousePosition().xy(), 30);
+    if (ispod == "PauzaDugme")
+      arcade::Pauziraj(HUD, PauzaEkran);
+    else
+      Dalje();
+  } else if (nazad) {
+    // The back key closes a panel of the explanation as a tap does; on the tap prompt, where
+    // the next tap would start the run, it pauses.
+    if (stanje >= 3)
+      arcade::Pauziraj(HUD, PauzaEkran);
+    else
+      Dalje();
+  }
+}
+
+void ObjasnjenjeWatch::LateUpdate() {
+  pauzaBilaOtvorena_ = Prikazan(PauzaEkran);
+  // The panel of this step gives way to the pause screen (its texts would show through it) and
+  // comes back with Resume.
+  const Ref<GameObject>* panel[] = {&Sredina, &Desno, &Levo, &Tap};
+  if (stanje >= 0 && stanje < 4)
+    if (const Ref<GameObject>& p = *panel[stanje]; p && p->activeSelf() == pauzaBilaOtvorena_)
+      p->SetActive(!pauzaBilaOtvorena_);
+}
+
+void ObjasnjenjeWatch::Dalje() {
   auto sakrij = [](const Ref<GameObject>& o) {
     if (o) o->SetActive(false);
   };

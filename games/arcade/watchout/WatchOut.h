@@ -89,9 +89,19 @@ class ObjasnjenjeWatch : public Behaviour {
   Ref<GameObject> Levo, Desno, Sredina, Tap;
   Ref<GameObject> Kontrola;
   int stanje = 0;
+  // The pause screen and the overlay with the pause button: the pause button, and on the tap
+  // prompt the back key, pause before the run as in it (they never start the run).
+  Ref<GameObject> PauzaEkran;
+  Ref<GameObject> HUD;
 
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
+  // The next step of the explanation (a release anywhere but on the pause button).
+  void Dalje();
+
+ private:
+  bool pauzaBilaOtvorena_ = false;
 };
 
 class TriggerMali : public Behaviour {

@@ -58,7 +58,8 @@ TEST(FlappyScore, PauseStretchesTheClockByItsLength) {
   });
   ASSERT_EQ(poeni.size(), 3u);
   const double pauza = kraj - 5.5;  // from the pause tap to the frame the game ran again
-  EXPECT_NEAR(pauza, 2.0, 0.1);
+  EXPECT_NEAR(pauza, 2.0 + flappy::kKoracaNastavka * flappy::kKorakNastavka, 0.1)
+      << "the pause, then the countdown after Resume";
   EXPECT_NEAR(poeni[0], 4.75, 1.5 / 60);
   EXPECT_NEAR(poeni[1], 4.75 + 1.75 + pauza, 3.0 / 60);
   EXPECT_NEAR(poeni[2], 4.75 + 3.5 + pauza, 3.0 / 60);
@@ -203,12 +204,14 @@ TEST(FlappyPause, BackKeyPausesAndResumesAndWaitsForAdverts) {
   t.g.RunSeconds(1);
   EXPECT_EQ(t.ptica().position().x, stoji.x) << "physics stands still while paused";
 
-  // The back key on the pause menu resumes, and only that.
+  // The back key on the pause menu resumes, after the countdown, and only that.
   t.g.Key("back");
   t.g.RunFrames(2);
-  EXPECT_EQ(t.g.engine().timeScale, 1);
   EXPECT_FALSE(t.Prikazan("PauzaMeni"));
   EXPECT_TRUE(t.Prikazan("HUD"));
+  EXPECT_TRUE(t.Prikazan("OdbrojavanjeNastavka"));
+  t.g.RunUntil([&] { return t.g.engine().timeScale == 1; }, 2);
+  EXPECT_FALSE(t.Prikazan("PauzaMeni"));
 
   // While a native advert covers the game the back key does nothing.
   GPlaySkripta::ReklamaNaEkranu = true;
@@ -240,6 +243,62 @@ TEST(FlappyPause, PauseButtonBeforeTheStartDoesNotStartTheRun) {
   t.g.RunFrames(2);
   EXPECT_EQ(t.g.engine().timeScale, 1);
   EXPECT_FALSE(t.k().PoceoIgru);
+}
+
+// Resume gives a live run back after a short countdown over the still game: the flyer hangs
+// where it was (a tap does not kick it, nor start anything), the numbers count down 3, 2, 1, and
+// then the game goes on with the speed it had. A pause during the countdown pauses again.
+TEST(FlappyPause, ResumeGoesOnAfterAShortCountdown) {
+  Igra t;
+  t.Tap();
+  t.g.RunFrames(20);
+  t.g.TapObject("PauzaDugme");
+  t.g.RunFrames(2);
+  ASSERT_TRUE(t.Prikazan("PauzaMeni"));
+  const Vec3 stoji = t.ptica().position();
+  const float vy = t.vy();
+  t.g.TapObject("Resume");
+  t.g.RunFrames(2);
+  ASSERT_FALSE(t.Prikazan("PauzaMeni"));
+  ASSERT_TRUE(t.Prikazan("OdbrojavanjeNastavka"));
+  auto broj = [&] {
+    return t.g.engine()
+        .FindIncludingInactive("OdbrojavanjeBroj")
+        ->GetComponent<TextRenderer>()
+        ->text;
+  };
+  EXPECT_EQ(t.g.engine().timeScale, 0);
+  t.g.ExpectDrawn(t.g.Screenshot("flappy_resume_countdown"), {"OdbrojavanjeBroj", "Ptica", "HUD"});
+  t.Tap();  // no kick, no start of anything
+  // The numbers shown frame by frame until the game goes on.
+  const double od = t.g.now();
+  std::vector<std::string> brojevi;
+  while (t.g.engine().timeScale == 0 && t.g.now() < od + 3) {
+    if (t.Prikazan("OdbrojavanjeNastavka") && (brojevi.empty() || brojevi.back() != broj()))
+      brojevi.push_back(broj());
+    EXPECT_EQ(t.ptica().position(), stoji) << "the flyer moved during the countdown";
+    t.g.RunFrames(1);
+  }
+  EXPECT_EQ(brojevi, (std::vector<std::string>{"3", "2", "1"}));
+  EXPECT_NEAR(t.g.now() - od, flappy::kKoracaNastavka * flappy::kKorakNastavka, 3.0 / 60);
+  EXPECT_EQ(t.vy(), vy);
+  EXPECT_FALSE(t.Prikazan("OdbrojavanjeNastavka"));
+  t.g.RunFrames(2);
+  EXPECT_GT(t.ptica().position().x, stoji.x) << "the game went on";
+  EXPECT_FALSE(t.k().Umro);
+
+  // Paused again in the middle of a countdown: the pause screen, and the game still.
+  t.g.TapObject("PauzaDugme");
+  t.g.RunFrames(2);
+  t.g.TapObject("Resume");
+  t.g.RunSeconds(flappy::kKorakNastavka);
+  ASSERT_TRUE(t.Prikazan("OdbrojavanjeNastavka"));
+  t.g.Key("back");
+  t.g.RunFrames(2);
+  EXPECT_TRUE(t.Prikazan("PauzaMeni"));
+  EXPECT_FALSE(t.Prikazan("OdbrojavanjeNastavka"));
+  t.g.RunSeconds(2);
+  EXPECT_EQ(t.g.engine().timeScale, 0) << "the cancelled countdown set the game going";
 }
 
 TEST(FlappyEnd, BackKeyOnTheEndScreenLeavesWithoutPausing) {

@@ -252,5 +252,38 @@ TEST_P(FoodRefreshRate, AFruitFallsInTheSameTimeAtAnyRate) {
 
 INSTANTIATE_TEST_SUITE_P(Rates, FoodRefreshRate, ::testing::Values(60, 30, 120));
 
+// Game times (from the first frame of the countdown) of the throws of a run of 130 s at a refresh
+// rate, nobody catching and the misses never ending it.
+std::vector<double> Bacanja(int fps) {
+  foodtest::Igra t({"--seed", "7", "--fps", std::to_string(fps)});
+  const double pocetak = t.g.engine().time;
+  std::vector<double> out;
+  int bilo = 0;
+  for (int f = 0; f < 130 * fps; ++f) {
+    t.g.RunFrames(1);
+    if (!t.UIgri()) continue;
+    t.kubin().SetPosition({10, fooddrop::kKubinY, 0});
+    t.zemlja().PromasheneVocke = 0;
+    for (; bilo < t.k().brojBacanja; ++bilo) out.push_back(t.g.engine().time - pocetak);
+  }
+  return out;
+}
+
+// The countdown's and the throws' waits keep what a frame overshoots: at 30, 60 and 144 Hz the
+// same number of throws come at the same moments (to a frame), through every step of the
+// interval table.
+TEST(FoodRefreshRate, TheSameThrowsAtTheSameMomentsAt30And60And144Hz) {
+  const std::vector<double> a = Bacanja(60);
+  // 4.4 s of countdown, 1 s to the first throw, then the table: about 255 throws in 130 s.
+  ASSERT_GT(a.size(), 240u);
+  EXPECT_NEAR(a.front(), 5.4, 1.0 / 60 + 1e-6);
+  for (int fps : {30, 144}) {
+    SCOPED_TRACE(std::to_string(fps) + " Hz");
+    const std::vector<double> b = Bacanja(fps);
+    ASSERT_EQ(b.size(), a.size());
+    for (size_t i = 0; i < a.size(); ++i) ASSERT_NEAR(b[i], a[i], 1.0 / 30 + 1e-6) << "throw " << i;
+  }
+}
+
 }  // namespace
 }  // namespace vurble

@@ -235,6 +235,74 @@ TEST(WatchRules, GoingToTheBackgroundPausesALiveRunNotAFinishedOne) {
   EXPECT_EQ(t.g.engine().timeScale, 1);
 }
 
+// The pause button pauses a live run at any moment, also once both sides have jumped this turn,
+// and Resume goes on where it stood.
+TEST(WatchPause, ThePauseButtonPausesALiveRunAtAnyMoment) {
+  Igra t;
+  t.Pocni();
+  for (int krug = 0; krug < 2; ++krug) {
+    SCOPED_TRACE(krug == 0 ? "before any jump" : "after both sides jumped");
+    if (krug == 1) {
+      t.TapLevo();
+      t.g.RunFrames(2);
+      t.TapDesno();
+      t.g.RunFrames(2);
+      ASSERT_EQ(t.k().BrojKlikaLevo + t.k().BrojKlikaDesno, 2);
+    }
+    t.g.TapObject("PauzaDugme");
+    t.g.RunFrames(2);
+    EXPECT_TRUE(t.Prikazan("PauzaMeni"));
+    EXPECT_EQ(t.g.engine().timeScale, 0);
+    const float x = t.k().Levo->position().x;
+    t.g.RunFrames(10);
+    EXPECT_EQ(t.k().Levo->position().x, x);
+    t.g.TapObject("Resume");
+    t.g.RunFrames(2);
+    EXPECT_FALSE(t.Prikazan("PauzaMeni"));
+    EXPECT_EQ(t.g.engine().timeScale, 1);
+  }
+  EXPECT_FALSE(t.k().Kraj);
+}
+
+// Before the run: on the tap prompt the pause button pauses and does not start the run (the
+// figures stay put), and Resume comes back to the prompt; the back key closes the explanation's
+// panels one by one, as taps do, and on the prompt pauses too.
+TEST(WatchPause, OnTheTapPromptThePauseButtonAndTheBackKeyPauseAndStartNothing) {
+  {
+    Igra t;
+    ASSERT_TRUE(t.Prikazan("PanelTap"));
+    t.g.TapObject("PauzaDugme");
+    t.g.RunFrames(2);
+    EXPECT_TRUE(t.Prikazan("PauzaMeni"));
+    EXPECT_FALSE(t.Prikazan("Kontrola")) << "the pause button started the run";
+    EXPECT_FALSE(t.Prikazan("PanelTap")) << "the prompt shows through the pause screen";
+    t.g.Screenshot("watch_pause_on_the_tap_prompt");
+    t.g.TapObject("Resume");
+    t.g.RunFrames(3);
+    EXPECT_FALSE(t.Prikazan("PauzaMeni"));
+    EXPECT_TRUE(t.Prikazan("PanelTap")) << "Resume started the run";
+    EXPECT_FALSE(t.Prikazan("Kontrola"));
+    t.g.Tap(360, 700);
+    t.g.RunFrames(2);
+    EXPECT_TRUE(t.Prikazan("Kontrola")) << "a tap on the prompt starts the run";
+  }
+  Igra t({"--seed", "3"}, false);
+  for (const char* sledeci : {"PanelDesno", "PanelLevo", "PanelTap"}) {
+    t.g.Key("back");
+    t.g.RunFrames(2);
+    EXPECT_TRUE(t.Prikazan(sledeci)) << "the back key did not close the panel before " << sledeci;
+  }
+  t.g.Key("back");
+  t.g.RunFrames(2);
+  EXPECT_TRUE(t.Prikazan("PauzaMeni"));
+  EXPECT_FALSE(t.Prikazan("Kontrola"));
+  t.g.Key("back");  // the pause screen's back key resumes, and no more
+  t.g.RunFrames(2);
+  EXPECT_FALSE(t.Prikazan("PauzaMeni"));
+  EXPECT_TRUE(t.Prikazan("PanelTap"));
+  EXPECT_FALSE(t.Prikazan("Kontrola"));
+}
+
 TEST(WatchRules, EveryFifthPointRunsFasterAndTakesTheNextColourTheFortiethWrapsToTheFirst) {
   Igra t({"--seed", "12"});
   t.Pocni();
@@ -279,6 +347,35 @@ TEST_P(WatchRefreshRate, TheFiguresRunThePerFrameDistanceOfA60HzFrameAtAnyRate) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, WatchRefreshRate, ::testing::Values(30, 60, 120));
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+
+// The pause button's corner is free of the sun (the day's sky) and of the moon (the night's):
+// under the button, hidden for the picture, there is no yellow of either.
+TEST(WatchPause, ThePauseButtonIsClearOfTheSunAndTheMoon) {
+  watchtest::Igra t;
+  t.Pocni();
+  const testkit::ScreenBox dugme = t.g.DrawnBox("PauzaDugme");
+  ASSERT_TRUE(dugme.drawn);
+  const int m = 8;
+  t.Obj("HUD")->SetActive(false);
+  t.g.RunFrames(1);
+  const testkit::Picture dan = t.g.Screenshot("watch_under_the_pause_button_day");
+  EXPECT_LT(dan.ShareIn(dugme.x - m, dugme.y - m, dugme.w + 2 * m, dugme.h + 2 * m, 0xFFD23F, 30),
+            0.001)
+      << "the sun is under the pause button";
+  t.Obj("PrvaPozadina")->SetActive(false);
+  t.Obj("DrugaPozadina")->SetActive(true);
+  t.g.RunFrames(1);
+  const testkit::Picture noc = t.g.Screenshot("watch_under_the_pause_button_night");
+  EXPECT_LT(noc.ShareIn(dugme.x - m, dugme.y - m, dugme.w + 2 * m, dugme.h + 2 * m, 0xFFE066, 30),
+            0.001)
+      << "the moon is under the pause button";
+}
 
 }  // namespace
 }  // namespace vurble

@@ -38,6 +38,8 @@ TEST_P(JumpUIgri, FromTheListTheScriptedPlayerClimbsPast150AndTheBestReachesTheL
   // The very first run: the instruction with its own field; the player climbs from it.
   jumptest::Igrac igrac(g);
   EXPECT_TRUE(Active(g, "Tutorijal"));
+  g.Tap(360, 1000);  // the hint waits for a tap
+  g.RunFrames(1);
   igrac.Igraj(50, [&] { return igrac.y() > 152; });
   EXPECT_GT(igrac.y(), 150) << "seed " << GetParam();
   EXPECT_FALSE(igrac.p().poginuoJeSkroz);
@@ -67,6 +69,47 @@ TEST_P(JumpUIgri, FromTheListTheScriptedPlayerClimbsPast150AndTheBestReachesTheL
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, JumpUIgri, ::testing::Values(1, 2, 3));
+
+// Restart on the end screen asks for the mini-games interstitial, and the new run loads under it:
+// nothing of the run goes on while the advert covers it (no fall, no points, no game time); it
+// starts when the advert closes, on the platform under the jumper.
+TEST(JumpAdvert, ARestartUnderTheMiniGamesInterstitialStartsWhenTheAdvertCloses) {
+  GlavniEkran::izIgrica = false;
+  DressUpKontrola::PrviPut = true;
+  testkit::HeadlessGame g({"--seed", "5"}, shelltest::WholeGame);  // adverts fill
+  g.Start();
+  ASSERT_NO_FATAL_FAILURE(shelltest::OpenGamesList(g));
+  Store::SetString(keys::JumpTutorijal, "aaa");  // a later run: the starting field
+  g.TapObject("2Jump");
+  g.RunFrames(3);
+  ASSERT_EQ(g.engine().currentScene(), scene::Jump);
+  jumptest::Igrac igrac(g);
+  for (GameObject* pool : g.engine().FindIncludingInactive("Platforme")->children())
+    for (GameObject* d : pool->children()) d->SetActive(false);
+  g.RunUntil([&] { return igrac.p().poginuoJeSkroz; }, 6);
+  g.RunFrames(2);
+  g.TapObject("Restart");
+  g.RunFrames(3);
+  ASSERT_EQ(g.engine().currentScene(), scene::Jump);
+  ASSERT_NE(g.Find("HouseAdvert"), nullptr) << "the restart showed no interstitial";
+  EXPECT_TRUE(g.LogContains("PauzaZaReklamu, an advert covers the game: it waits"));
+
+  const Vec3 start = igrac.pudlaObj().position();
+  const double vreme = g.engine().time;
+  g.RunSeconds(3);
+  ASSERT_NE(g.Find("HouseAdvert"), nullptr);
+  EXPECT_EQ(igrac.pudlaObj().position(), start) << "the run went on under the advert";
+  EXPECT_FALSE(igrac.p().poginuoJeSkroz);
+  EXPECT_EQ(Pudla::PoeniBroj, 0);
+  EXPECT_DOUBLE_EQ(g.engine().time, vreme);
+
+  g.TapObject("AdCloseDugme");
+  g.RunUntil([&] { return g.Find("HouseAdvert") == nullptr; }, 1);
+  g.RunUntil([&] { return igrac.vy() > 0 || igrac.p().poginuoJeSkroz; }, 2);
+  EXPECT_FALSE(igrac.p().poginuoJeSkroz);
+  EXPECT_GT(igrac.vy(), 0) << "the run started and bounced on the starting field";
+  EXPECT_TRUE(g.LogContains("PauzaZaReklamu, the advert closed: the game goes on"));
+}
 
 }  // namespace
 }  // namespace vurble

@@ -9,6 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "shell/Scenes.h"
 #include "tests/games/jump/jump_util.h"
 
 namespace vurble {
@@ -65,13 +66,58 @@ TEST_F(NivoTest, LaterRunsLayFortyEightStartingPlatformsTheFirstRunShowsTheInstr
       << "the starting field carries no items";
 }
 
+// Restart after restart (each lays a new random field), a jumper left alone lands on a platform
+// of the starting field and bounces: none falls through the field into the kill zone.
+TEST(JumpStart, EveryRestartedRunStartsWithAPlatformUnderTheJumper) {
+  Igra igra({"--seed", "11"});
+  for (int run = 0; run < 40; ++run) {
+    SCOPED_TRACE("restart " + std::to_string(run));
+    igra.g.engine().LoadScene(scene::Jump);
+    igra.g.RunFrames(2);
+    const float start = igra.y();
+    igra.g.RunUntilOrTimeout([&] { return igra.vy() > 0 || igra.p().poginuoJeSkroz; }, 1.5);
+    EXPECT_FALSE(igra.p().poginuoJeSkroz) << "the jumper fell through the starting field";
+    EXPECT_GT(igra.vy(), 0) << "no bounce";
+    EXPECT_GT(igra.y(), start - 1.2f) << "it bounced far below its start";
+  }
+}
+
 TEST(JumpFirstRun, TheInstructionWithItsOwnFieldAndNoStartingField) {
   Igra igra({"--seed", "7"}, {}, /*prviPut=*/true);
   EXPECT_TRUE(igra.Prikazan("Tutorijal"));
   EXPECT_TRUE(igra.Prikazan("UputstvoNagib"));
   EXPECT_EQ(Store::GetString(keys::JumpTutorijal), "aaa");
   EXPECT_EQ(Aktivnih(igra.g.engine().FindIncludingInactive("Obicne")), 0);
-  // The instruction's own platforms carry the jumper: it is still alive and bouncing later.
+  // The hint's text is dark on its light card.
+  auto* tekst =
+      igra.g.engine().FindIncludingInactive("UputstvoTekst")->GetComponent<TextRenderer>();
+  EXPECT_LT(tekst->color.r + tekst->color.g + tekst->color.b, 0.9f) << "a light text";
+  EXPECT_EQ(tekst->outlineWidth, 0) << "an outlined text on the card";
+  // The run waits for the hint: however the device tilts, the jumper hangs where it started and
+  // scores nothing.
+  const Vec3 start = igra.pudlaObj().position();
+  igra.g.engine().input.Tilt(0.8f);
+  igra.g.RunSeconds(3);
+  igra.g.engine().input.Tilt(0);
+  EXPECT_EQ(igra.pudlaObj().position(), start);
+  EXPECT_EQ(Pudla::PoeniBroj, 0);
+  EXPECT_TRUE(igra.Prikazan("UputstvoNagib"));
+  // The pause button pauses and Resume comes back to the hint: neither press is the tap it waits
+  // for.
+  igra.g.TapObject("PauzaDugme");
+  igra.g.RunFrames(2);
+  ASSERT_TRUE(igra.Prikazan("PauzaMeni"));
+  igra.g.TapObject("Resume");
+  igra.g.RunFrames(2);
+  EXPECT_FALSE(igra.Prikazan("PauzaMeni"));
+  EXPECT_TRUE(igra.Prikazan("UputstvoNagib"));
+  igra.g.RunSeconds(1);
+  EXPECT_EQ(igra.pudlaObj().position(), start);
+  // A tap takes the hint away and the run starts: the instruction's own platforms carry the
+  // jumper, which is still alive and bouncing later.
+  igra.g.Tap(360, 1000);
+  igra.g.RunFrames(2);
+  EXPECT_FALSE(igra.Prikazan("UputstvoNagib"));
   igra.g.RunSeconds(3);
   EXPECT_FALSE(igra.p().poginuoJeSkroz);
   EXPECT_GT(igra.p().PozicijaPrethodnaPlatforma, -10);

@@ -326,6 +326,24 @@ TEST_F(PudlaTest, PauseFreezesEverythingAndResumeGivesTheSpeedBack) {
   EXPECT_GT(igra.telo().velocity().y, brzina.y - 1) << "the speed at the pause came back";
 }
 
+// Every back key acts once, however many times the run is paused: it pauses a running game and
+// resumes a paused one (the pause screen, made after the jumper, reads the key after it).
+TEST_F(PudlaTest, EveryBackKeyPausesOrResumesOnceAllRunLong) {
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE("pause " + std::to_string(i + 1));
+    igra.g.Key("back");
+    igra.g.RunFrames(2);
+    EXPECT_TRUE(Pudla::Mrtav);
+    EXPECT_TRUE(igra.Prikazan("PauzaMeni")) << "the back key did not pause";
+    EXPECT_EQ(E().timeScale, 0);
+    igra.g.Key("back");
+    igra.g.RunFrames(2);
+    EXPECT_FALSE(Pudla::Mrtav);
+    EXPECT_FALSE(igra.Prikazan("PauzaMeni")) << "the back key did not resume";
+    EXPECT_EQ(E().timeScale, 1);
+  }
+}
+
 TEST_F(PudlaTest, GoingToTheBackgroundPausesAndThePauseScreenRestartsOrQuits) {
   igra.g.engine().SetAppPaused(true);
   igra.g.RunFrames(1);

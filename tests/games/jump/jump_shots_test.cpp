@@ -101,6 +101,22 @@ TEST(JumpShots, StartClimbPowerUpsPauseAndEnd) {
 }
 
 TEST(JumpShots, TheFirstRunsInstruction) {
+  for (const char* jezik : {"Arapski", "Tajlandski", "Engleski"}) {
+    SCOPED_TRACE(jezik);
+    Igra igra(
+        {"--seed", "5"}, [&](Engine&) { Store::SetString("jezik", jezik); }, true);
+    igra.g.RunFrames(30);
+    const auto prvi = igra.g.Screenshot(std::string("jump_first_run_") + jezik);
+    ASSERT_TRUE(Aktivan(igra, "UputstvoNagib"));
+    igra.g.ExpectDrawn(prvi, {"UputstvoTelefon", "UputstvoTekst", "UputstvoPloca", "kobeGlavni"});
+    // Dark letters on the light card: a good part of the text's box is ink, none is white.
+    const testkit::ScreenBox b = igra.g.DrawnBox("UputstvoTekst");
+    ASSERT_TRUE(b.drawn);
+    EXPECT_GT(prvi.ShareIn(b.x, b.y, b.w, b.h, 0x2B2140, 60), 0.08) << "no dark letters";
+    EXPECT_LT(prvi.ShareIn(b.x, b.y, b.w, b.h, 0xFFFFFF, 8), 0.01) << "white letters";
+    auto* t = E().Find("UputstvoTekst")->GetComponent<TextRenderer>();
+    EXPECT_LE(t->WorldSize().x * t->gameObject()->lossyScale().x, 3.75f);
+  }
   Igra igra({"--seed", "5"}, {}, /*prviPut=*/true);
   igra.g.RunFrames(30);
   const auto prvi = igra.g.Screenshot("jump_first_run");

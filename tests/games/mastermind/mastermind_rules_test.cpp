@@ -181,6 +181,27 @@ TEST(MastermindRules, ALossEndsTheStreakAndKeepsTheBest) {
   }
 }
 
+// The lost panel's row of balls is the code that was not found, ball by ball, in every game (the
+// seeds give different codes), never a fixed row that looks like an answer.
+TEST(MastermindRules, TheLostPanelShowsTheCode) {
+  for (int seed : {7, 8, 9}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Igra t({.args = {"--seed", std::to_string(seed)}});
+    t.UIgru();
+    Izgubi(t);
+    ASSERT_TRUE(t.CekajKraj());
+    ASSERT_TRUE(t.Prikazan("YouLost"));
+    for (int i = 0; i < 4; ++i) {
+      GameObject* k = t.Obj("KodPoraza" + std::to_string(i));
+      ASSERT_NE(k, nullptr);
+      EXPECT_TRUE(k->activeInHierarchy());
+      EXPECT_EQ(k->GetComponent<SpriteRenderer>()->sprite,
+                mastermind::SlikaKugle(t.gal().kombinacija[static_cast<size_t>(i)]))
+          << "ball " << i;
+    }
+  }
+}
+
 TEST(MastermindRules, TotalsAreCappedAt999999) {
   Igra t({.pre = [] { Store::SetInt(keys::Skor, 999900); }});
   t.UIgru();

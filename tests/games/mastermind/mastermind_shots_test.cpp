@@ -89,7 +89,7 @@ class MastermindShots : public ::testing::TestWithParam<std::string> {};
 TEST_P(MastermindShots, MenuTutorialGameCoverAndPanels) {
   const std::string jezik = GetParam();
   const bool arapski = jezik == "Arapski";
-  const std::string kratko = arapski ? "ar" : "en";
+  const std::string kratko = arapski ? "ar" : jezik == "Tajlandski" ? "th" : "en";
   auto uJezik = [&] { Store::SetString("jezik", jezik); };
 
   Igra t({.args = {"--seed", "4"}, .prvaPoseta = true, .pre = uJezik});
@@ -113,7 +113,7 @@ TEST_P(MastermindShots, MenuTutorialGameCoverAndPanels) {
   const unsigned igraj = Piksel(t.g.engine(), Tacka(t, "PlayDugme"));
   EXPECT_GT(G(igraj), B(igraj)) << "the green play button";
   const std::string naslov = t.Obj("MeniNaslov")->GetComponent<TextRenderer>()->text;
-  EXPECT_EQ(naslov == "Mastermind", !arapski) << naslov;
+  EXPECT_EQ(naslov == "Mastermind", jezik == "Engleski") << naslov;
 
   t.UIgru();
   const mastermindtest::Linija kod = t.gal().kombinacija;
@@ -165,7 +165,8 @@ TEST_P(MastermindShots, MenuTutorialGameCoverAndPanels) {
   EXPECT_GT(R(dalje), B(dalje) + 60) << "the orange new-game button " << std::hex << dalje;
 }
 
-INSTANTIATE_TEST_SUITE_P(Jezici, MastermindShots, ::testing::Values("Engleski", "Arapski"));
+INSTANTIATE_TEST_SUITE_P(Jezici, MastermindShots,
+                         ::testing::Values("Engleski", "Arapski", "Tajlandski"));
 
 TEST(MastermindSounds, FiveSynthesisedSoundsThatNeverClip) {
   RegisterMastermindSounds();

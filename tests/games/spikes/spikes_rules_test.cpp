@@ -390,5 +390,43 @@ TEST(SpikesRules, PauseButtonAndBackKeyPauseWithoutAKick) {
   EXPECT_GT(ig.pos().x, p.x);
 }
 
+// Share of dark pixels (spikes and their outlines; the room's backdrop is light) in a box of a
+// picture, widened by a margin.
+double Tamnih(const testkit::Picture& p, const testkit::ScreenBox& b, int margin) {
+  int n = 0, tamni = 0;
+  for (int y = std::max(0, b.y - margin); y < std::min(p.height, b.y + b.h + margin); ++y)
+    for (int x = std::max(0, b.x - margin); x < std::min(p.width, b.x + b.w + margin); ++x) {
+      const uint32_t c = p.At(x, y);
+      const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, bl = c & 0xFF;
+      ++n;
+      tamni += 0.3 * r + 0.59 * g + 0.11 * bl < 120 ? 1 : 0;
+    }
+  return n ? static_cast<double>(tamni) / n : 1;
+}
+
+// The pause button lies clear of every spike: of the top row, and of each slot of both walls
+// with every spike out.
+TEST(SpikesRules, ThePauseButtonIsClearOfEverySpike) {
+  Igra ig;
+  ig.g.engine().SendMessage("Prepreke", "kolikoPreprekaLevo", spikes::kSlotova);
+  ig.g.RunSeconds(1);
+  ig.g.RunFrames(1);
+  const testkit::ScreenBox dugme = ig.g.DrawnBox("PauzaDugme");
+  ASSERT_TRUE(dugme.drawn);
+  ig.Nadji("HUD")->SetActive(false);
+  ig.g.RunFrames(1);
+  const testkit::Picture bez = ig.g.Screenshot("spikes_under_the_pause_button_left");
+  EXPECT_LT(Tamnih(bez, dugme, 6), 0.002) << "a spike lies under the pause button (left wall)";
+  ig.g.engine().SendMessage("Prepreke", "kolikoPreprekaDesno", spikes::kSlotova);
+  ig.g.RunSeconds(1);
+  ig.Nadji("HUD")->SetActive(true);
+  ig.g.RunFrames(1);
+  ig.g.Screenshot("spikes_pause_button_over_the_room");
+  ig.Nadji("HUD")->SetActive(false);
+  ig.g.RunFrames(1);
+  EXPECT_LT(Tamnih(ig.g.Screenshot("spikes_under_the_pause_button_right"), dugme, 6), 0.002)
+      << "a spike lies under the pause button (right wall)";
+}
+
 }  // namespace
 }  // namespace vurble

@@ -76,6 +76,36 @@ TEST(IksOksBoard, TheBotAnswersAfterItsThinkingTimeAndRefusedTapsChangeNothing) 
   EXPECT_EQ(t.m().brojPoteza, 2);
 }
 
+// The single-player board shows whose turn it is: the ring behind the player's X on its score
+// plate while the player is to move, behind the bot's O while the bot thinks, neither once the
+// game is over; it is drawn, and it goes with the board to the two-player mode.
+TEST(IksOksBoard, TheSinglePlayerBoardShowsWhoseTurnItIs) {
+  Igra t;
+  t.PraznaTabla();
+  t.g.RunFrames(1);
+  EXPECT_TRUE(t.Prikazan("NaPotezuX"));
+  EXPECT_FALSE(t.Prikazan("NaPotezuO"));
+  t.g.ExpectDrawn(t.g.Screenshot("iksoks_turn_player"), {"NaPotezuX", "SingleZnak0"});
+  t.Polje(4);
+  EXPECT_FALSE(t.Prikazan("NaPotezuX"));
+  EXPECT_TRUE(t.Prikazan("NaPotezuO")) << "the bot thinks";
+  t.g.ExpectDrawn(t.g.Screenshot("iksoks_turn_bot"), {"NaPotezuO", "SingleZnak1"});
+  t.Cekaj();
+  EXPECT_TRUE(t.Prikazan("NaPotezuX"));
+  EXPECT_FALSE(t.Prikazan("NaPotezuO"));
+  Postavi(t, "X..XOO...");
+  t.Polje(6);  // a win
+  ASSERT_TRUE(t.Prikazan("Poruka"));
+  EXPECT_FALSE(t.Prikazan("NaPotezuX"));
+  EXPECT_FALSE(t.Prikazan("NaPotezuO"));
+  t.Tap("OKDugme");
+  t.g.RunFrames(1);
+  EXPECT_NE(t.Prikazan("NaPotezuX"), t.Prikazan("NaPotezuO")) << "one side is to move";
+  t.Tap("2PL");
+  EXPECT_FALSE(t.Prikazan("NaPotezuX"));
+  EXPECT_FALSE(t.Prikazan("NaPotezuO"));
+}
+
 TEST(IksOksBoard, AWinShowsItsLineAndRefusesTapsUntilOk) {
   Igra t;
   auto hub = DodajHub(t);

@@ -154,3 +154,45 @@ TEST(IksOksInTheGame, FromTheListThroughBothModesAndTheStatisticsBackToTheRoom) 
 
 }  // namespace
 }  // namespace vurble
+
+namespace vurble {
+namespace {
+
+// OK on a result asks for the mini-games interstitial; when the bot opens the next game it does
+// not move unseen under the advert: the board stays empty and closed to the player until the
+// advert has closed, then the bot thinks and makes its move.
+TEST(IksOksAdvert, UnderTheInterstitialAfterOKTheBotOpensOnlyOnceTheAdvertClosed) {
+  GlavniEkran::izIgrica = false;
+  testkit::HeadlessGame g({"--seed", "3"}, shelltest::WholeGame);  // adverts fill
+  g.Start();
+  ASSERT_NO_FATAL_FAILURE(shelltest::OpenGamesList(g));
+  g.TapObject("0iksOks");
+  g.RunSeconds(1);  // the interstitials have loaded
+  Manager& m = *g.engine().FindIncludingInactive("Manager")->GetComponent<Manager>();
+  m.Resetuj(1);
+  m.Stanje = iksokstest::T("XX.OO....");
+  m.Unesi(2, iksoks::kX);  // the player wins
+  g.RunFrames(2);
+  ASSERT_TRUE(Active(g, "Poruka"));
+  m.BotPobedio = true;  // the bot opens the next game
+  g.TapObject("OKDugme");
+  g.RunFrames(3);
+  ASSERT_NE(g.Find("HouseAdvert"), nullptr) << "OK showed no interstitial";
+  g.RunSeconds(2);
+  EXPECT_EQ(iksokstest::S(m.Stanje), ".........") << "the bot moved under the advert";
+  EXPECT_TRUE(m.BotPrvi);
+  EXPECT_FALSE(m.mozeDaIgra) << "the board is the bot's until it has moved";
+
+  g.TapObject("AdCloseDugme");
+  g.RunUntil([&] { return g.Find("HouseAdvert") == nullptr; }, 1);
+  g.RunFrames(3);
+  EXPECT_EQ(iksokstest::S(m.Stanje), ".........") << "the bot thinks a moment first";
+  g.RunSeconds(iksoks::kRazmisljanje + 0.2);
+  int o = 0;
+  for (int c : m.Stanje) o += c == iksoks::kO ? 1 : 0;
+  EXPECT_EQ(o, 1) << iksokstest::S(m.Stanje);
+  EXPECT_TRUE(m.mozeDaIgra);
+}
+
+}  // namespace
+}  // namespace vurble

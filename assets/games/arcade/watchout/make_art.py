@@ -26,18 +26,20 @@ def skies():
             '<stop offset="0%" stop-color="#4DA3FF"/><stop offset="80%" stop-color="#BFE9FF"/>'
             '<stop offset="100%" stop-color="#E4F6FF"/></linearGradient>')
     b = f'<rect width="{W}" height="{H}" fill="url(#g)"/>\n'
-    b += f'<circle cx="460" cy="190" r="62" fill="#FFD23F" {stroke(8)}/>\n'
-    b += '<path d="M426 166 Q440 144 466 140" fill="none" stroke="#FFFFFF" stroke-width="9" stroke-linecap="round" opacity="0.7"/>\n'
-    b += cloud(40, 120, 0.9) + cloud(300, 300, 0.7) + cloud(90, 430, 0.55)
+    # The sun stands low enough to leave the pause button's corner (top right) free.
+    b += f'<circle cx="460" cy="340" r="62" fill="#FFD23F" {stroke(8)}/>\n'
+    b += '<path d="M426 316 Q440 294 466 290" fill="none" stroke="#FFFFFF" stroke-width="9" stroke-linecap="round" opacity="0.7"/>\n'
+    b += cloud(40, 120, 0.9) + cloud(270, 300, 0.7) + cloud(90, 430, 0.55)
     svg("sky_day.svg", W, H, b, defs)
 
     defs = ('<linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">'
             '<stop offset="0%" stop-color="#3B2A6E"/><stop offset="70%" stop-color="#A66CFF"/>'
             '<stop offset="100%" stop-color="#FF9EC4"/></linearGradient>')
     b = f'<rect width="{W}" height="{H}" fill="url(#g)"/>\n'
-    b += f'<path d="M470 130 A70 70 0 1 0 520 250 A56 56 0 1 1 470 130 Z" fill="#FFE066" {stroke(8)}/>\n'
+    # The moon, like the sun, below the pause button's corner.
+    b += f'<path d="M470 280 A70 70 0 1 0 520 400 A56 56 0 1 1 470 280 Z" fill="#FFE066" {stroke(8)}/>\n'
     for (x, y, r) in [(80, 90, 9), (200, 200, 6), (320, 110, 8), (140, 330, 7), (560, 380, 6),
-                      (260, 420, 5), (420, 300, 5), (40, 250, 5)]:
+                      (260, 420, 5), (400, 190, 5), (40, 250, 5)]:
         b += f'<polygon points="{star_points(x, y, r * 2, r)}" fill="#FFFFFF" {stroke(4)}/>\n'
     b += cloud(60, 520, 0.6, "#E4CCFF")
     svg("sky_night.svg", W, H, b, defs)
