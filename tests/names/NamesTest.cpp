@@ -16,6 +16,7 @@
 // made later from templates).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -142,11 +143,50 @@ struct Scan {
   std::string problems;            // names written as literals, constants spelled twice, ...
 };
 
+// A match of a pattern: where it begins, and its groups ("" for one that took no part).
+struct Found {
+  size_t pos = 0;
+  std::vector<std::string> group;
+  std::vector<bool> matched;
+  const std::string& operator[](size_t i) const { return group[i]; }
+};
+
+// The matches of `re` in `s` that begin on a line holding one of `words`, each searched over its
+// line and the three after it (std::regex is slow, and most lines hold none of the calls).
+std::vector<Found> Matches(const std::string& s, const std::vector<std::string>& words,
+                           const std::regex& re) {
+  std::set<size_t> starts;
+  for (const auto& w : words)
+    for (size_t p = s.find(w); p != std::string::npos; p = s.find(w, p + 1)) {
+      const size_t nl = p == 0 ? std::string::npos : s.rfind('\n', p - 1);
+      starts.insert(nl == std::string::npos ? 0 : nl + 1);
+    }
+  std::vector<Found> out;
+  for (const size_t from : starts) {
+    const size_t lineEnd = std::min(s.find('\n', from), s.size());
+    size_t to = lineEnd;
+    for (int i = 0; i < 3 && to < s.size(); ++i) to = std::min(s.find('\n', to + 1), s.size());
+    const std::string window = s.substr(from, to - from);
+    for (std::sregex_iterator it(window.begin(), window.end(), re), end; it != end; ++it) {
+      if (static_cast<size_t>(it->position()) > lineEnd - from) break;
+      Found f;
+      f.pos = from + static_cast<size_t>(it->position());
+      for (size_t g = 0; g < it->size(); ++g) {
+        f.group.push_back((*it)[g].str());
+        f.matched.push_back((*it)[g].matched);
+      }
+      out.push_back(std::move(f));
+    }
+  }
+  return out;
+}
+
 // Every `inline constexpr const char* Name = "value";` inside `namespace vurble::<kind> {`.
 void ReadConstants(const Source& src, Scan& scan) {
   static const std::regex kBlock(R"(namespace\s+vurble::(msg|obj|keys)\s*\{)");
   static const std::regex kConst(
       R"re(constexpr\s+const\s+char\s*\*\s*(\w+)\s*=\s*"([^"]*)"\s*;)re");
+  if (src.code.find("namespace vurble::") == std::string::npos) return;
   for (std::sregex_iterator it(src.code.begin(), src.code.end(), kBlock), end; it != end; ++it) {
     const std::string kind = (*it)[1];
     const size_t open = static_cast<size_t>(it->position() + it->length());
@@ -190,9 +230,9 @@ void ReadMessages(const Source& src, Scan& scan) {
   static const std::regex kToHeld(R"re(\bSendMessage\(\s*(\w+)\s*,\s*$)re");
   static const std::regex kFound(
       R"re(GameObject\s*\*\s*(\w+)\s*=\s*[\w().>-]*Find\(\s*obj::(\w+)\s*\))re");
-  for (std::sregex_iterator it(s.begin(), s.end(), kMsg), end; it != end; ++it) {
-    const size_t pos = static_cast<size_t>(it->position());
-    const std::string name = (*it)[1];
+  for (const Found& it : Matches(s, {"msg::"}, kMsg)) {
+    const size_t pos = it.pos;
+    const std::string name = it[1];
     const auto value = msgs.find(name);
     if (value == msgs.end()) continue;  // not a constant of the game (the compiler says so)
     // The statement up to here: from the last ';', '{' or '}' (at most three lines back).
@@ -212,7 +252,7 @@ void ReadMessages(const Source& src, Scan& scan) {
       // `if (GameObject* g = E().Find(obj::X)) E().SendMessage(g, msg::Y)`: sent to X by name.
       const std::string var = m[1];
       const std::string lines = LinesBefore(s, pos, 3);
-      for (std::sregex_iterator f(lines.begin(), lines.end(), kFound); f != end; ++f)
+      for (std::sregex_iterator f(lines.begin(), lines.end(), kFound), end; f != end; ++f)
         if ((*f)[1] == var) {
           const auto o = objs.find((*f)[2]);
           send.object = o != objs.end() ? o->second : (*f)[2].str();
@@ -224,31 +264,29 @@ void ReadMessages(const Source& src, Scan& scan) {
   static const std::regex kLiteralOp(R"re(\b(On|OnArg|Invoke|CancelInvoke|Answers)\(\s*"(\w*)")re");
   static const std::regex kLiteralSend(
       R"re(\bSendMessage\(\s*("(\w*)"|obj::\w+|[^,;"]*?)\s*,\s*("(\w*)"|msg::\w+|\w))re");
-  for (std::sregex_iterator it(s.begin(), s.end(), kLiteralOp), end; it != end; ++it) {
-    const size_t pos = static_cast<size_t>(it->position());
-    scan.problems += At(src, pos) + ": the message name \"" + (*it)[2].str() +
+  for (const Found& it : Matches(s, {"On(", "OnArg(", "Invoke(", "Answers("}, kLiteralOp)) {
+    scan.problems += At(src, it.pos) + ": the message name \"" + it[2] +
                      "\" is written as a literal; use its msg:: constant\n";
-    if ((*it)[1] == "On" || (*it)[1] == "OnArg")
-      scan.handlers.insert((*it)[2]);
+    if (it[1] == "On" || it[1] == "OnArg")
+      scan.handlers.insert(it[2]);
     else
-      scan.sends.push_back({At(src, pos), (*it)[2], ""});
+      scan.sends.push_back({At(src, it.pos), it[2], ""});
   }
-  for (std::sregex_iterator it(s.begin(), s.end(), kLiteralSend), end; it != end; ++it) {
-    const size_t pos = static_cast<size_t>(it->position());
-    const bool literalObject = (*it)[2].matched, literalOp = (*it)[4].matched;
+  for (const Found& it : Matches(s, {"SendMessage("}, kLiteralSend)) {
+    const bool literalObject = it.matched[2], literalOp = it.matched[4];
     if (literalObject)
-      scan.problems += At(src, pos) + ": the object name \"" + (*it)[2].str() +
+      scan.problems += At(src, it.pos) + ": the object name \"" + it[2] +
                        "\" is written as a literal; use its obj:: constant\n";
     if (literalOp)
-      scan.problems += At(src, pos) + ": the message name \"" + (*it)[4].str() +
+      scan.problems += At(src, it.pos) + ": the message name \"" + it[4] +
                        "\" is written as a literal; use its msg:: constant\n";
     if (!literalOp) continue;  // a constant is read above; a variable is its callers' to name
-    std::string object = literalObject ? (*it)[2].str() : "";
-    if (const std::string t = (*it)[1]; t.starts_with("obj::")) {
+    std::string object = literalObject ? it[2] : "";
+    if (const std::string& t = it[1]; t.starts_with("obj::")) {
       const auto o = objs.find(t.substr(5));
       object = o != objs.end() ? o->second : t.substr(5);
     }
-    scan.sends.push_back({At(src, pos), (*it)[4], object});
+    scan.sends.push_back({At(src, it.pos), it[4], object});
   }
 }
 
@@ -258,8 +296,8 @@ std::string LiteralKeys(const Source& src) {
       R"re(\b(Store::(HasKey|GetInt|GetFloat|GetString|SetInt|SetFloat|SetString|DeleteKey|)re"
       R"re(RaiseInt|AddInt|RaiseFloat|AddFloat)|RecordBestScore)\(\s*(std::string\(\s*)?"([^"]*)")re");
   std::string report;
-  for (std::sregex_iterator it(src.code.begin(), src.code.end(), kCall), end; it != end; ++it)
-    report += At(src, static_cast<size_t>(it->position())) + ": the key \"" + (*it)[4].str() +
+  for (const Found& it : Matches(src.code, {"Store::", "RecordBestScore("}, kCall))
+    report += At(src, it.pos) + ": the key \"" + it[4] +
               "\" is written as a literal; use its keys:: constant\n";
   return report;
 }
