@@ -211,7 +211,7 @@ void BuildRoom(Engine& e) {
   DodajSlushanje(slushanje, pet.macka, pet.anim, zzz);
   k->SlushanjeObjekat = slushanje;
   // The shell's room screen, built before this: listening waits while the room is covered.
-  if (GameObject* glavni = e.FindIncludingInactive("1Glavni"))
+  if (GameObject* glavni = e.FindIncludingInactive(obj::Glavni1))
     k->Soba = glavni->GetComponent<GlavniEkran>();
 
   // Edge anchors: once placed they ask the main screen to spread its bottom row.

@@ -272,6 +272,16 @@ void ReadMessages(const Source& src, Scan& scan) {
     else
       scan.sends.push_back({At(src, it.pos), it[2], ""});
   }
+  // An object messages go to, found or made by its name written out.
+  static const std::regex kLiteralObject(
+      R"re(\b(Find|FindIncludingInactive|CreateObject)\(\s*"([^"]*)")re");
+  std::set<std::string> objectNames;
+  for (const auto& [name, value] : objs) objectNames.insert(value);
+  for (const Found& it :
+       Matches(s, {"Find(", "FindIncludingInactive(", "CreateObject("}, kLiteralObject))
+    if (objectNames.count(it[2]))
+      scan.problems += At(src, it.pos) + ": the object name \"" + it[2] +
+                       "\" is written as a literal; use its obj:: constant\n";
   for (const Found& it : Matches(s, {"SendMessage("}, kLiteralSend)) {
     const bool literalObject = it.matched[2], literalOp = it.matched[4];
     if (literalObject)
@@ -573,6 +583,12 @@ TEST(Names, FindsNamesWrittenAsLiterals) {
       {"a handler", "X::X() {\n  On(\"KrajIgre\", [] {});\n}\n",
        "games/a/A.cpp:2: the message name \"KrajIgre\" is written as a literal; use its msg:: "
        "constant\n"},
+      {"an object messages go to, made or found",
+       "void B(Engine& e) {\n  e.CreateObject(\"Kontrola\");\n  e.CreateObject(\"Nebo\");\n"
+       "  E().FindIncludingInactive(\"Kontrola\");\n}\n",
+       "games/a/A.cpp:2: the object name \"Kontrola\" is written as a literal; use its obj:: "
+       "constant\ngames/a/A.cpp:4: the object name \"Kontrola\" is written as a literal; use its "
+       "obj:: constant\n"},
       {"a delayed call", "void F() { Invoke(\"Nestani\", 2); }\n",
        "games/a/A.cpp:1: the message name \"Nestani\" is written as a literal; use its msg:: "
        "constant\n"},
