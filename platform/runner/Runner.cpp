@@ -468,9 +468,16 @@ int Runner::Init() {
   }
   // Pictures kept from run to run: the window's under the data folder unless told otherwise;
   // headless runs (tests, demos) start from nothing unless given a folder.
-  const std::string cacheDir = flags.count("--cache-dir") ? flags["--cache-dir"]
-                               : headless_                ? std::string()
-                                                          : dataDir + "/" + kCacheFolder;
+  // The page keeps no raster folder of its own yet: its data folder goes back to the browser's
+  // storage after every change, and rasters do not belong there.
+#ifdef __EMSCRIPTEN__
+  constexpr bool kFolderCache = false;
+#else
+  constexpr bool kFolderCache = true;
+#endif
+  const std::string cacheDir = flags.count("--cache-dir")   ? flags["--cache-dir"]
+                               : headless_ || !kFolderCache ? std::string()
+                                                            : dataDir + "/" + kCacheFolder;
   if (!cacheDir.empty()) BlobStore::Set(MakeFolderStore(cacheDir, size_t{128} << 20));
 
   if (!headless_) {
