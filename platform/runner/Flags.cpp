@@ -22,6 +22,9 @@ std::vector<FlagInfo>& Table() {
        false},
       {"--record", true, "write the session to this file as a replay (see README)", false},
       {"--replay", true, "play a recorded session back, frame by frame (headless)", false},
+      {"--cache-dir", true,
+       "folder of the pictures kept from run to run (window default DATA/cache; headless none)",
+       false},
       {"--help", false, "print this help", false},
       // Audio: the microphone and the voice
       {"--mic-file", true, "the microphone hears this WAVE file from start-up (then silence)"},
