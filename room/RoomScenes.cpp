@@ -20,6 +20,7 @@
 #include "room/listen/Slushanje.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Scenes.h"
+#include "shell/ShellMessages.h"
 
 namespace vurble {
 
@@ -198,7 +199,7 @@ void BuildRoom(Engine& e) {
   k->Spavanje = zzz;
 
   // The sound bank.
-  GameObject* zvuci = e.CreateObject("ZvuciSve");
+  GameObject* zvuci = e.CreateObject(obj::ZvuciSve);
   auto* zs = zvuci->AddComponent<ZvuciSve>();
   std::vector<std::string> names(kZvuciSobe.begin(), kZvuciSobe.end());
   zs->Zvuci = Zvuci(zvuci, names.data(), names.size());
@@ -210,7 +211,7 @@ void BuildRoom(Engine& e) {
   DodajSlushanje(slushanje, pet.macka, pet.anim, zzz);
   k->SlushanjeObjekat = slushanje;
   // The shell's room screen, built before this: listening waits while the room is covered.
-  if (GameObject* glavni = e.FindIncludingInactive("1Glavni"))
+  if (GameObject* glavni = e.FindIncludingInactive(obj::Glavni1))
     k->Soba = glavni->GetComponent<GlavniEkran>();
 
   // Edge anchors: once placed they ask the main screen to spread its bottom row.

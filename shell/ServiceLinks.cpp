@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "services/ads/AdsManager.h"
+#include "services/common/ServiceMessages.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "services/notifications/NotificationController.h"
 #include "shell/Komunikacija.h"
@@ -18,7 +19,7 @@ bool ReklamaNaEkranu() {
 
 GameObject* GamesServiceObject() {
   if (GPlaySkripta::instance) return GPlaySkripta::instance->gameObject();
-  return Engine::Get().Find(kGamesServiceObject);
+  return Engine::Get().Find(obj::GPlaySkripta);
 }
 
 void SendToGamesService(const std::string& op) {

@@ -2,6 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/StaticReset.h"
+#include "platform/runner/Flags.h"
+#include "services/common/ServiceMessages.h"
 #include "services/consent/GDPRController.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "shell/GlavniEkran.h"
@@ -9,6 +11,12 @@
 namespace vurble {
 
 namespace {
+// The download icons hide the maker's apps listed here.
+[[maybe_unused]] const bool kFlags = RegisterFlags({
+    {"--installed-apps", true,
+     "comma-separated store ids of the maker's apps treated as installed"},
+});
+
 bool ReklamaNaEkranu() {
   return GPlaySkripta::ReklamaNaEkranu;
 }
@@ -19,7 +27,7 @@ void PrikaziFormu() {
   if (GDPRController::instance)
     GDPRController::instance->ShowFormFromSettings();
   else
-    E().SendMessage("GDPRController", "ShowFormFromSettings");
+    E().SendMessage(obj::GDPRController, msg::ShowFormFromSettings);
 }
 void OtvoriListuIgara() {
   GlavniEkran::izIgrica = true;
@@ -40,7 +48,7 @@ std::function<void()> Veze::prikaziFormu = PrikaziFormu;
 std::function<void()> Veze::otvoriListuIgara = OtvoriListuIgara;
 std::function<bool(const std::string&)> Veze::instalirano = Instalirano;
 std::function<bool()> Veze::prijavljen = Prijavljen;
-std::string Veze::gameServiceObjekat = kGamesServiceObject;
+std::string Veze::gameServiceObjekat = obj::GPlaySkripta;
 
 namespace {
 // Hooks a test or another front end replaced go back to the defaults.
@@ -51,7 +59,7 @@ namespace {
   Veze::otvoriListuIgara = OtvoriListuIgara;
   Veze::instalirano = Instalirano;
   Veze::prijavljen = Prijavljen;
-  Veze::gameServiceObjekat = kGamesServiceObject;
+  Veze::gameServiceObjekat = obj::GPlaySkripta;
 });
 }  // namespace
 

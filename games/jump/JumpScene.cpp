@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "games/jump/JumpLayout.h"
+#include "games/jump/JumpMessages.h"
 #include "games/jump/Okolina.h"
 #include "games/jump/Platforme.h"
 #include "games/jump/Pudla.h"
@@ -153,7 +154,7 @@ GameObject* Ljubimac(GameObject* parent) {
 
 // The jumper: its body, the pet, the gear of the power-ups (hidden), and its sounds.
 void Skakac(Scena& s) {
-  s.pudlaObj = kit::Empty(nullptr, "kobeGlavni", {0, kPocetakY, 0});
+  s.pudlaObj = kit::Empty(nullptr, obj::kobeGlavni, {0, kPocetakY, 0});
   auto* rb = s.pudlaObj->AddComponent<Rigidbody>();
   rb->SetFreezeRotation(true);
   rb->SetMass(1);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "games/mastermind/MastermindKeys.h"
+#include "games/mastermind/MastermindMessages.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -17,10 +19,10 @@
 #include "services/gamesservice/GPlaySkripta.h"
 #include "shell/GamesMenu.h"
 #include "shell/GlavniEkran.h"
-#include "shell/Keys.h"
 #include "shell/NativeLayer.h"
 #include "shell/Scenes.h"
 #include "shell/ServiceLinks.h"
+#include "shell/ShellMessages.h"
 
 namespace vurble {
 
@@ -36,7 +38,7 @@ bool Prikazan(const Ref<GameObject>& o) {
 }
 
 void Zvuk(int broj) {
-  E().SendMessage("ZvuciMaster", "PustiZvuk", broj);
+  E().SendMessage(obj::ZvuciMaster, msg::PustiZvuk, broj);
 }
 
 bool ReklamaPreko() {
@@ -288,7 +290,7 @@ Routine Galavana::Pobeda() {
   Store::SetInt(keys::Skor, poeni);
   // The streak's total is sent as the best: it is kept as the best first, so that a streak that
   // ends without a loss (leaving from the won panel's close) leaves no sent best unstored.
-  PrikaziPoene(RecordBestScore(keys::High, poeni, {4, "SkorZaMastermind"}, Publish::Best).best);
+  PrikaziPoene(RecordBestScore(keys::High, poeni, {4, msg::SkorZaMastermind}, Publish::Best).best);
 }
 
 Routine Galavana::Poraz() {
@@ -304,7 +306,7 @@ Routine Galavana::Poraz() {
   poeni = std::min(poeni, kMaxPoeni);
   // The first total ever is the best, 0 too.
   PrikaziPoene(
-      RecordBestScore(keys::High, poeni, {4, "SkorZaMastermind"}, Publish::NewBest, true).best);
+      RecordBestScore(keys::High, poeni, {4, msg::SkorZaMastermind}, Publish::NewBest, true).best);
   Store::SetInt(keys::Skor, 0);
 }
 
@@ -433,7 +435,7 @@ void ObjashnjenjeMaster::Update() {
 // ---------------------------------------------------------------- ZvuciMaster
 
 ZvuciMaster::ZvuciMaster() {
-  On("PustiZvuk", [this](int z) { PustiZvuk(z); });
+  On(msg::PustiZvuk, [this](int z) { PustiZvuk(z); });
 }
 
 void ZvuciMaster::PustiZvuk(int zvuk) {

@@ -5,6 +5,8 @@
 
 #include "games/mastermind/Mastermind.h"
 #include "games/mastermind/MastermindLayout.h"
+#include "games/mastermind/MastermindMessages.h"
+#include "localization/LocalizationKeys.h"
 #include "localization/SceneLoaders.h"
 #include "localization/TextFile.h"
 #include "localization/UklopiTekst.h"
@@ -330,7 +332,7 @@ void Meni(Scena& s) {
 
 // The menu's title and the tutorial's banner: the game's name in the current language.
 void Naslovi(const Scena& s) {
-  const std::string jezik = Store::GetString("jezik", "Engleski");
+  const std::string jezik = Store::GetString(keys::Jezik, "Engleski");
   LoaderFonts fontovi;
   const TextFile osnova("Lokalizacija/" + jezik);
   for (TextRenderer* t : {s.naslov, s.tutNaslov}) {
@@ -420,7 +422,7 @@ void BuildMastermindScene(Engine& e) {
   Slika(nullptr, L::kPozadina);
   s.m = kit::Empty(nullptr, "XMLMastermind")->AddComponent<XMLMastermind>();
   s.m2 = kit::Empty(nullptr, "XMLMastermind2")->AddComponent<XMLMastermind2>();
-  GameObject* zvuci = kit::Empty(nullptr, "ZvuciMaster");
+  GameObject* zvuci = kit::Empty(nullptr, obj::ZvuciMaster);
   s.banka = zvuci->AddComponent<ZvuciMaster>();
   for (size_t i = 0; i < s.zvuci.size(); ++i) s.zvuci[i] = kit::Sound(zvuci, L::kZvuci[i].izvor);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "games/spikes/SpikesKeys.h"
+#include "games/spikes/SpikesMessages.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -16,9 +18,10 @@
 #include "platform/render/Animator.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "services/common/ServiceMessages.h"
 #include "services/gamesservice/BestScore.h"
-#include "shell/Keys.h"
 #include "shell/ServiceLinks.h"
+#include "shell/ShellMessages.h"
 
 namespace vurble {
 
@@ -121,8 +124,8 @@ void KontrolaRibe::Tapni() {
     }
     NapraviMehurice();
     if (Objashnjenje) Objashnjenje->SetActive(false);
-    if (GameObject* ach = E().Find("AchCounter"))
-      E().SendMessage(ach, "PovecajSpikes");
+    if (GameObject* ach = E().Find(obj::AchCounter))
+      E().SendMessage(ach, msg::PovecajSpikes);
     else
       Log::Warning("KontrolaRibe, no AchCounter in the scene: the play is not counted");
     return;
@@ -140,7 +143,7 @@ void KontrolaRibe::Tapni() {
 void KontrolaRibe::Poen() {
   if (ProgressTxt) ProgressTxt->text = std::to_string(progress);
   if (progress % 5 == 0 && glavnaKamera)
-    E().SendMessage(glavnaKamera->gameObject(), "PromeniBojuPozadine", progress);
+    E().SendMessage(glavnaKamera->gameObject(), msg::PromeniBojuPozadine, progress);
 }
 
 void KontrolaRibe::OnCollisionEnter(const Collision& c) {
@@ -157,7 +160,7 @@ void KontrolaRibe::OnCollisionEnter(const Collision& c) {
     const Tezina t = TezinaZa(progress);
     koliko = t.broj;
     brzXosa = t.brzina;
-    if (Prepreke) E().SendMessage(Prepreke.get(), "kolikoPreprekaDesno", koliko);
+    if (Prepreke) E().SendMessage(Prepreke.get(), msg::kolikoPreprekaDesno, koliko);
     StartRoutine("Bombonica", Bombonica(true));
     ++progress;
     Poen();
@@ -170,7 +173,7 @@ void KontrolaRibe::OnCollisionEnter(const Collision& c) {
     const Tezina t = TezinaZa(progress);
     koliko = t.broj;
     brzXosa = -t.brzina;
-    if (Prepreke) E().SendMessage(Prepreke.get(), "kolikoPreprekaLevo", koliko);
+    if (Prepreke) E().SendMessage(Prepreke.get(), msg::kolikoPreprekaLevo, koliko);
     StartRoutine("Bombonica", Bombonica(false));
     Poen();
   }
@@ -223,7 +226,7 @@ void KontrolaRibe::Krajigre() {
 
   if (Score) Score->text = std::to_string(progress);
   const BestScore b =
-      RecordBestScore(keys::Score, progress, {6, "ScorezaCatSpikes"}, Publish::Best);
+      RecordBestScore(keys::Score, progress, {6, msg::ScorezaCatSpikes}, Publish::Best);
   if (HighScore) HighScore->text = std::to_string(b.best);
 
   StartRoutine("IskljuciKolajder", IskljuciKolajder());
@@ -257,8 +260,8 @@ Routine KontrolaRibe::Mehurici() {
 // ---------------------------------------------------------------- PreprekeLevoDesno
 
 PreprekeLevoDesno::PreprekeLevoDesno() {
-  On("kolikoPreprekaDesno", [this](int n) { kolikoPreprekaDesno(n); });
-  On("kolikoPreprekaLevo", [this](int n) { kolikoPreprekaLevo(n); });
+  On(msg::kolikoPreprekaDesno, [this](int n) { kolikoPreprekaDesno(n); });
+  On(msg::kolikoPreprekaLevo, [this](int n) { kolikoPreprekaLevo(n); });
 }
 
 int PreprekeLevoDesno::Proveri(int n, size_t slotova, const char* poruka) const {
@@ -332,7 +335,7 @@ Color Mesaj(Color a, Color b, float t) {
 }  // namespace
 
 menjanjePozadineKamere::menjanjePozadineKamere() {
-  On("PromeniBojuPozadine", [this] { PromeniBojuPozadine(); });
+  On(msg::PromeniBojuPozadine, [this] { PromeniBojuPozadine(); });
 }
 
 void menjanjePozadineKamere::OnEnable() {

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Store.h"
+#include "services/common/ServiceMessages.h"
 #include "services/gamesservice/GPlaySkripta.h"
 
 namespace vurble {
@@ -20,7 +21,7 @@ BestScore RecordBestScore(const std::string& key, int score, const ScoreBoard& b
   }
   if (publish == Publish::NewBest && !out.isNew) return out;
   if (board.hubMessage) {
-    E().SendMessage("Komunikacija", board.hubMessage, out.best);
+    E().SendMessage(obj::Komunikacija, board.hubMessage, out.best);
   } else if (GPlaySkripta::instance) {
     GPlaySkripta::instance->PublishScore(board.leaderboard, out.best);
   } else {

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "games/arcade/common/ArcadeCommon.h"
+#include "games/arcade/common/ArcadeMessages.h"
+#include "games/arcade/flappy/FlappyKeys.h"
+#include "games/arcade/flappy/FlappyMessages.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -15,9 +18,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Text.h"
+#include "services/common/ServiceMessages.h"
 #include "services/gamesservice/BestScore.h"
 #include "shell/GamesMenu.h"
-#include "shell/Keys.h"
 #include "shell/ServiceLinks.h"
 #include "shell/SystemBridge.h"
 
@@ -31,8 +34,8 @@ using arcade::Pusti;
 // ---------------------------------------------------------------- Kontrola
 
 Kontrola::Kontrola() {
-  On("KrajIgre", [this] { KrajIgre(); });
-  On("PovecajBroj", [this] { PovecajBroj(); });
+  On(msg::KrajIgre, [this] { KrajIgre(); });
+  On(msg::PovecajBroj, [this] { PovecajBroj(); });
 }
 
 Rigidbody* Kontrola::Telo() const {
@@ -101,7 +104,7 @@ void Kontrola::LateUpdate() {
 }
 
 void Kontrola::Pocni() {
-  if (GameObject* ach = E().Find("AchCounter")) E().SendMessage(ach, "PovecajFlappy");
+  if (GameObject* ach = E().Find(obj::AchCounter)) E().SendMessage(ach, msg::PovecajFlappy);
   if (Rigidbody* rb = Telo()) {
     rb->SetKinematic(false);
     rb->SetVelocity({kBrzina, 0, 0});
@@ -167,7 +170,7 @@ Routine Kontrola::Zaustavi() {
 // ---------------------------------------------------------------- Impact
 
 void Impact::OnTriggerEnter(Collider&) {
-  E().SendMessage("Kontrola", "KrajIgre");
+  E().SendMessage(obj::Kontrola, msg::KrajIgre);
 }
 
 // ---------------------------------------------------------------- KriviSe
@@ -202,7 +205,7 @@ void KreciSeLevo::Update() {
   go->SetPosition(p);
   if (p.x < -2 && !prosao) {
     prosao = true;
-    E().SendMessage("Kontrola", "PovecajBroj");
+    E().SendMessage(obj::Kontrola, msg::PovecajBroj);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/arcade/common/ArcadeCommon.h"
+#include "games/arcade/common/ArcadeMessages.h"
 #include "games/arcade/flappy/Flappy.h"
 #include "games/arcade/flappy/FlappyLayout.h"
 #include "platform/audio/AudioSource.h"
@@ -145,7 +146,7 @@ void Meniji(Engine& e, Scena& s) {
 }
 
 void Upravljanje(Engine& e, Scena& s) {
-  GameObject* k = e.CreateObject("Kontrola");
+  GameObject* k = e.CreateObject(obj::Kontrola);
   s.kontrola = k->AddComponent<vurble::Kontrola>();
   s.klik = kit::Sound(k, L::kKlikZvuk);
   s.kraj = kit::Sound(k, L::kGameOverZvuk);

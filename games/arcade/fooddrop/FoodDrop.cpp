@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/arcade/common/ArcadeCommon.h"
+#include "games/arcade/fooddrop/FoodDropKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -13,8 +14,8 @@
 #include "platform/core/Store.h"
 #include "platform/render/Animation.h"
 #include "platform/render/Text.h"
+#include "services/common/ServiceMessages.h"
 #include "services/gamesservice/BestScore.h"
-#include "shell/Keys.h"
 #include "shell/ServiceLinks.h"
 #include "shell/SystemBridge.h"
 
@@ -79,7 +80,7 @@ Routine UputstvoDrop::Odbrojavaj() {
 // ---------------------------------------------------------------- KontrolaVocke
 
 void KontrolaVocke::Start() {
-  if (GameObject* ach = E().Find("AchCounter")) E().SendMessage(ach, "PovecajFood");
+  if (GameObject* ach = E().Find(obj::AchCounter)) E().SendMessage(ach, msg::PovecajFood);
   SystemBridge::SetOrientation("Portrait");
   // The game runs at the display's rate: every fall and wait is on game time.
   Log::Info("KontrolaVocke, a frame rate of 300 was asked for; the display's rate is kept");

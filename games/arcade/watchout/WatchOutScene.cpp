@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/arcade/common/ArcadeCommon.h"
+#include "games/arcade/common/ArcadeMessages.h"
 #include "games/arcade/watchout/WatchOut.h"
 #include "games/arcade/watchout/WatchOutLayout.h"
 #include "localization/SceneLoaders.h"
@@ -221,7 +222,7 @@ void BuildWatchOutScene(Engine& e) {
   Objasnjenje(s);
   s.tekstovi = kit::Empty(nullptr, "XMLWatchOut")->AddComponent<XMLWatchOut>();
   // The game's control, inactive until the explanation ends.
-  s.kontrolaObj = kit::Empty(nullptr, "Kontrola");
+  s.kontrolaObj = kit::Empty(nullptr, obj::Kontrola);
   s.kontrola = s.kontrolaObj->AddComponent<KontrolaWatchOut>();
   s.krajZvuk = kit::Sound(s.kontrolaObj, L::kGameOverZvuk);
   s.skokZvuk = kit::Sound(s.kontrolaObj, L::kJumpZvuk);
