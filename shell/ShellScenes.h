@@ -22,6 +22,8 @@ namespace vurble {
 class Engine;
 
 void RegisterShellScenes(Engine& e);
+// The shell's own sounds (ShellSounds.cpp): the soft click of every button, "ui/klik".
+void RegisterShellSounds();
 
 // Names of the room screens by index ("" for the unused index 4).
 inline constexpr std::array<const char*, 6> kRoomScreenNames = {
