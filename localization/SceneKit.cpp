@@ -26,6 +26,7 @@ SpriteRenderer* PictureOn(GameObject* go, const PictureDef& d) {
   s->sortingOrder = d.order;
   s->color = d.color;
   s->flipX = d.flipX;
+  s->flipY = d.flipY;
   return s;
 }
 

@@ -55,6 +55,7 @@ struct PictureDef {
   int order = 0;
   Color color{};  // tint
   bool flipX = false;
+  bool flipY = false;
 };
 
 // How a button is drawn. Round and pill buttons come from the button art under assets/ui: a base
