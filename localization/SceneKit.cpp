@@ -45,9 +45,9 @@ GameObject* Button(GameObject* parent, const ButtonDef& d) {
                   .size = {r, r},
                   .layer = d.layer,
                   .order = d.order});
-      if (!d.icon.empty())
+      if (!d.icon.empty() || !d.iconPicture.empty())
         Picture(b, {.name = n + "Ikona",
-                    .picture = "ui/icon_" + d.icon + ".svg",
+                    .picture = d.iconPicture.empty() ? "ui/icon_" + d.icon + ".svg" : d.iconPicture,
                     .pos = {0, r * 0.03f, 0},
                     .size = {r * 0.78f, r * 0.78f},
                     .layer = d.layer,

@@ -72,9 +72,10 @@ enum class ButtonShape {
 struct ButtonDef {
   std::string name;
   ButtonShape shape = ButtonShape::Round;
-  std::string colour;   // Round, Pill, LabelPill: the base ("blue", "green", "cream", ...)
-  std::string icon;     // Round, Pill, LabelPill: the icon; empty: none
-  std::string picture;  // Picture: the picture under assets/
+  std::string colour;       // Round, Pill, LabelPill: the base ("blue", "green", "cream", ...)
+  std::string icon;         // Round, Pill, LabelPill: the icon; empty: none
+  std::string iconPicture;  // Round: an icon of the game's own under assets/, in place of `icon`
+  std::string picture;      // Picture: the picture under assets/
   Vec3 pos{};
   float size = 1;  // Round: diameter; Pill, LabelPill: width
   Vec2 box{};      // Picture: the picture's world size, and its collider's
