@@ -3,13 +3,38 @@
 #include "localization/XMLParser.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
+#include "platform/core/Store.h"
 #include "services/ads/AdsManager.h"
+#include "services/consent/GDPRController.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "services/notifications/NotificationController.h"
 #include "shell/Komunikacija.h"
 #include "shell/SettingsMenu.h"
 
 namespace vurble::links {
+
+namespace {
+bool Prijavljen() {
+  return GPlaySkripta::instance && GPlaySkripta::instance->Logovan;
+}
+bool Instalirano(const std::string& id) {
+  // Development: --installed-apps a,b lists the apps a headless run treats as installed.
+  const std::string list = "," + E().Flag("--installed-apps") + ",";
+  return list.find("," + id + ",") != std::string::npos;
+}
+}  // namespace
+
+std::function<bool()> prijavljen = Prijavljen;
+std::function<bool(const std::string&)> instalirano = Instalirano;
+
+namespace {
+// Hooks a test or another front end replaced go back to the defaults.
+[[maybe_unused]] const bool kReset = StaticReset::Add("links", [] {
+  prijavljen = Prijavljen;
+  instalirano = Instalirano;
+});
+}  // namespace
 
 bool ReklamaNaEkranu() {
   return GPlaySkripta::ReklamaNaEkranu || Komunikacija::ReklamaNaEkranu ||
@@ -47,6 +72,43 @@ void ShowLeaderBoard(int leaderboard) {
                " not shown");
 }
 
+BestScore RecordBestScore(Game game, int score, Publish publish, bool firstCounts) {
+  const BestScoreBoard board = Board(game);
+  const std::string key = board.key;
+  BestScore out;
+  const int stored = Store::GetInt(key, 0);
+  if (score > stored || (firstCounts && !Store::HasKey(key))) {
+    out.best = Store::RaiseInt(key, score);
+    out.isNew = out.best == score;
+  } else {
+    out.best = stored;
+  }
+  if (publish == Publish::NewBest && !out.isNew) return out;
+  if (!board.hubMessage) {
+    PublishScore(board.leaderboard, out.best);
+  } else if (GameObject* hub = E().Find("Komunikacija")) {
+    E().SendMessage(hub, board.hubMessage, out.best);
+  } else {
+    Log::Warning(key + ", the hub is not running: best score " + std::to_string(out.best) +
+                 " not published");
+  }
+  return out;
+}
+
+int StoredBest(Game game) {
+  return Store::GetInt(Board(game).key, 0);
+}
+
+void CountPlay(Counter c) {
+  static constexpr const char* kOps[] = {"PovecajTicTac", "PovecajJump", "PovecajSpikes",
+                                         "PovecajFlappy", "PovecajFood"};
+  const char* op = kOps[static_cast<int>(c)];
+  if (GameObject* ach = E().Find("AchCounter"))
+    E().SendMessage(ach, op);
+  else
+    Log::Warning(std::string("no AchCounter in the scene: ") + op + ", the play is not counted");
+}
+
 void CancelAllNotif() {
   if (NotificationController::instance)
     NotificationController::instance->CancelAllNotif();
@@ -66,6 +128,17 @@ bool CheckIfUserPermissionGranted(const std::string& permission) {
     return PermissionsController::_instance->CheckIfUserPermissionGranted(permission);
   Log::Warning("permissions are not running: " + permission + " reads as not granted");
   return false;
+}
+
+bool ConsentFormAvailable() {
+  return GDPRController::isFormAvailable;
+}
+
+void ShowConsentForm() {
+  if (GDPRController::instance)
+    GDPRController::instance->ShowFormFromSettings();
+  else
+    E().SendMessage("GDPRController", "ShowFormFromSettings");
 }
 
 std::string CurrentLanguage() {

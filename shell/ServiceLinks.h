@@ -1,26 +1,111 @@
 #pragma once
-// The shell's reach into the other subsystems' static instances and flags, in one place:
-// the games service (GPlaySkripta), notifications and permissions, the current language of the
-// text loaders and the settings menu's child mode. Every call is safe when the service object
-// is not in the run (tests of one scene, a service that failed to start): it logs and goes on.
+// The one way from the games, the room and the shell's screens to the services: adverts, the
+// games service (sign-in, best scores, leaderboards, play counters), notifications and
+// permissions, the consent form, the current language and the settings menu's switches.
+//
+//   if (Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu()) Pauziraj();
+//   links::CountPlay(links::Counter::Flappy);
+//   High = links::RecordBestScore(links::Game::Flappy, score, links::Publish::NewBest).best;
+//
+// Every call is safe when the service object is not in the run (tests of one scene, a service
+// that failed to start): it logs and goes on. The hooks below are what tests and other front
+// ends replace; every run starts with the defaults.
+#include <functional>
 #include <string>
 
 #include "platform/core/Object.h"
+#include "shell/Keys.h"
 
 namespace vurble::links {
+
+// ---- adverts
 
 // A full-screen advert covers the game (one of the native layer, or an interstitial of the ad
 // layer): every back-key handler waits, and no mini-game runs.
 bool ReklamaNaEkranu();
+
+// ---- the games service
+
 // The object that carries the games service (messages "LogujSe", "ReklamaPrikazana", ...).
 GameObject* GamesServiceObject();
 void SendToGamesService(const std::string& op);
 void PublishScore(int leaderboard, int score);
 void ShowLeaderBoard(int leaderboard);
+// The player is signed in to the games service (GPlaySkripta.Logovan).
+extern std::function<bool()> prijavljen;
+
+// The games that keep a best score, each with its stored key and leaderboard. Flappy, Food drop
+// and Watch out publish straight to the games service; Jump, Mastermind and Spikes through the
+// hub's score message for their board, which logs the score and publishes it.
+enum class Game { Flappy, FoodDrop, Jump, Mastermind, WatchOut, Spikes };
+
+struct BestScoreBoard {
+  const char* key;                   // the best kept on the device (Keys.h)
+  int leaderboard;                   // of the games service
+  const char* hubMessage = nullptr;  // none: straight to the games service
+};
+
+constexpr BestScoreBoard Board(Game g) {
+  switch (g) {
+    case Game::Flappy:
+      return {keys::HighScoreFlappy, 0};
+    case Game::FoodDrop:
+      return {keys::HighScoreVocke, 1};
+    case Game::Jump:
+      return {keys::PoeniBroj, 3, "ScorezaJump"};
+    case Game::Mastermind:
+      return {keys::High, 4, "SkorZaMastermind"};
+    case Game::WatchOut:
+      return {keys::HighScoreWatch, 5};
+    case Game::Spikes:
+      return {keys::Score, 6, "ScorezaCatSpikes"};
+  }
+  return {keys::HighScoreFlappy, 0};
+}
+
+struct BestScore {
+  int best = 0;        // the best score kept now
+  bool isNew = false;  // the score became the best
+};
+
+enum class Publish {
+  NewBest,  // only a score that became the best
+  Best,     // the best after every game, new or not
+};
+
+// A finished game's score against the best kept on the device. The stored best is raised to the
+// score against the value stored at this moment (another copy of the game on the same data
+// folder may have raised it since this game started), and only then is anything published, so a
+// published best is always one the device keeps too; a best never goes down. When the write
+// fails the best stays in memory and is written again later (Store.h).
+// `firstCounts`: with no best stored yet any score becomes the best, 0 too; otherwise a score
+// must beat the stored best (0 when none is stored).
+BestScore RecordBestScore(Game game, int score, Publish publish, bool firstCounts = false);
+// The best kept on the device now (0 when none is).
+int StoredBest(Game game);
+
+// The play counters of the achievements ("AchCounter" of the current scene, when it has one).
+enum class Counter { TicTac, Jump, Spikes, Flappy, Food };
+void CountPlay(Counter c);
+
+// ---- notifications and permissions
 
 void CancelAllNotif();
 void ScheduleNotification(const std::string& text, int imageId, long long seconds, int id);
 bool CheckIfUserPermissionGranted(const std::string& permission);
+
+// ---- consent
+
+// The consent form can be shown again from the settings (GDPRController.isFormAvailable).
+bool ConsentFormAvailable();
+void ShowConsentForm();
+
+// ---- the device
+
+// Whether an app of the maker (by its store id) is installed on the device.
+extern std::function<bool(const std::string&)> instalirano;
+
+// ---- language and the settings menu's switches
 
 // The current language name of the text loaders (XMLParser.jezik).
 std::string CurrentLanguage();

@@ -13,7 +13,7 @@
 #include "services/analytics/AnalitikaSve.h"
 #include "shell/RoditeljskaKapija.h"
 #include "shell/Scenes.h"
-#include "shell/Veze.h"
+#include "shell/ServiceLinks.h"
 
 namespace vurble {
 
@@ -52,14 +52,15 @@ void SettingsMenu::OnEnable() {
 void SettingsMenu::PrikaziNalog() {
   // Only the button that applies: sign in while signed out, sign out while signed in (a
   // sign-in finishes later, so this follows the games service every frame).
-  const bool prijavljen = Veze::prijavljen && Veze::prijavljen();
+  const bool prijavljen = links::prijavljen && links::prijavljen();
   if (SignInDugme && SignInDugme->activeSelf() == prijavljen) Show(SignInDugme.get(), !prijavljen);
   if (SignOutDugme && SignOutDugme->activeSelf() != prijavljen)
     Show(SignOutDugme.get(), prijavljen);
 }
 
 void SettingsMenu::ProveriStanje() {
-  Show(manageObj.get(), Veze::formaDostupna() && AnalitikaSve::revoke_consent_settings_required);
+  Show(manageObj.get(),
+       links::ConsentFormAvailable() && AnalitikaSve::revoke_consent_settings_required);
   PostaviChild(ChildMode);
   PostaviViolence(ViolenceMode);
   if (auto* k = SliderChild.get()) k->localPosition.x = ChildMode ? kOn : -kOn;
@@ -171,7 +172,7 @@ float SettingsMenu::MisX() const {
 
 void SettingsMenu::Update() {
   PrikaziNalog();
-  if (Input::GetKeyUp(Key::Back) && !Veze::reklamaNaEkranu()) {
+  if (Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu()) {
     SacuvajPodesavanja();
     E().SendMessage("KontrolaSve", "UkljuciEkran", "0");
   }
@@ -252,15 +253,15 @@ void SettingsMenu::Dugme(const std::string& ime) {
     if (Odelo) Odelo->SetMainTexture("Odela/Textura0");
     E().LoadScene(scene::Tutorial);
   } else if (SignOutDugme && ime == SignOutDugme->name) {
-    E().SendMessage(Veze::gameServiceObjekat, "IzlogujSe");
+    links::SendToGamesService("IzlogujSe");
     Show(SignInDugme.get(), true);
     Show(SignOutDugme.get(), false);
   } else if (SignInDugme && ime == SignInDugme->name) {
-    E().SendMessage(Veze::gameServiceObjekat, "LogujSe");
+    links::SendToGamesService("LogujSe");
   } else if (ime == "PrivacyDugme") {
     E().SendMessage("Komunikacija", "Privacy");
   } else if (ime == "ManageDugme") {
-    Veze::prikaziFormu();
+    links::ShowConsentForm();
   }
 }
 

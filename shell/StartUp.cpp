@@ -149,7 +149,7 @@ void GlavnaSve::UkljuciEkran(const std::string& pom) {
 }
 
 void GlavnaSve::Start() {
-  E().SendMessage("AchCounter", "PovecajTicTac");
+  links::CountPlay(links::Counter::TicTac);
   UkljuciEkran("1");
 }
 

@@ -16,7 +16,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Text.h"
-#include "services/gamesservice/BestScore.h"
 #include "shell/Keys.h"
 #include "shell/ServiceLinks.h"
 
@@ -102,10 +101,7 @@ void Pudla::OnEnable() {
 }
 
 void Pudla::Start() {
-  if (GameObject* ach = E().Find("AchCounter"))
-    E().SendMessage(ach, "PovecajJump");
-  else
-    Log::Warning("Pudla, no AchCounter in the scene: this play is not counted");
+  links::CountPlay(links::Counter::Jump);
   Physics::SetGravity({0, -kGravitacija, 0});
   DuzinaMega = Trajanje(DuzineMEGE, keys::NivoMega);
   DuzinaStit = Trajanje(DuzineSTITOVI, keys::NivoStit);
@@ -461,7 +457,7 @@ void Pudla::PoginuoSiSkroz() {
   Mrtav = true;
   const int skor = static_cast<int>(PoeniBroj);
   // Stored first, then sent: a published best is always one the device keeps.
-  const BestScore b = RecordBestScore(keys::PoeniBroj, skor, {3, "ScorezaJump"}, Publish::Best);
+  const links::BestScore b = links::RecordBestScore(links::Game::Jump, skor, links::Publish::Best);
   if (HighScoreText) HighScoreText->text = std::to_string(b.best);
   SacuvajVrednosti();
   if (ScoreText) ScoreText->text = std::to_string(skor);

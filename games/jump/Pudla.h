@@ -8,6 +8,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
+#include "shell/ServiceLinks.h"
 
 namespace vurble {
 
@@ -26,7 +27,7 @@ inline constexpr float kBrzinaRakete = 25;  // rocket flight speed
 inline constexpr float kBrzinaElise = 15;   // propeller flight speed
 inline constexpr float kKorakNagiba = 6;    // tilt a -> step a / 6 per physics step
 inline constexpr float kZaPravljenje = 5;   // a generator step every 5 units climbed
-inline constexpr int kLeaderboard = 3;
+inline constexpr int kLeaderboard = links::Board(links::Game::Jump).leaderboard;
 // Sound sources of `Zvuci`.
 inline constexpr int kZvukElisa = 0, kZvukFeder = 1, kZvukRaketa = 2, kZvukSkok = 3,
                      kZvukOdskocna = 4, kZvukSmrt = 6, kZvukLazna = 7, kBrojZvukova = 8;

@@ -18,6 +18,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Tap.h"
+#include "shell/ServiceLinks.h"
 
 namespace vurble {
 
@@ -29,7 +30,7 @@ namespace mastermind {
 inline constexpr int kBoja = 6;      // colours 0..5
 inline constexpr int kPozicija = 4;  // balls on a line
 inline constexpr int kLinija = 8;
-inline constexpr int kLeaderboard = 4;
+inline constexpr int kLeaderboard = links::Board(links::Game::Mastermind).leaderboard;
 inline constexpr int kMaxPoeni = 999999;
 inline constexpr int kIskoriscenKod = 100;      // a code entry already matched
 inline constexpr int kIskoriscenPokusaj = 200;  // a guess entry already matched

@@ -20,6 +20,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/render/Tap.h"
+#include "shell/ServiceLinks.h"
 
 namespace vurble {
 
@@ -35,7 +36,7 @@ inline constexpr float kGravitacija = 12;
 inline constexpr float kBrzX = 3;  // horizontal speed of a kick at the start
 inline constexpr float kBrzY = 5;  // vertical speed of every kick
 inline constexpr int kMaxSlotova = 11;
-inline constexpr int kLeaderboard = 6;
+inline constexpr int kLeaderboard = links::Board(links::Game::Spikes).leaderboard;
 inline constexpr float kCekajBombonicu = 0.3f;  // after a wall contact, before a candy shows
 inline constexpr float kCekajPrepreke = 0.15f;  // before the far wall's spikes slide out
 inline constexpr float kTrajanjeMehura = 0.25f;

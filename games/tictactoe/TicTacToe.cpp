@@ -429,7 +429,7 @@ bool Manager::PlayRandom() {
 }
 
 void Manager::Kraj(int rezultat) {
-  PosaljiAko("AchCounter", "PovecajTicTac");
+  links::CountPlay(links::Counter::TicTac);
   mozeDaIgra = false;
   if (ucitanaGeneracija_ != generacija1P) UcitajStatistiku();
   const int tez = std::clamp(Tezina, 1, 4);
@@ -581,7 +581,7 @@ void Manager2P::Unesi(int polje, int igrac) {
 }
 
 void Manager2P::Kraj(int rezultat) {
-  PosaljiAko("AchCounter", "PovecajTicTac");
+  links::CountPlay(links::Counter::TicTac);
   if (ucitanaGeneracija_ != generacija2P) UcitajStatistiku();
   if (rezultat == 3 || rezultat == 1) {
     Pusti(zvukPobedio);

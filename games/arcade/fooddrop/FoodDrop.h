@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
+#include "shell/ServiceLinks.h"
 
 namespace vurble {
 
@@ -17,7 +18,7 @@ class AudioSource;
 class TextRenderer;
 
 namespace fooddrop {
-inline constexpr int kLeaderboard = 1;
+inline constexpr int kLeaderboard = links::Board(links::Game::FoodDrop).leaderboard;
 inline constexpr int kBezUputstva = 5;  // from this opening on the panel is skipped
 inline constexpr float kKorakOdbrojavanja = 1.1f;
 inline constexpr int kDobra = 30;         // r >= 30 of 0..99 throws a good fruit

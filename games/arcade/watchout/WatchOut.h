@@ -16,6 +16,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
+#include "shell/ServiceLinks.h"
 
 namespace vurble {
 
@@ -24,7 +25,7 @@ class SpriteRenderer;
 class TextRenderer;
 
 namespace watchout {
-inline constexpr int kLeaderboard = 5;
+inline constexpr int kLeaderboard = links::Board(links::Game::WatchOut).leaderboard;
 inline constexpr float kBrzina = 0.06f;  // units per 60 Hz frame
 inline constexpr float kUbrzanje = 0.003f;
 inline constexpr float kStartX = 2.55f;  // the figures start this far from the middle
