@@ -6,6 +6,7 @@
 #include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "services/ads/AdsManager.h"
+#include "services/analytics/AnalitikaSve.h"
 #include "services/consent/GDPRController.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "services/notifications/NotificationController.h"
@@ -130,8 +131,8 @@ bool CheckIfUserPermissionGranted(const std::string& permission) {
   return false;
 }
 
-bool ConsentFormAvailable() {
-  return GDPRController::isFormAvailable;
+bool ConsentFormInSettings() {
+  return GDPRController::isFormAvailable && AnalitikaSve::revoke_consent_settings_required;
 }
 
 void ShowConsentForm() {

@@ -96,8 +96,10 @@ bool CheckIfUserPermissionGranted(const std::string& permission);
 
 // ---- consent
 
-// The consent form can be shown again from the settings (GDPRController.isFormAvailable).
-bool ConsentFormAvailable();
+// The settings offer the consent form again: the consent service has one
+// (GDPRController.isFormAvailable) and remote configuration asks for the choice
+// ("revoke_consent_settings_required").
+bool ConsentFormInSettings();
 void ShowConsentForm();
 
 // ---- the device

@@ -10,7 +10,6 @@
 #include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "platform/render/ArabicFix.h"
-#include "services/analytics/AnalitikaSve.h"
 #include "shell/RoditeljskaKapija.h"
 #include "shell/Scenes.h"
 #include "shell/ServiceLinks.h"
@@ -59,8 +58,7 @@ void SettingsMenu::PrikaziNalog() {
 }
 
 void SettingsMenu::ProveriStanje() {
-  Show(manageObj.get(),
-       links::ConsentFormAvailable() && AnalitikaSve::revoke_consent_settings_required);
+  Show(manageObj.get(), links::ConsentFormInSettings());
   PostaviChild(ChildMode);
   PostaviViolence(ViolenceMode);
   if (auto* k = SliderChild.get()) k->localPosition.x = ChildMode ? kOn : -kOn;
