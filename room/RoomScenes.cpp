@@ -300,6 +300,8 @@ void BuildTutorial(Engine& e) {
 void RegisterRoomScenes(Engine& e, RoomOptions o) {
   if (e.HasScene(scene::Room))
     Log::Error("RegisterRoomScenes, scene 2 is registered already: register the room first");
+  // Known from the start, so the window can make them before the room is first built.
+  RegisterRoomSounds();
   e.RegisterScene(scene::Tutorial, "Tutorijal", BuildTutorial);
   e.RegisterScene(scene::Room, "Soba", [o](Engine& e) { BuildRoom(e, o.screens); });
 }

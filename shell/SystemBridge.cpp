@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/StaticReset.h"
+#include "platform/core/SystemUi.h"
 #include "services/common/DeviceClock.h"
 #include "services/common/ServiceUi.h"
 
@@ -113,6 +114,7 @@ std::string SystemBridge::Share(const std::string& pictureAsset, const std::stri
   }
   target = out;
   Engine* e = Engine::TryGet();
+  if (e && !e->headless) SystemUi::OfferFile(out, fileName, text);
   if (e && !e->headless && SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(text.c_str()) == 0) {
     target += " + clipboard";
   } else {

@@ -19,6 +19,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Microphone.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/core/BlobStore.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
@@ -30,6 +32,7 @@
 #include "platform/core/Store.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/runner/Browser.h"
 #include "platform/runner/Flags.h"
 
 namespace vurble {
@@ -39,6 +42,8 @@ namespace {
 constexpr size_t kMaxInputBytes = 32u << 20;
 // The file a running copy of the game holds a lock on in its data folder.
 constexpr const char* kDataLockName = "vurble.lock";
+// The data folder's subfolder of what the window keeps from run to run (not the session's data).
+constexpr const char* kCacheFolder = "cache";
 
 bool ParseNumber(const std::string& s, double& out) {
   char* end = nullptr;
@@ -70,10 +75,10 @@ std::string Pixel(float v) {
 // files, what it shows besides the game, and the player's name (personal).
 bool RecordedApart(const std::string& flag) {
   static const char* const kApart[] = {
-      "--headless", "--data-dir",         "--script",      "--max-seconds",
-      "--screen",   "--device-language",  "--log",         "--print-store",
-      "--fps",      "--draw-every-frame", "--help",        "--record",
-      "--replay",   "--player",           "--pictures-dir"};
+      "--headless", "--data-dir",         "--script",       "--max-seconds",
+      "--screen",   "--device-language",  "--log",          "--print-store",
+      "--fps",      "--draw-every-frame", "--help",         "--record",
+      "--replay",   "--player",           "--pictures-dir", "--cache-dir"};
   for (const char* f : kApart)
     if (flag == f) return true;
   return false;
@@ -81,9 +86,9 @@ bool RecordedApart(const std::string& flag) {
 // The flags a replay may take on the command line besides its file: where it keeps and writes
 // things; everything else comes from the recording.
 bool ReplayMayTake(const std::string& flag) {
-  static const char* const kOwn[] = {"--headless", "--data-dir",         "--log",
-                                     "--script",   "--draw-every-frame", "--max-seconds",
-                                     "--replay",   "--record",           "--pictures-dir"};
+  static const char* const kOwn[] = {"--headless",         "--data-dir",    "--log",    "--script",
+                                     "--draw-every-frame", "--max-seconds", "--replay", "--record",
+                                     "--pictures-dir",     "--cache-dir"};
   for (const char* f : kOwn)
     if (flag == f) return true;
   return false;
@@ -461,12 +466,23 @@ int Runner::Init() {
   if (flags.count("--record")) {
     if (int rc = StartRecording(flags["--record"]); rc != 0) return rc;
   }
+  // Pictures kept from run to run: the window's under the data folder unless told otherwise;
+  // headless runs (tests, demos) start from nothing unless given a folder.
+  const std::string cacheDir = flags.count("--cache-dir") ? flags["--cache-dir"]
+                               : headless_                ? std::string()
+                                                          : dataDir + "/" + kCacheFolder;
+  if (!cacheDir.empty()) BlobStore::Set(MakeFolderStore(cacheDir, size_t{128} << 20));
 
   if (!headless_) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       error_ = std::string("no display could be opened: ") + SDL_GetError() + " (use --headless)";
       return 2;
     }
+#ifdef __EMSCRIPTEN__
+    // A page's canvas: the game's pixels are the canvas's, which the page lays out itself.
+    window_ = SDL_CreateWindow("Vurble", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, screenW,
+                               screenH, 0);
+#else
     // The window keeps the screen's shape and fits the display (the part the desktop's panels
     // leave free): at most 85 % of its height and 90 % of its width, centred on it.
     SDL_Rect area{0, 0, 1280, 1024};
@@ -482,6 +498,7 @@ int Runner::Init() {
     }
     window_ = SDL_CreateWindow("Vurble", area.x + (area.w - winW) / 2, area.y + (area.h - winH) / 2,
                                winW, winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+#endif
     if (!window_) {
       error_ = std::string("the window could not be opened: ") + SDL_GetError();
       return 2;
@@ -504,6 +521,9 @@ int Runner::Init() {
     }
   }
   if (registerScenes_) registerScenes_(e);
+  // The window makes every sound ahead, on a thread of its own: no scene waits for its sounds.
+  // Headless runs (tests) make each when first asked for, as before.
+  if (!headless_) SoundBank::MakeAhead();
   // The start scene is build index 0, whatever the game registers.
   constexpr int kStartScene = 0;
   if (!e.HasScene(kStartScene)) {
@@ -608,7 +628,8 @@ int Runner::StartRecording(const std::string& path) {
   std::error_code ec;
   for (auto& f : std::filesystem::directory_iterator(e.dataDir, ec)) {
     const std::string name = f.path().filename().string();
-    if (name.rfind("settings.db", 0) == 0 || name == kDataLockName) continue;
+    if (name.rfind("settings.db", 0) == 0 || name == kDataLockName || name == kCacheFolder)
+      continue;
     recorder_.Header("# the session started with " + name +
                      " in its data folder; a replay starts without it");
     Log::Warning("recording: the data folder already holds " + name +
@@ -808,13 +829,20 @@ void Runner::PumpWindowEvents() {
         if (ev.motion.which != SDL_TOUCH_MOUSEID)
           PointerMove(toGame(float(ev.motion.x), float(ev.motion.y)));
         break;
+      // The game has one pointer: the first finger on the screen. Fingers that join it while
+      // it is down are not presses of their own; the pointer is free again when it lifts.
       case SDL_FINGERDOWN:
+        if (primaryFinger_ >= 0) break;
+        primaryFinger_ = static_cast<long long>(ev.tfinger.fingerId);
         PointerDown(fingerToGame(ev.tfinger.x, ev.tfinger.y));
         break;
       case SDL_FINGERMOTION:
-        PointerMove(fingerToGame(ev.tfinger.x, ev.tfinger.y));
+        if (static_cast<long long>(ev.tfinger.fingerId) == primaryFinger_)
+          PointerMove(fingerToGame(ev.tfinger.x, ev.tfinger.y));
         break;
       case SDL_FINGERUP:
+        if (static_cast<long long>(ev.tfinger.fingerId) != primaryFinger_) break;
+        primaryFinger_ = -1;
         WindowPointerUp(fingerToGame(ev.tfinger.x, ev.tfinger.y));
         break;
       case SDL_KEYDOWN:
@@ -942,14 +970,19 @@ int Runner::Run() {
 
 int Runner::Main(int argc, char** argv, SceneRegistration registerScenes) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  Runner r(std::move(args), std::move(registerScenes));
-  int rc = r.Init();
+  auto r = std::make_unique<Runner>(std::move(args), std::move(registerScenes));
+  int rc = r->Init();
   if (rc == 1) return 0;  // --help, --print-store
   if (rc != 0) {
-    std::fprintf(stderr, "vurble: %s\n", r.error().c_str());
+    std::fprintf(stderr, "vurble: %s\n", r->error().c_str());
     return rc;
   }
-  return r.Run();
+#ifdef __EMSCRIPTEN__
+  Browser::Run(std::move(r));  // the page's main loop keeps the runner from now on
+  return 0;
+#else
+  return r->Run();
+#endif
 }
 
 }  // namespace vurble

@@ -1,9 +1,8 @@
 #include "services/consent/ConsentService.h"
 
-#include <thread>
-
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/WorkerThread.h"
 #include "platform/render/Text.h"
 #include "services/common/DeviceClock.h"
 #include "services/common/LocalDatabase.h"
@@ -50,11 +49,7 @@ class ConsentServiceSystem : public System {
         ++it;
       }
     }
-    if (due.empty()) return;
-    std::thread worker([&due] {
-      for (auto& fn : due) fn();
-    });
-    worker.join();
+    worker.Run(std::move(due));
   }
 
   std::string StoredChoice() {
@@ -75,6 +70,7 @@ class ConsentServiceSystem : public System {
   Engine& engine;
   LocalDatabase db;
   std::vector<Job> jobs;  // main thread only
+  WorkerThread worker;    // the service's answers come from another thread
   // Written on the main thread before a job is scheduled, read by the getters (main thread).
   ConsentStatus status = ConsentStatus::Unknown;
   bool formAvailable = false;
