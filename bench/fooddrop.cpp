@@ -10,6 +10,7 @@
 
 #include "bench/GameBench.h"
 #include "games/arcade/ArcadeScenes.h"
+#include "games/arcade/fooddrop/FoodDropKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

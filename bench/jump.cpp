@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "games/jump/JumpKeys.h"
 #include "games/jump/JumpScene.h"
 #include "games/jump/Pudla.h"
 #include "platform/core/Camera.h"

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "games/mastermind/MastermindKeys.h"
 #include "games/mastermind/MastermindScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

@@ -8,6 +8,7 @@
 
 #include "bench/GameBench.h"
 #include "games/arcade/ArcadeScenes.h"
+#include "games/arcade/watchout/WatchOutKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

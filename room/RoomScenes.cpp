@@ -20,6 +20,7 @@
 #include "room/listen/Slushanje.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Scenes.h"
+#include "shell/ShellMessages.h"
 #include "shell/ShellScenes.h"
 
 namespace vurble {
@@ -203,7 +204,7 @@ void BuildRoom(Engine& e, bool withScreens) {
   k->Spavanje = zzz;
 
   // The sound bank.
-  GameObject* zvuci = e.CreateObject("ZvuciSve");
+  GameObject* zvuci = e.CreateObject(obj::ZvuciSve);
   auto* zs = zvuci->AddComponent<ZvuciSve>();
   std::vector<std::string> names(kZvuciSobe.begin(), kZvuciSobe.end());
   zs->Zvuci = Zvuci(zvuci, names.data(), names.size());

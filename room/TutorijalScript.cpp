@@ -1,5 +1,6 @@
 #include "room/TutorijalScript.h"
 
+#include "localization/LocalizationKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -11,26 +12,29 @@
 #include "platform/render/Animation.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Text.h"
+#include "room/RoomMessages.h"
+#include "services/common/ServiceMessages.h"
 #include "shell/Scenes.h"
 #include "shell/ServiceLinks.h"
+#include "shell/ShellMessages.h"
 
 namespace vurble {
 
 TutorijalScript::TutorijalScript()
     : AnimSkaliranje{"ScaleUp", "ScaleDown", "ScaleLeft", "ScaleRight"} {
-  On("PromeniJezik", [this] { PromeniJezik(); });
-  On("PustiAnimaciju", [this](int b) { PustiAnimaciju(b); });
-  On("PustiAnimacijuRuka", [this](int b) { PustiAnimacijuRuka(b); });
-  On("CeoTutorijal", [this] { StartRoutine("CeoTutorijal", CeoTutorijal()); });
+  On(msg::PromeniJezik, [this] { PromeniJezik(); });
+  On(msg::PustiAnimaciju, [this](int b) { PustiAnimaciju(b); });
+  On(msg::PustiAnimacijuRuka, [this](int b) { PustiAnimacijuRuka(b); });
+  On(msg::CeoTutorijal, [this] { StartRoutine("CeoTutorijal", CeoTutorijal()); });
 }
 
 void TutorijalScript::Start() {
   std::string jezik;
-  if (Store::HasKey("jezik")) {
-    jezik = Store::GetString("jezik");
+  if (Store::HasKey(keys::Jezik)) {
+    jezik = Store::GetString(keys::Jezik);
   } else {
     jezik = "Engleski";
-    Store::SetString("jezik", jezik);
+    Store::SetString(keys::Jezik, jezik);
   }
   links::SetCurrentLanguage(jezik);
   PromeniJezik();
@@ -108,7 +112,7 @@ void TutorijalScript::Update() {
       } else if (u == "Noge" && stanje == 5) {
         StartRoutine("Ispunio5", Ispunio5());
       } else if (u == "SkipDugme") {
-        if (E().Find("Komunikacija")) E().SendMessage("Komunikacija", "Reklame", "skip");
+        if (E().Find(obj::Komunikacija)) E().SendMessage(obj::Komunikacija, msg::Reklame, "skip");
         E().LoadScene(scene::Room);
       }
     } else if (rez == "Stomak") {

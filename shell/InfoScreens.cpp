@@ -8,10 +8,12 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
+#include "services/common/ServiceMessages.h"
 #include "shell/Config.h"
 #include "shell/GlavniEkran.h"
 #include "shell/RoditeljskaKapija.h"
 #include "shell/ServiceLinks.h"
+#include "shell/ShellMessages.h"
 #include "shell/SystemBridge.h"
 
 namespace vurble {
@@ -37,7 +39,7 @@ Vec2 Mis() {
   return {m.x, m.y};
 }
 void Ekran(const char* i) {
-  E().SendMessage("KontrolaSve", "UkljuciEkran", i);
+  E().SendMessage(obj::KontrolaSve, msg::UkljuciEkran, i);
 }
 }  // namespace
 
@@ -50,14 +52,14 @@ bool DugmeEkran::Nazad() {
 }
 
 bool DrustvenoDugme(const std::string& ime) {
-  static const std::pair<const char*, const char*> table[] = {{"FacebookDugme", "Facebook"},
-                                                              {"MailDugme", "Mail"},
-                                                              {"RateDugme", "Rate"},
-                                                              {"ShareDugme", "Share"},
-                                                              {"TwitterDugme", "Twitter"}};
+  static const std::pair<const char*, const char*> table[] = {{"FacebookDugme", msg::Facebook},
+                                                              {"MailDugme", msg::Mail},
+                                                              {"RateDugme", msg::Rate},
+                                                              {"ShareDugme", msg::Share},
+                                                              {"TwitterDugme", msg::Twitter}};
   for (auto& [dugme, poruka] : table)
     if (ime == dugme) {
-      E().SendMessage("Komunikacija", poruka, "1");
+      E().SendMessage(obj::Komunikacija, poruka, "1");
       return true;
     }
   return false;
@@ -88,7 +90,7 @@ void Rate2Ekran::Update() {
   const std::string& b = Procitaj(HUDCamera.get());
   if (b == "YesDugme") {
     Rate = true;
-    E().SendMessage("Komunikacija", "Rate", "1");
+    E().SendMessage(obj::Komunikacija, msg::Rate, "1");
     Ekran("0");
     gameObject()->SetActive(false);
   } else if (b == "NoDugme") {

@@ -5,17 +5,26 @@
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
+#include "platform/runner/Flags.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalitikaSve.h"
+#include "services/common/ServiceMessages.h"
 #include "services/consent/GDPRController.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "services/notifications/NotificationController.h"
 #include "shell/Komunikacija.h"
 #include "shell/SettingsMenu.h"
+#include "shell/ShellMessages.h"
 
 namespace vurble::links {
 
 namespace {
+// The download icons hide the maker's apps listed here.
+[[maybe_unused]] const bool kFlags = RegisterFlags({
+    {"--installed-apps", true,
+     "comma-separated store ids of the maker's apps treated as installed"},
+});
+
 bool Prijavljen() {
   return GPlaySkripta::instance && GPlaySkripta::instance->Logovan;
 }
@@ -44,7 +53,7 @@ bool ReklamaNaEkranu() {
 
 GameObject* GamesServiceObject() {
   if (GPlaySkripta::instance) return GPlaySkripta::instance->gameObject();
-  return Engine::Get().Find(kGamesServiceObject);
+  return Engine::Get().Find(obj::GPlaySkripta);
 }
 
 void SendToGamesService(const std::string& op) {
@@ -73,8 +82,7 @@ void ShowLeaderBoard(int leaderboard) {
                " not shown");
 }
 
-BestScore RecordBestScore(Game game, int score, Publish publish, bool firstCounts) {
-  const BestScoreBoard board = Board(game);
+BestScore RecordBestScore(const ScoreBoard& board, int score, Publish publish, bool firstCounts) {
   const std::string key = board.key;
   BestScore out;
   const int stored = Store::GetInt(key, 0);
@@ -87,8 +95,8 @@ BestScore RecordBestScore(Game game, int score, Publish publish, bool firstCount
   if (publish == Publish::NewBest && !out.isNew) return out;
   if (!board.hubMessage) {
     PublishScore(board.leaderboard, out.best);
-  } else if (GameObject* hub = E().Find("Komunikacija")) {
-    E().SendMessage(hub, board.hubMessage, out.best);
+  } else if (E().Find(obj::Komunikacija)) {
+    E().SendMessage(obj::Komunikacija, board.hubMessage, out.best);
   } else {
     Log::Warning(key + ", the hub is not running: best score " + std::to_string(out.best) +
                  " not published");
@@ -96,18 +104,32 @@ BestScore RecordBestScore(Game game, int score, Publish publish, bool firstCount
   return out;
 }
 
-int StoredBest(Game game) {
-  return Store::GetInt(Board(game).key, 0);
+int StoredBest(const ScoreBoard& board) {
+  return Store::GetInt(board.key, 0);
 }
 
 void CountPlay(Counter c) {
-  static constexpr const char* kOps[] = {"PovecajTicTac", "PovecajJump", "PovecajSpikes",
-                                         "PovecajFlappy", "PovecajFood"};
-  const char* op = kOps[static_cast<int>(c)];
-  if (GameObject* ach = E().Find("AchCounter"))
-    E().SendMessage(ach, op);
-  else
-    Log::Warning(std::string("no AchCounter in the scene: ") + op + ", the play is not counted");
+  if (!E().Find(obj::AchCounter)) {
+    Log::Warning("no AchCounter in the scene: the play is not counted");
+    return;
+  }
+  switch (c) {
+    case Counter::TicTac:
+      E().SendMessage(obj::AchCounter, msg::PovecajTicTac);
+      break;
+    case Counter::Jump:
+      E().SendMessage(obj::AchCounter, msg::PovecajJump);
+      break;
+    case Counter::Spikes:
+      E().SendMessage(obj::AchCounter, msg::PovecajSpikes);
+      break;
+    case Counter::Flappy:
+      E().SendMessage(obj::AchCounter, msg::PovecajFlappy);
+      break;
+    case Counter::Food:
+      E().SendMessage(obj::AchCounter, msg::PovecajFood);
+      break;
+  }
 }
 
 void CancelAllNotif() {
@@ -139,7 +161,7 @@ void ShowConsentForm() {
   if (GDPRController::instance)
     GDPRController::instance->ShowFormFromSettings();
   else
-    E().SendMessage("GDPRController", "ShowFormFromSettings");
+    E().SendMessage(obj::GDPRController, msg::ShowFormFromSettings);
 }
 
 std::string CurrentLanguage() {

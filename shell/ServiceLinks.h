@@ -5,7 +5,7 @@
 //
 //   if (Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu()) Pauziraj();
 //   links::CountPlay(links::Counter::Flappy);
-//   High = links::RecordBestScore(links::Game::Flappy, score, links::Publish::NewBest).best;
+//   High = links::RecordBestScore(kRekord, score, links::Publish::NewBest).best;
 //
 // Every call is safe when the service object is not in the run (tests of one scene, a service
 // that failed to start): it logs and goes on. The hooks below are what tests and other front
@@ -14,7 +14,6 @@
 #include <string>
 
 #include "platform/core/Object.h"
-#include "shell/Keys.h"
 
 namespace vurble::links {
 
@@ -34,34 +33,17 @@ void ShowLeaderBoard(int leaderboard);
 // The player is signed in to the games service (GPlaySkripta.Logovan).
 extern std::function<bool()> prijavljen;
 
-// The games that keep a best score, each with its stored key and leaderboard. Flappy, Food drop
-// and Watch out publish straight to the games service; Jump, Mastermind and Spikes through the
-// hub's score message for their board, which logs the score and publishes it.
-enum class Game { Flappy, FoodDrop, Jump, Mastermind, WatchOut, Spikes };
-
-struct BestScoreBoard {
-  const char* key;                   // the best kept on the device (Keys.h)
-  int leaderboard;                   // of the games service
+// Where a game's best score goes: the key it is kept under on the device (a constant of the
+// game's keys header) and a leaderboard of the games service, published straight or through the
+// hub's score message for that board (which logs the score and publishes it). Each game that
+// keeps a best declares its board once, in its own header:
+//
+//   inline constexpr links::ScoreBoard kRekord{keys::PoeniBroj, 3, msg::ScorezaJump};
+struct ScoreBoard {
+  const char* key;
+  int leaderboard;
   const char* hubMessage = nullptr;  // none: straight to the games service
 };
-
-constexpr BestScoreBoard Board(Game g) {
-  switch (g) {
-    case Game::Flappy:
-      return {keys::HighScoreFlappy, 0};
-    case Game::FoodDrop:
-      return {keys::HighScoreVocke, 1};
-    case Game::Jump:
-      return {keys::PoeniBroj, 3, "ScorezaJump"};
-    case Game::Mastermind:
-      return {keys::High, 4, "SkorZaMastermind"};
-    case Game::WatchOut:
-      return {keys::HighScoreWatch, 5};
-    case Game::Spikes:
-      return {keys::Score, 6, "ScorezaCatSpikes"};
-  }
-  return {keys::HighScoreFlappy, 0};
-}
 
 struct BestScore {
   int best = 0;        // the best score kept now
@@ -80,9 +62,10 @@ enum class Publish {
 // fails the best stays in memory and is written again later (Store.h).
 // `firstCounts`: with no best stored yet any score becomes the best, 0 too; otherwise a score
 // must beat the stored best (0 when none is stored).
-BestScore RecordBestScore(Game game, int score, Publish publish, bool firstCounts = false);
+BestScore RecordBestScore(const ScoreBoard& board, int score, Publish publish,
+                          bool firstCounts = false);
 // The best kept on the device now (0 when none is).
-int StoredBest(Game game);
+int StoredBest(const ScoreBoard& board);
 
 // The play counters of the achievements ("AchCounter" of the current scene, when it has one).
 enum class Counter { TicTac, Jump, Spikes, Flappy, Food };

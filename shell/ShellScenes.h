@@ -14,6 +14,8 @@
 //   on "Meni" (added in front of "Default"), texts on "TextMeni".
 #include <array>
 
+#include "shell/ShellMessages.h"
+
 namespace vurble {
 
 class Camera;
@@ -35,6 +37,6 @@ RoomScreens BuildRoomScreens(Engine& e);
 
 // Names of the room screens by index ("" for the unused index 4).
 inline constexpr std::array<const char*, 6> kRoomScreenNames = {
-    "1Glavni", "SettingsEkran", "ContactEkran", "HowToEkran", "", "5PumpEkran"};
+    obj::Glavni1, "SettingsEkran", "ContactEkran", "HowToEkran", "", "5PumpEkran"};
 
 }  // namespace vurble

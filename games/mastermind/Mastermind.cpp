@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "games/mastermind/MastermindKeys.h"
+#include "games/mastermind/MastermindMessages.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -15,10 +17,10 @@
 #include "platform/render/Text.h"
 #include "shell/GamesMenu.h"
 #include "shell/GlavniEkran.h"
-#include "shell/Keys.h"
 #include "shell/NativeLayer.h"
 #include "shell/Scenes.h"
 #include "shell/ServiceLinks.h"
+#include "shell/ShellMessages.h"
 
 namespace vurble {
 
@@ -34,7 +36,7 @@ bool Prikazan(const Ref<GameObject>& o) {
 }
 
 void Zvuk(int broj) {
-  E().SendMessage("ZvuciMaster", "PustiZvuk", broj);
+  E().SendMessage(obj::ZvuciMaster, msg::PustiZvuk, broj);
 }
 
 bool ReklamaPreko() {
@@ -286,7 +288,7 @@ Routine Galavana::Pobeda() {
   Store::SetInt(keys::Skor, poeni);
   // The streak's total is sent as the best: it is kept as the best first, so that a streak that
   // ends without a loss (leaving from the won panel's close) leaves no sent best unstored.
-  PrikaziPoene(links::RecordBestScore(links::Game::Mastermind, poeni, links::Publish::Best).best);
+  PrikaziPoene(links::RecordBestScore(kRekord, poeni, links::Publish::Best).best);
 }
 
 Routine Galavana::Poraz() {
@@ -301,8 +303,7 @@ Routine Galavana::Poraz() {
   ZvukBroj(kZvukPoraz);
   poeni = std::min(poeni, kMaxPoeni);
   // The first total ever is the best, 0 too.
-  PrikaziPoene(
-      links::RecordBestScore(links::Game::Mastermind, poeni, links::Publish::NewBest, true).best);
+  PrikaziPoene(links::RecordBestScore(kRekord, poeni, links::Publish::NewBest, true).best);
   Store::SetInt(keys::Skor, 0);
 }
 
@@ -428,7 +429,7 @@ void ObjashnjenjeMaster::Update() {
 // ---------------------------------------------------------------- ZvuciMaster
 
 ZvuciMaster::ZvuciMaster() {
-  On("PustiZvuk", [this](int z) { PustiZvuk(z); });
+  On(msg::PustiZvuk, [this](int z) { PustiZvuk(z); });
 }
 
 void ZvuciMaster::PustiZvuk(int zvuk) {

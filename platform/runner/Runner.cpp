@@ -71,17 +71,10 @@ std::string Pixel(float v) {
   return buf;
 }
 
-// The flags a recording keeps in lines of their own, or leaves out: where the run keeps its
-// files, what it shows besides the game, and the player's name (personal).
+// The flags a recording keeps in lines of their own, or leaves out (FlagInfo::recorded).
 bool RecordedApart(const std::string& flag) {
-  static const char* const kApart[] = {
-      "--headless", "--data-dir",         "--script",       "--max-seconds",
-      "--screen",   "--device-language",  "--log",          "--print-store",
-      "--fps",      "--draw-every-frame", "--help",         "--record",
-      "--replay",   "--player",           "--pictures-dir", "--cache-dir"};
-  for (const char* f : kApart)
-    if (flag == f) return true;
-  return false;
+  const FlagInfo* f = FindFlag(flag);
+  return f && !f->recorded;
 }
 // The flags a replay may take on the command line besides its file: where it keeps and writes
 // things; everything else comes from the recording.
@@ -468,9 +461,16 @@ int Runner::Init() {
   }
   // Pictures kept from run to run: the window's under the data folder unless told otherwise;
   // headless runs (tests, demos) start from nothing unless given a folder.
-  const std::string cacheDir = flags.count("--cache-dir") ? flags["--cache-dir"]
-                               : headless_                ? std::string()
-                                                          : dataDir + "/" + kCacheFolder;
+  // The page keeps no raster folder of its own yet: its data folder goes back to the browser's
+  // storage after every change, and rasters do not belong there.
+#ifdef __EMSCRIPTEN__
+  constexpr bool kFolderCache = false;
+#else
+  constexpr bool kFolderCache = true;
+#endif
+  const std::string cacheDir = flags.count("--cache-dir")   ? flags["--cache-dir"]
+                               : headless_ || !kFolderCache ? std::string()
+                                                            : dataDir + "/" + kCacheFolder;
   if (!cacheDir.empty()) BlobStore::Set(MakeFolderStore(cacheDir, size_t{128} << 20));
 
   if (!headless_) {

@@ -6,6 +6,7 @@
 #include "services/analytics/EventLoggingController.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/analytics/UserEarningsController.h"
+#include "services/common/ServiceMessages.h"
 
 namespace vurble {
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "games/arcade/common/ArcadeCommon.h"
+#include "games/arcade/common/ArcadeMessages.h"
+#include "games/arcade/flappy/FlappyKeys.h"
+#include "games/arcade/flappy/FlappyMessages.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -28,8 +31,8 @@ using arcade::Pusti;
 // ---------------------------------------------------------------- Kontrola
 
 Kontrola::Kontrola() {
-  On("KrajIgre", [this] { KrajIgre(); });
-  On("PovecajBroj", [this] { PovecajBroj(); });
+  On(msg::KrajIgre, [this] { KrajIgre(); });
+  On(msg::PovecajBroj, [this] { PovecajBroj(); });
 }
 
 Rigidbody* Kontrola::Telo() const {
@@ -38,7 +41,7 @@ Rigidbody* Kontrola::Telo() const {
 
 void Kontrola::Start() {
   Physics::SetGravity({0, -kGravitacija, 0});
-  High = links::StoredBest(links::Game::Flappy);
+  High = links::StoredBest(kRekord);
   SystemBridge::SetOrientation("Portrait");
   for (auto& b : Bandere) {
     if (!b) continue;
@@ -144,7 +147,7 @@ void Kontrola::KrajIgre() {
   StopRoutine("Sat");
   if (KubinCol) KubinCol->SetEnabled(false);
 
-  High = links::RecordBestScore(links::Game::Flappy, Predjeni, links::Publish::NewBest).best;
+  High = links::RecordBestScore(kRekord, Predjeni, links::Publish::NewBest).best;
 
   if (Broj) Broj->text.clear();
   if (HighScoreText) HighScoreText->text = std::to_string(High);
@@ -164,7 +167,7 @@ Routine Kontrola::Zaustavi() {
 // ---------------------------------------------------------------- Impact
 
 void Impact::OnTriggerEnter(Collider&) {
-  E().SendMessage("Kontrola", "KrajIgre");
+  E().SendMessage(obj::Kontrola, msg::KrajIgre);
 }
 
 // ---------------------------------------------------------------- KriviSe
@@ -199,7 +202,7 @@ void KreciSeLevo::Update() {
   go->SetPosition(p);
   if (p.x < -2 && !prosao) {
     prosao = true;
-    E().SendMessage("Kontrola", "PovecajBroj");
+    E().SendMessage(obj::Kontrola, msg::PovecajBroj);
   }
 }
 

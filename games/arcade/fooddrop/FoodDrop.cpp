@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/arcade/common/ArcadeCommon.h"
+#include "games/arcade/fooddrop/FoodDropKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -13,7 +14,6 @@
 #include "platform/core/Store.h"
 #include "platform/render/Animation.h"
 #include "platform/render/Text.h"
-#include "shell/Keys.h"
 #include "shell/ServiceLinks.h"
 #include "shell/SystemBridge.h"
 
@@ -161,7 +161,7 @@ void KontrolaVocke::LateUpdate() {
 void ImpactVocke::Start() {
   Score = 0;
   if (!Kubin) {
-    High = links::StoredBest(links::Game::FoodDrop);
+    High = links::StoredBest(kRekord);
     if (HighScoreText) HighScoreText->text = std::to_string(High);
   }
 }
@@ -215,7 +215,7 @@ void ImpactVocke::Kraj() {
 }
 
 void ImpactVocke::Dead() {
-  High = links::RecordBestScore(links::Game::FoodDrop, Score, links::Publish::NewBest).best;
+  High = links::RecordBestScore(kRekord, Score, links::Publish::NewBest).best;
   if (HighScoreText) HighScoreText->text = std::to_string(High);
   if (ScoreText) ScoreText->text = std::to_string(Score);
   if (HUD) HUD->SetActive(false);

@@ -14,6 +14,7 @@
 #include <array>
 #include <string>
 
+#include "games/arcade/watchout/WatchOutKeys.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "shell/ServiceLinks.h"
@@ -25,7 +26,9 @@ class SpriteRenderer;
 class TextRenderer;
 
 namespace watchout {
-inline constexpr int kLeaderboard = links::Board(links::Game::WatchOut).leaderboard;
+// The best score: its key and its leaderboard (published).
+inline constexpr links::ScoreBoard kRekord{keys::HighScoreWatch, 5};
+inline constexpr int kLeaderboard = kRekord.leaderboard;
 inline constexpr float kBrzina = 0.06f;  // units per 60 Hz frame
 inline constexpr float kUbrzanje = 0.003f;
 inline constexpr float kStartX = 2.55f;  // the figures start this far from the middle

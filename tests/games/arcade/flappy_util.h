@@ -9,6 +9,7 @@
 
 #include "games/arcade/ArcadeScenes.h"
 #include "games/arcade/flappy/Flappy.h"
+#include "games/arcade/flappy/FlappyKeys.h"
 #include "games/arcade/flappy/FlappyScene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"

@@ -11,6 +11,7 @@
 
 #include "games/arcade/ArcadeScenes.h"
 #include "games/arcade/fooddrop/FoodDrop.h"
+#include "games/arcade/fooddrop/FoodDropKeys.h"
 #include "games/arcade/fooddrop/FoodDropScene.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"

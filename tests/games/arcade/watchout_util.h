@@ -11,6 +11,7 @@
 
 #include "games/arcade/ArcadeScenes.h"
 #include "games/arcade/watchout/WatchOut.h"
+#include "games/arcade/watchout/WatchOutKeys.h"
 #include "games/arcade/watchout/WatchOutScene.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/mastermind/Mastermind.h"
+#include "games/mastermind/MastermindKeys.h"
 #include "games/mastermind/MastermindScene.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
