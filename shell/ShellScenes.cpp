@@ -453,7 +453,9 @@ ExplanationScreen Explanation(Engine& e) {
   return out;
 }
 
-void BuildRoomScreens(Engine& e) {
+}  // namespace
+
+RoomScreens BuildRoomScreens(Engine& e) {
   if (!SortingLayers::Has(ui::kLayer)) SortingLayers::Add(ui::kLayer, "Default");
   GameObject* mainCam = MakeCamera(e, "Main Camera", Color::Hex(0xFFD7A1));
   mainCam->tag = "MainCamera";
@@ -588,9 +590,8 @@ void BuildRoomScreens(Engine& e) {
   kontrola->RateEkran = podesavanja.rate1;
   kontrola->ObjashnjenjeEkran = objasnjenje.root;
   g->Prekrivaci = {objasnjenje.root, podesavanja.rate1, podesavanja.rate2};
+  return {g, hud};
 }
-
-}  // namespace
 
 void RegisterShellScenes(Engine& e) {
   if (!SortingLayers::Has(ui::kLayer)) SortingLayers::Add(ui::kLayer, "Default");
@@ -623,7 +624,10 @@ void RegisterShellScenes(Engine& e) {
     Log::Warning("house advert: no game " + igra + " in this build");
   };
   e.RegisterScene(scene::Start, "Pocetna", BuildStartScene);
-  e.RegisterScene(scene::Room, "Soba", BuildRoomScreens);
+  // The room's screens alone, for a build without the pet room; the pet room's own scene 2
+  // builds them itself (RegisterRoomScenes, registered first).
+  if (!e.HasScene(scene::Room))
+    e.RegisterScene(scene::Room, "Soba", [](Engine& e) { BuildRoomScreens(e); });
 }
 
 }  // namespace vurble
