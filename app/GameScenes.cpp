@@ -59,8 +59,8 @@ void RegisterGameScenes(Engine& e) {
     return;
   }
   SetGamesTable(Games());
-  RegisterShellScenes(e);
-  RegisterRoomScenes(e);
+  RegisterRoomScenes(e, {.screens = true});  // scene 2: the shell's screens with the pet
+  RegisterShellScenes(e);                    // the start scene
   for (const GameCard& g : GamesTable())
     if (g.registerScenes) g.registerScenes(e);
 }

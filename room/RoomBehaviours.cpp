@@ -4,7 +4,6 @@
 #include <ctime>
 #include <filesystem>
 
-#include "localization/XMLParser.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
@@ -13,6 +12,7 @@
 #include "platform/core/Renderer.h"
 #include "room/listen/ListenMessages.h"
 #include "services/common/DeviceClock.h"
+#include "shell/ServiceLinks.h"
 #include "shell/ShellMessages.h"
 
 namespace vurble {
@@ -200,7 +200,7 @@ std::string Slikanje::PutanjaSlike() {
   std::strftime(buf, sizeof buf, "%H:%M:%S", &tm);
   // A second picture within the same second (or a file or link planted under the name) gets a
   // name of its own: the picture never replaces a file, nor goes through a link.
-  const std::string stem = E().dataDir + "/" + buf + XMLParser::jezik;
+  const std::string stem = E().dataDir + "/" + buf + links::CurrentLanguage();
   std::string path = stem + ".png";
   std::error_code ec;
   for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(path, ec)); ++n)

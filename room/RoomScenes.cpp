@@ -23,6 +23,7 @@
 #include "shell/GlavniEkran.h"
 #include "shell/Scenes.h"
 #include "shell/ShellMessages.h"
+#include "shell/ShellScenes.h"
 
 namespace vurble {
 
@@ -144,13 +145,17 @@ void Povezi(const Soba& s) {
   k->SlushanjeObjekat = s.slushanje;
 }
 
-void BuildRoom(Engine& e) {
+// With `withScreens`, the shell's room screens first and the pet in front of them; otherwise the
+// pet alone.
+void BuildRoom(Engine& e, bool withScreens) {
+  const RoomScreens screens = withScreens ? BuildRoomScreens(e) : RoomScreens{nullptr, nullptr};
   RegisterRoomSounds();
   GlavnaKamera(e);
   Pozadina();
   Soba s;
   s.pet = BuildPet(e);
   s.kontrola = s.pet.macka->AddComponent<KontrolaMacke>();
+  if (screens.glavni) screens.glavni->SkriptaMacka = s.kontrola;
   for (const L::Zona& z : L::kZone) Zona(s.pet.skala, z);
   Rekviziti(s);
 
@@ -166,13 +171,11 @@ void BuildRoom(Engine& e) {
   s.slushanje->SetActive(false);
   DodajSlushanje(s.slushanje, s.pet.macka, s.pet.anim, s.zzz);
   Povezi(s);
-  // The shell's room screen, built before this: listening waits while the room is covered.
-  if (GameObject* glavni = e.FindIncludingInactive(obj::Glavni1))
-    s.kontrola->Soba = glavni->GetComponent<GlavniEkran>();
+  // Listening waits while the room is covered (no screens: it never is).
+  s.kontrola->Soba = screens.glavni;
 
   // Edge anchors: once placed they ask the main screen to spread its bottom row.
-  Camera* hud = nullptr;
-  if (GameObject* h = e.Find("HudCamera")) hud = h->GetComponent<Camera>();
+  Camera* hud = screens.hud;
   kit::Empty(nullptr, "LevaIvica", L::kLevaIvica)->AddComponent<ZalepiLevo>()->HudKamera = hud;
   kit::Empty(nullptr, "DesnaIvica", L::kDesnaIvica)->AddComponent<ZalepiDesno>()->HudKamera = hud;
 
@@ -227,11 +230,13 @@ void BuildTutorial(Engine& e) {
 
 }  // namespace
 
-void RegisterRoomScenes(Engine& e) {
+void RegisterRoomScenes(Engine& e, RoomOptions o) {
+  if (e.HasScene(scene::Room))
+    Log::Error("RegisterRoomScenes, scene 2 is registered already: register the room first");
   // Known from the start, so the window can make them before the room is first built.
   RegisterRoomSounds();
   e.RegisterScene(scene::Tutorial, "Tutorijal", BuildTutorial);
-  e.RegisterScene(scene::Room, "Soba", BuildRoom);
+  e.RegisterScene(scene::Room, "Soba", [o](Engine& e) { BuildRoom(e, o.screens); });
 }
 
 }  // namespace vurble

@@ -1,7 +1,6 @@
 #include "room/TutorijalScript.h"
 
 #include "localization/LocalizationKeys.h"
-#include "localization/XMLParser.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -15,8 +14,8 @@
 #include "platform/render/Text.h"
 #include "room/RoomMessages.h"
 #include "services/common/ServiceMessages.h"
-#include "services/gamesservice/GPlaySkripta.h"
 #include "shell/Scenes.h"
+#include "shell/ServiceLinks.h"
 #include "shell/ShellMessages.h"
 
 namespace vurble {
@@ -37,13 +36,14 @@ void TutorijalScript::Start() {
     jezik = "Engleski";
     Store::SetString(keys::Jezik, jezik);
   }
-  XMLParser::jezik = jezik;
+  links::SetCurrentLanguage(jezik);
   PromeniJezik();
   StartRoutine("Korak1", Korak1());
 }
 
 void TutorijalScript::PromeniJezik() {
-  const std::string path = "Lokalizacija/" + XMLParser::jezik + "Interfejs";
+  const std::string jezik = links::CurrentLanguage();
+  const std::string path = "Lokalizacija/" + jezik + "Interfejs";
   auto text = Resources::LoadText(path);
   if (!text) return;  // logged by the loader; the label keeps its text
   aset = *text;
@@ -56,7 +56,7 @@ void TutorijalScript::PromeniJezik() {
   }
   if (!SkipText) return;
   SkipText->text = entry.InnerText();
-  const bool thai = XMLParser::jezik == "Tajlandski";
+  const bool thai = jezik == "Tajlandski";
   SkipText->font = thai ? thaiFont : Normalan;
   SkipText->material = thai ? ThaiMat : NormalanMat;
 }
@@ -84,7 +84,7 @@ void TutorijalScript::Skala(int i) {
 }
 
 void TutorijalScript::Update() {
-  if (Input::GetKeyUp(Key::Back) && !GPlaySkripta::ReklamaNaEkranu) {
+  if (Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu()) {
     E().LoadScene(scene::Room);
     return;
   }

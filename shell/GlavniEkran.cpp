@@ -37,18 +37,6 @@ GlavniEkran::GlavniEkran() {
   On(msg::IzlazIzAplikacije, [this] { IzlazIzAplikacije(); });
 }
 
-void GlavniEkran::Awake() {
-  if (!SkriptaMacka) {
-    // The pet controller lives in the pet room's own objects: find whoever answers the call.
-    for (auto& o : E().objects())
-      for (auto& c : o->components())
-        if (c->IsBehaviour() && static_cast<Behaviour*>(c.get())->Answers(msg::PremiumAnimacije)) {
-          SkriptaMacka = static_cast<Behaviour*>(c.get());
-          break;
-        }
-  }
-}
-
 void GlavniEkran::SrediDugmice() {
   if (!HudCamera || DugmiciAnimacije.size() < 9) return;
   const float l = HudCamera->ScreenToWorld({0, 0}).x;
@@ -125,7 +113,7 @@ void GlavniEkran::LateUpdate() {
 
 void GlavniEkran::PremiumAnimacije(int a) {
   if (SkriptaMacka)
-    SkriptaMacka->Receive("PremiumAnimacije", MessageArg(a));
+    SkriptaMacka->PremiumAnimacije(a);
   else
     Log::Warning("GlavniEkran, no pet controller for PremiumAnimacije " + std::to_string(a));
 }

@@ -10,10 +10,11 @@
 #include "platform/core/StaticReset.h"
 #include "services/common/ServiceMessages.h"
 #include "shell/Config.h"
+#include "shell/GlavniEkran.h"
 #include "shell/RoditeljskaKapija.h"
+#include "shell/ServiceLinks.h"
 #include "shell/ShellMessages.h"
 #include "shell/SystemBridge.h"
-#include "shell/Veze.h"
 
 namespace vurble {
 
@@ -47,7 +48,7 @@ const std::string& DugmeEkran::Procitaj(Camera* cam) {
 }
 
 bool DugmeEkran::Nazad() {
-  return Input::GetKeyUp(Key::Back) && !Veze::reklamaNaEkranu();
+  return Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu();
 }
 
 bool DrustvenoDugme(const std::string& ime) {
@@ -166,7 +167,7 @@ void HowToEkran::Update() {
       Ekran("1");
     } else if (b == "DugmePlay") {
       Log::Info("kliknuo");
-      Veze::otvoriListuIgara();
+      GlavniEkran::izIgrica = true;  // the room opens on the games list
       Ekran("0");
     } else {
       DrustvenoDugme(b);
@@ -176,7 +177,7 @@ void HowToEkran::Update() {
 
 void DownloadIcons::Proveri() {
   for (auto& a : aplikacije)
-    if (auto* i = a.ikonica.get()) i->SetActive(!Veze::instalirano(a.id));
+    if (auto* i = a.ikonica.get()) i->SetActive(!links::instalirano(a.id));
 }
 
 }  // namespace vurble

@@ -10,13 +10,12 @@
 #include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "platform/render/ArabicFix.h"
-#include "services/analytics/AnalitikaSve.h"
 #include "services/common/ServiceMessages.h"
 #include "shell/Keys.h"
 #include "shell/RoditeljskaKapija.h"
 #include "shell/Scenes.h"
+#include "shell/ServiceLinks.h"
 #include "shell/ShellMessages.h"
-#include "shell/Veze.h"
 
 namespace vurble {
 
@@ -55,14 +54,14 @@ void SettingsMenu::OnEnable() {
 void SettingsMenu::PrikaziNalog() {
   // Only the button that applies: sign in while signed out, sign out while signed in (a
   // sign-in finishes later, so this follows the games service every frame).
-  const bool prijavljen = Veze::prijavljen && Veze::prijavljen();
+  const bool prijavljen = links::prijavljen && links::prijavljen();
   if (SignInDugme && SignInDugme->activeSelf() == prijavljen) Show(SignInDugme.get(), !prijavljen);
   if (SignOutDugme && SignOutDugme->activeSelf() != prijavljen)
     Show(SignOutDugme.get(), prijavljen);
 }
 
 void SettingsMenu::ProveriStanje() {
-  Show(manageObj.get(), Veze::formaDostupna() && AnalitikaSve::revoke_consent_settings_required);
+  Show(manageObj.get(), links::ConsentFormInSettings());
   PostaviChild(ChildMode);
   PostaviViolence(ViolenceMode);
   if (auto* k = SliderChild.get()) k->localPosition.x = ChildMode ? kOn : -kOn;
@@ -174,7 +173,7 @@ float SettingsMenu::MisX() const {
 
 void SettingsMenu::Update() {
   PrikaziNalog();
-  if (Input::GetKeyUp(Key::Back) && !Veze::reklamaNaEkranu()) {
+  if (Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu()) {
     SacuvajPodesavanja();
     E().SendMessage(obj::KontrolaSve, msg::UkljuciEkran, "0");
   }
@@ -255,15 +254,15 @@ void SettingsMenu::Dugme(const std::string& ime) {
     if (Odelo) Odelo->SetMainTexture("Odela/Textura0");
     E().LoadScene(scene::Tutorial);
   } else if (SignOutDugme && ime == SignOutDugme->name) {
-    E().SendMessage(Veze::gameServiceObjekat, msg::IzlogujSe);
+    links::SendToGamesService(msg::IzlogujSe);
     Show(SignInDugme.get(), true);
     Show(SignOutDugme.get(), false);
   } else if (SignInDugme && ime == SignInDugme->name) {
-    E().SendMessage(Veze::gameServiceObjekat, msg::LogujSe);
+    links::SendToGamesService(msg::LogujSe);
   } else if (ime == "PrivacyDugme") {
     E().SendMessage(obj::Komunikacija, msg::Privacy);
   } else if (ime == "ManageDugme") {
-    Veze::prikaziFormu();
+    links::ShowConsentForm();
   }
 }
 

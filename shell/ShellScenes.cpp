@@ -518,7 +518,9 @@ void Tekstovi(XMLParser* xp, const GlavniDelovi& d, const GamesListScreen& lista
     prepis(obj.redovi[i], xp->Slot(25 + static_cast<int>(i)));
 }
 
-void BuildRoomScreens(Engine& e) {
+}  // namespace
+
+RoomScreens BuildRoomScreens(Engine& e) {
   if (!SortingLayers::Has(kit::kMenuLayer)) SortingLayers::Add(kit::kMenuLayer, "Default");
   GameObject* mainCam = MakeCamera(e, "Main Camera", L::kSobaBoja);
   mainCam->tag = "MainCamera";
@@ -560,9 +562,8 @@ void BuildRoomScreens(Engine& e) {
   kontrola->RateEkran = podesavanja.rate1;
   kontrola->ObjashnjenjeEkran = objasnjenje.root;
   d.g->Prekrivaci = {objasnjenje.root, podesavanja.rate1, podesavanja.rate2};
+  return {d.g, hud};
 }
-
-}  // namespace
 
 void RegisterShellScenes(Engine& e) {
   if (!SortingLayers::Has(kit::kMenuLayer)) SortingLayers::Add(kit::kMenuLayer, "Default");
@@ -580,7 +581,10 @@ void RegisterShellScenes(Engine& e) {
     Log::Warning("house advert: no game " + igra + " in this build");
   };
   e.RegisterScene(scene::Start, "Pocetna", BuildStartScene);
-  e.RegisterScene(scene::Room, "Soba", BuildRoomScreens);
+  // The room's screens alone, for a build without the pet room; the pet room's own scene 2
+  // builds them itself (RegisterRoomScenes, registered first).
+  if (!e.HasScene(scene::Room))
+    e.RegisterScene(scene::Room, "Soba", [](Engine& e) { BuildRoomScreens(e); });
 }
 
 }  // namespace vurble

@@ -151,7 +151,7 @@ void GlavnaSve::UkljuciEkran(const std::string& pom) {
 }
 
 void GlavnaSve::Start() {
-  E().SendMessage(obj::AchCounter, msg::PovecajTicTac);
+  links::CountPlay(links::Counter::TicTac);
   UkljuciEkran("1");
 }
 

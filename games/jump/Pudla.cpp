@@ -18,8 +18,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Text.h"
-#include "services/common/ServiceMessages.h"
-#include "services/gamesservice/BestScore.h"
 #include "shell/ServiceLinks.h"
 #include "shell/ShellMessages.h"
 
@@ -105,10 +103,7 @@ void Pudla::OnEnable() {
 }
 
 void Pudla::Start() {
-  if (GameObject* ach = E().Find(obj::AchCounter))
-    E().SendMessage(ach, msg::PovecajJump);
-  else
-    Log::Warning("Pudla, no AchCounter in the scene: this play is not counted");
+  links::CountPlay(links::Counter::Jump);
   Physics::SetGravity({0, -kGravitacija, 0});
   DuzinaMega = Trajanje(DuzineMEGE, keys::NivoMega);
   DuzinaStit = Trajanje(DuzineSTITOVI, keys::NivoStit);
@@ -464,7 +459,7 @@ void Pudla::PoginuoSiSkroz() {
   Mrtav = true;
   const int skor = static_cast<int>(PoeniBroj);
   // Stored first, then sent: a published best is always one the device keeps.
-  const BestScore b = RecordBestScore(keys::PoeniBroj, skor, {3, msg::ScorezaJump}, Publish::Best);
+  const links::BestScore b = links::RecordBestScore(kRekord, skor, links::Publish::Best);
   if (HighScoreText) HighScoreText->text = std::to_string(b.best);
   SacuvajVrednosti();
   if (ScoreText) ScoreText->text = std::to_string(skor);

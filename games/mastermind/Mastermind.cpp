@@ -15,8 +15,6 @@
 #include "platform/render/Animation.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
-#include "services/gamesservice/BestScore.h"
-#include "services/gamesservice/GPlaySkripta.h"
 #include "shell/GamesMenu.h"
 #include "shell/GlavniEkran.h"
 #include "shell/NativeLayer.h"
@@ -290,7 +288,7 @@ Routine Galavana::Pobeda() {
   Store::SetInt(keys::Skor, poeni);
   // The streak's total is sent as the best: it is kept as the best first, so that a streak that
   // ends without a loss (leaving from the won panel's close) leaves no sent best unstored.
-  PrikaziPoene(RecordBestScore(keys::High, poeni, {4, msg::SkorZaMastermind}, Publish::Best).best);
+  PrikaziPoene(links::RecordBestScore(kRekord, poeni, links::Publish::Best).best);
 }
 
 Routine Galavana::Poraz() {
@@ -305,8 +303,7 @@ Routine Galavana::Poraz() {
   ZvukBroj(kZvukPoraz);
   poeni = std::min(poeni, kMaxPoeni);
   // The first total ever is the best, 0 too.
-  PrikaziPoene(
-      RecordBestScore(keys::High, poeni, {4, msg::SkorZaMastermind}, Publish::NewBest, true).best);
+  PrikaziPoene(links::RecordBestScore(kRekord, poeni, links::Publish::NewBest, true).best);
   Store::SetInt(keys::Skor, 0);
 }
 
@@ -350,10 +347,7 @@ void PocetniMastermind::Update() {
     if (Tutorijal) Tutorijal->SetActive(true);
     gameObject()->SetActive(false);
   } else if (b == "LeaderboardDugme") {
-    if (GPlaySkripta::instance)
-      GPlaySkripta::instance->ShowLeaderBoard(kLeaderboard);
-    else
-      Log::Warning("PocetniMastermind, the games service is not running: no leaderboard");
+    links::ShowLeaderBoard(kLeaderboard);
     Zvuk(kZvukDugme);
   } else if (b == "ExitDugme") {
     Zvuk(kZvukDugme);

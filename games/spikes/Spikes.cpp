@@ -11,15 +11,12 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Store.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animation.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
-#include "services/common/ServiceMessages.h"
-#include "services/gamesservice/BestScore.h"
 #include "shell/ServiceLinks.h"
 #include "shell/ShellMessages.h"
 
@@ -124,10 +121,7 @@ void KontrolaRibe::Tapni() {
     }
     NapraviMehurice();
     if (Objashnjenje) Objashnjenje->SetActive(false);
-    if (GameObject* ach = E().Find(obj::AchCounter))
-      E().SendMessage(ach, msg::PovecajSpikes);
-    else
-      Log::Warning("KontrolaRibe, no AchCounter in the scene: the play is not counted");
+    links::CountPlay(links::Counter::Spikes);
     return;
   }
   if (KrajIgre) return;
@@ -225,8 +219,7 @@ void KontrolaRibe::Krajigre() {
   if (anim) anim->SetBool("smrt", true);
 
   if (Score) Score->text = std::to_string(progress);
-  const BestScore b =
-      RecordBestScore(keys::Score, progress, {6, msg::ScorezaCatSpikes}, Publish::Best);
+  const links::BestScore b = links::RecordBestScore(kRekord, progress, links::Publish::Best);
   if (HighScore) HighScore->text = std::to_string(b.best);
 
   StartRoutine("IskljuciKolajder", IskljuciKolajder());

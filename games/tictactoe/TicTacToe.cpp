@@ -432,7 +432,7 @@ bool Manager::PlayRandom() {
 }
 
 void Manager::Kraj(int rezultat) {
-  PosaljiAko(obj::AchCounter, msg::PovecajTicTac);
+  links::CountPlay(links::Counter::TicTac);
   mozeDaIgra = false;
   if (ucitanaGeneracija_ != generacija1P) UcitajStatistiku();
   const int tez = std::clamp(Tezina, 1, 4);
@@ -585,7 +585,7 @@ void Manager2P::Unesi(int polje, int igrac) {
 }
 
 void Manager2P::Kraj(int rezultat) {
-  PosaljiAko(obj::AchCounter, msg::PovecajTicTac);
+  links::CountPlay(links::Counter::TicTac);
   if (ucitanaGeneracija_ != generacija2P) UcitajStatistiku();
   if (rezultat == 3 || rezultat == 1) {
     Pusti(zvukPobedio);

@@ -21,12 +21,4 @@ void BuildAdsAndAnalytics(Engine& e) {
   earnings->AddComponent<EventLoggingController>();
 }
 
-void RegisterAdsAndAnalytics(Engine& e) {
-  e.RegisterScene(0, "Start", [](Engine& e) {
-    // The consent gate's build of the start scene has no hub yet: the services come with the
-    // start scene proper, once the age is stored.
-    if (e.FindIncludingInactive(obj::Komunikacija)) BuildAdsAndAnalytics(e);
-  });
-}
-
 }  // namespace vurble

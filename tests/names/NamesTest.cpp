@@ -300,14 +300,20 @@ void ReadMessages(const Source& src, Scan& scan) {
   }
 }
 
-// Store calls, and the best-score record, given a key as a literal.
+// Store calls, and a game's best-score board, given a key as a literal.
 std::string LiteralKeys(const Source& src) {
   static const std::regex kCall(
       R"re(\b(Store::(HasKey|GetInt|GetFloat|GetString|SetInt|SetFloat|SetString|DeleteKey|)re"
-      R"re(RaiseInt|AddInt|RaiseFloat|AddFloat)|RecordBestScore)\(\s*(std::string\(\s*)?"([^"]*)")re");
+      R"re(RaiseInt|AddInt|RaiseFloat|AddFloat)|RecordBestScore|StoredBest)\(\s*)re"
+      R"re((std::string\(\s*|\{\s*)?"([^"]*)")re");
+  static const std::regex kBoard(R"re(\bScoreBoard\s*\w*\s*\{\s*"([^"]*)")re");
   std::string report;
-  for (const Found& it : Matches(src.code, {"Store::", "RecordBestScore("}, kCall))
+  for (const Found& it :
+       Matches(src.code, {"Store::", "RecordBestScore(", "StoredBest(", "ScoreBoard"}, kCall))
     report += At(src, it.pos) + ": the key \"" + it[4] +
+              "\" is written as a literal; use its keys:: constant\n";
+  for (const Found& it : Matches(src.code, {"ScoreBoard"}, kBoard))
+    report += At(src, it.pos) + ": the key \"" + it[1] +
               "\" is written as a literal; use its keys:: constant\n";
   return report;
 }
@@ -464,7 +470,7 @@ TEST(Names, TheGameHasNamesToCheck) {
   EXPECT_GT(scan.handlers.size(), 100u);
   EXPECT_TRUE(std::any_of(scan.sends.begin(), scan.sends.end(), [](const Send& s) {
     return s.op == "PovecajFlappy" && s.object == "AchCounter";
-  })) << "the found-then-sent play counter of Flappy";
+  })) << "the play counter of Flappy";
 }
 
 TEST(Names, TheCodeWritesNoStoreKeyAsALiteral) {
@@ -634,8 +640,15 @@ TEST(Names, FindsLiteralAndDoubleKeys) {
        "games/a/A.cpp:2: the key \"TapMove\" is written as a literal; use its keys:: constant\n"},
       {"a built key", "void F() { Store::AddInt(std::string(\"broj\") + x); }\n",
        "games/a/A.cpp:1: the key \"broj\" is written as a literal; use its keys:: constant\n"},
-      {"a best score", "void F() { RecordBestScore(\"score\", 1, {6}, Publish::Best); }\n",
+      {"a best score", "void F() { RecordBestScore({\"score\", 6}, 1, Publish::Best); }\n",
        "games/a/A.cpp:1: the key \"score\" is written as a literal; use its keys:: constant\n"},
+      {"a game's board",
+       "inline constexpr links::ScoreBoard kRekord{\"score\", 6, msg::ScorezaCatSpikes};\n",
+       "games/a/A.cpp:1: the key \"score\" is written as a literal; use its keys:: constant\n"},
+      {"a board of constants",
+       "inline constexpr links::ScoreBoard kRekord{keys::Score, 6};\n"
+       "int F() { return links::StoredBest(kRekord); }\n",
+       ""},
       {"constants, and a default text",
        "void F() { Store::GetString(keys::Jezik, \"Engleski\"); Store::AddInt(Kljuc(0, 1)); }\n",
        ""},

@@ -13,13 +13,10 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Store.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Text.h"
-#include "services/common/ServiceMessages.h"
-#include "services/gamesservice/BestScore.h"
 #include "shell/GamesMenu.h"
 #include "shell/ServiceLinks.h"
 #include "shell/SystemBridge.h"
@@ -44,7 +41,7 @@ Rigidbody* Kontrola::Telo() const {
 
 void Kontrola::Start() {
   Physics::SetGravity({0, -kGravitacija, 0});
-  High = Store::GetInt(keys::HighScoreFlappy, 0);
+  High = links::StoredBest(kRekord);
   SystemBridge::SetOrientation("Portrait");
   for (auto& b : Bandere) {
     if (!b) continue;
@@ -104,7 +101,7 @@ void Kontrola::LateUpdate() {
 }
 
 void Kontrola::Pocni() {
-  if (GameObject* ach = E().Find(obj::AchCounter)) E().SendMessage(ach, msg::PovecajFlappy);
+  links::CountPlay(links::Counter::Flappy);
   if (Rigidbody* rb = Telo()) {
     rb->SetKinematic(false);
     rb->SetVelocity({kBrzina, 0, 0});
@@ -150,7 +147,7 @@ void Kontrola::KrajIgre() {
   StopRoutine("Sat");
   if (KubinCol) KubinCol->SetEnabled(false);
 
-  High = RecordBestScore(keys::HighScoreFlappy, Predjeni, {kLeaderboard}, Publish::NewBest).best;
+  High = links::RecordBestScore(kRekord, Predjeni, links::Publish::NewBest).best;
 
   if (Broj) Broj->text.clear();
   if (HighScoreText) HighScoreText->text = std::to_string(High);

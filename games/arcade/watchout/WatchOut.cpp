@@ -17,7 +17,6 @@
 #include "platform/render/Animation.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
-#include "services/gamesservice/BestScore.h"
 #include "shell/ServiceLinks.h"
 
 namespace vurble {
@@ -168,8 +167,7 @@ void KontrolaWatchOut::Poginuo() {
   Kraj = true;
   if (ScoreText) ScoreText->text = std::to_string(broj);
   // The first score ever is the best, 0 too.
-  const BestScore b =
-      RecordBestScore(keys::HighScoreWatch, broj, {kLeaderboard}, Publish::NewBest, true);
+  const links::BestScore b = links::RecordBestScore(kRekord, broj, links::Publish::NewBest, true);
   if (HighscoreText) HighscoreText->text = std::to_string(b.best);
   StartRoutine("PokaziKraj", PokaziKraj());
 }
