@@ -34,6 +34,10 @@ SpriteRenderer* Picture(GameObject* parent, const PictureDef& d) {
   return PictureOn(Empty(parent, d.name, d.pos), d);
 }
 
+GameObject* PictureObject(GameObject* parent, const PictureDef& d) {
+  return Picture(parent, d)->gameObject();
+}
+
 GameObject* Button(GameObject* parent, const ButtonDef& d) {
   GameObject* b = Empty(parent, d.name, d.pos);
   const std::string& n = d.parts.empty() ? d.name : d.parts;

@@ -117,6 +117,8 @@ struct SoundDef {
 GameObject* Empty(GameObject* parent, const std::string& name, Vec3 pos = {});
 
 SpriteRenderer* Picture(GameObject* parent, const PictureDef& d);
+// The same, when the builder holds on to the picture's object rather than its renderer.
+GameObject* PictureObject(GameObject* parent, const PictureDef& d);
 // The picture on `go` itself (the definition's name and place are go's own and not used).
 SpriteRenderer* PictureOn(GameObject* go, const PictureDef& d);
 GameObject* Button(GameObject* parent, const ButtonDef& d);

@@ -58,7 +58,7 @@ Camera* GlavnaKamera(Engine& e) {
 }
 
 void Pozadina() {
-  kit::Picture(nullptr, L::kPozadina)->gameObject()->AddComponent<IzaSvegaPoz>();
+  kit::PictureObject(nullptr, L::kPozadina)->AddComponent<IzaSvegaPoz>();
 }
 
 GameObject* Zona(GameObject* parent, const L::Zona& z) {
@@ -115,7 +115,7 @@ void Rekviziti(Soba& s) {
     d.picture = "room/scratch_" + std::to_string(i + 1);
     d.pos = {L::kGrebovi[i].x, L::kGrebovi[i].y, 0};
     d.order += i;
-    GameObject* greb = kit::Picture(s.greb, d)->gameObject();
+    GameObject* greb = kit::PictureObject(s.greb, d);
     greb->SetActive(false);
     g->Grebovi.push_back(greb);
   }
@@ -200,7 +200,7 @@ void BuildTutorial(Engine& e) {
   GameObject* ruka = kit::Empty(nullptr, "Ruka", L::kRuka);
   auto* rukaAnim = ruka->AddComponent<Animator>();
   rukaAnim->Load("room/ruka.anim", "Ruka");
-  kit::Picture(ruka, L::kKrug)->gameObject()->SetActive(false);
+  kit::PictureObject(ruka, L::kKrug)->SetActive(false);
   kit::Picture(ruka, L::kRukaSlika);
 
   GameObject* ivica = kit::Empty(nullptr, "SkipIvica", L::kSkipIvica);

@@ -217,7 +217,7 @@ void BuildStartScene(Engine& e) {
   kit::Picture(nullptr, L::kLogo);
   TitlePet(nullptr, L::kLjubimacNoge, L::kLjubimacSkala);
 
-  GameObject* loader = kit::Picture(nullptr, L::kLoader)->gameObject();
+  GameObject* loader = kit::PictureObject(nullptr, L::kLoader);
   loader->AddComponent<Vrtese>();
 
   GameObject* cont = kit::Button(nullptr, L::kContinue);
@@ -320,7 +320,7 @@ GamesListScreen GamesList(GameObject* parent, Camera* hud) {
   GameObject* list = kit::Empty(parent, "DressUpEkran", L::kLista);
   auto* k = list->AddComponent<DressUpKontrola>();
   k->HudCamera = hud;
-  GameObject* bg = kit::Picture(list, L::kListaPozadina)->gameObject();
+  GameObject* bg = kit::PictureObject(list, L::kListaPozadina);
   Collider::Box(bg, {L::kWorldW, L::kWorldH});
 
   GameObject* holder = kit::Empty(list, "HolderSlider", {0, k->granicaDole, L::kHolderZ});
@@ -343,7 +343,7 @@ GamesListScreen GamesList(GameObject* parent, Camera* hud) {
     out.vise = kit::Text(holder, vise);
   }
   k->GranicaGore = L::kGranicaSedamIgara + L::kRazmak * (igaraF - 7);
-  GameObject* top = kit::Picture(list, L::kListaVrh)->gameObject();
+  GameObject* top = kit::PictureObject(list, L::kListaVrh);
   Collider::Box(top, L::kListaVrhKutija);
   kit::Picture(list, L::kListaTraka);
   out.naslov = kit::Text(list, L::kListaNaslov);
@@ -363,7 +363,7 @@ Panel InfoPanel(const std::string& name, const kit::PictureDef& art, const std::
                 const std::vector<std::string>& lines) {
   Panel out;
   GameObject* root = kit::Empty(nullptr, name, L::kPanel);
-  GameObject* dim = kit::Picture(root, Imenovan(L::kPanelZatamnjenje, name))->gameObject();
+  GameObject* dim = kit::PictureObject(root, Imenovan(L::kPanelZatamnjenje, name));
   Collider::Box(dim, L::kZatamnjenjeKutija);
   PokrijCeoPogled(dim);  // the whole screen, the sides of a wide one too
   kit::Picture(root, Imenovan(L::kPanelPloca, name));
@@ -402,7 +402,7 @@ ExplanationScreen Explanation() {
   const std::string& name = L::kObjasnjenje;
   ExplanationScreen out;
   out.root = kit::Empty(nullptr, name, L::kObjasnjenjeMesto);
-  GameObject* dim = kit::Picture(out.root, Imenovan(L::kObjZatamnjenje, name))->gameObject();
+  GameObject* dim = kit::PictureObject(out.root, Imenovan(L::kObjZatamnjenje, name));
   Collider::Box(dim, L::kZatamnjenjeKutija);
   PokrijCeoPogled(dim);
   kit::Picture(out.root, Imenovan(L::kObjPloca, name));
@@ -529,7 +529,7 @@ RoomScreens BuildRoomScreens(Engine& e) {
   hud->depth = 1;
   hud->clearColor = false;
   hud->layers = {"HudKamera"};  // rays only: the main camera draws everything
-  kit::Picture(nullptr, L::kSoba)->gameObject()->AddComponent<SobaPozadina>();
+  kit::PictureObject(nullptr, L::kSoba)->AddComponent<SobaPozadina>();
 
   GlavniDelovi d = Glavni(hud);
   GamesListScreen gamesList = GamesList(d.glavni, hud);

@@ -60,7 +60,7 @@ EndScreen BuildEndScreen(Engine& e, const ScreenOptions& o) {
   s.root = Root(e, "KrajIgrice", o);
   s.kraj = s.root->AddComponent<KrajIgrice>();
   s.kraj->KojaIgrica = o.kojaIgrica;
-  PokrijCeoPogled(kit::Picture(s.root, S::kKrajZatamnjenje)->gameObject());
+  PokrijCeoPogled(kit::PictureObject(s.root, S::kKrajZatamnjenje));
   kit::Picture(s.root, S::kKrajPanel);
   s.naslov = kit::Text(s.root, S::kKrajNaslov);
   kit::Picture(s.root, S::kKrajSkorPloca);
@@ -85,7 +85,7 @@ PauseScreen BuildPauseScreen(Engine& e, const ScreenOptions& o) {
   s.root = Root(e, "PauzaMeni", o);
   s.pauza = s.root->AddComponent<PauseScript>();
   s.pauza->HUD = o.hud;
-  PokrijCeoPogled(kit::Picture(s.root, S::kPauzaZatamnjenje)->gameObject());
+  PokrijCeoPogled(kit::PictureObject(s.root, S::kPauzaZatamnjenje));
   kit::Picture(s.root, S::kPauzaPanel);
   s.naslov = kit::Text(s.root, S::kPauzaNaslov);
   kit::Button(s.root, S::kResume);

@@ -89,10 +89,6 @@ H* Pool(GameObject* root, const std::string& name) {
   return kit::Empty(root, name)->AddComponent<H>();
 }
 
-GameObject* Slika(GameObject* parent, const kit::PictureDef& d) {
-  return kit::Picture(parent, d)->gameObject();
-}
-
 // A pooled platform: the object P, its top (the trigger the jumper knows by `vrh`) and the
 // picture with the recycler.
 GameObject* Platforma(GameObject* pool, int i, const L::Bazen& b) {
@@ -101,7 +97,7 @@ GameObject* Platforma(GameObject* pool, int i, const L::Bazen& b) {
   Collider::Box(top, L::kVrhKutija, {0, 0}, true);
   kit::PictureDef slika = L::kPlatforma;
   slika.picture = L::kArt + b.slika;
-  Slika(top, slika)->AddComponent<ObicnaSprite>();
+  kit::PictureObject(top, slika)->AddComponent<ObicnaSprite>();
   p->SetActive(false);
   return p;
 }
@@ -110,7 +106,7 @@ GameObject* Platforma(GameObject* pool, int i, const L::Bazen& b) {
 void Nebo(Engine& e, Scena& s) {
   s.kamera = kit::MainCamera(e, L::kKamera, 5, L::kNeboBoja)->gameObject();
   s.prati = s.kamera->AddComponent<Prati>();
-  Slika(s.kamera, L::kNebo)->AddComponent<izaSvega>();
+  kit::PictureObject(s.kamera, L::kNebo)->AddComponent<izaSvega>();
   s.paralax = kit::Empty(s.kamera, "Paralax");
   for (int i = 0; i < L::kDalekih; ++i) {
     GameObject* grupa =
@@ -121,10 +117,10 @@ void Nebo(Engine& e, Scena& s) {
     kit::PictureDef balon = L::kBalon;
     if (i % 3 == 2) balon.picture = L::kBalonZvezda;
     balon.pos.x = x;
-    Slika(grupa, balon);
+    kit::PictureObject(grupa, balon);
     kit::PictureDef zvezda = L::kZvezda;
     zvezda.pos.x = x * L::kZvezdaPreko;
-    Slika(grupa, zvezda)->AddComponent<PozadinskiDelovi>();
+    kit::PictureObject(grupa, zvezda)->AddComponent<PozadinskiDelovi>();
   }
   for (int i = 0; i < L::kOblaka; ++i) {
     GameObject* grupa = kit::Empty(nullptr, "Oblaci" + std::to_string(i),
@@ -134,10 +130,10 @@ void Nebo(Engine& e, Scena& s) {
         (i % 2 == 0 ? -1.f : 1.f) * (L::kOblakX + L::kOblakKorak * static_cast<float>(i % 3));
     kit::PictureDef oblak = L::kOblak;
     oblak.pos.x = x;
-    Slika(grupa, oblak);
+    kit::PictureObject(grupa, oblak);
     kit::PictureDef mali = L::kOblakMali;
     mali.pos.x = x * L::kMaliOblakPreko;
-    Slika(grupa, mali)->AddComponent<OblakSprite>();
+    kit::PictureObject(grupa, mali)->AddComponent<OblakSprite>();
   }
 }
 
@@ -147,8 +143,8 @@ GameObject* Ljubimac(GameObject* parent) {
   pet->localScale = {L::kPasSkala, L::kPasSkala, 1};
   std::vector<GameObject*> delovi;
   for (const L::DeoPsa& d : L::kPsa)
-    delovi.push_back(
-        Slika(d.roditelj < 0 ? pet : delovi[static_cast<size_t>(d.roditelj)], d.slika));
+    delovi.push_back(kit::PictureObject(
+        d.roditelj < 0 ? pet : delovi[static_cast<size_t>(d.roditelj)], d.slika));
   return pet;
 }
 
@@ -164,25 +160,25 @@ void Skakac(Scena& s) {
   Ljubimac(s.manja);
   Kontroler(s.manja, "Pudla");
   GameObject* oprema = kit::Empty(s.pudlaObj, "Oprema");  // turns with the picture
-  s.elisa = Slika(oprema, L::kElisaGame);
+  s.elisa = kit::PictureObject(oprema, L::kElisaGame);
   kit::PlayClip(s.elisa, L::kAnim, "elisa_vrti");
   s.elisa->SetActive(false);
   s.zmaj = kit::Empty(oprema, "Zmaj1");
-  Slika(s.zmaj, L::kRaketaLedja);
-  kit::PlayClip(Slika(s.zmaj, L::kPlamen), L::kAnim, "plamen");
+  kit::PictureObject(s.zmaj, L::kRaketaLedja);
+  kit::PlayClip(kit::PictureObject(s.zmaj, L::kPlamen), L::kAnim, "plamen");
   s.zmaj->SetActive(false);
-  s.stit = Slika(s.pudlaObj, L::kStit);
+  s.stit = kit::PictureObject(s.pudlaObj, L::kStit);
   s.stit->SetActive(false);
-  s.magnetEff = Slika(s.pudlaObj, L::kMagnetEff);
+  s.magnetEff = kit::PictureObject(s.pudlaObj, L::kMagnetEff);
   s.magnetEff->SetActive(false);
   s.magnetColl = kit::Empty(s.pudlaObj, "MagnetColl");
   s.magnetColl->layer = L::kSlojMagneta;
   Collider::Circle(s.magnetColl, L::kMagnetPolje, {}, true);
   s.magnetColl->SetActive(false);
-  s.dupliEff = Slika(s.pudlaObj, L::kDupliEff);
+  s.dupliEff = kit::PictureObject(s.pudlaObj, L::kDupliEff);
   kit::PlayClip(s.dupliEff, L::kAnim, "puls");
   s.dupliEff->SetActive(false);
-  s.hover = Slika(s.pudlaObj, L::kHoverManja);
+  s.hover = kit::PictureObject(s.pudlaObj, L::kHoverManja);
   s.hover->SetActive(false);
   s.pudla = s.pudlaObj->AddComponent<Pudla>();
   GameObject* zvuci = kit::Empty(s.pudlaObj, "ZvuciPudle");
@@ -204,7 +200,7 @@ void Pomoci(Scena& s) {
     for (int i = 0; i < d.broj; ++i) {
       GameObject* p = kit::Empty(s.pomoci[k]->gameObject(), d.naziv);
       Collider::Box(p, d.kutija, d.teziste, true);
-      Slika(p, d.slika)->AddComponent<UgasiCaleta>();
+      kit::PictureObject(p, d.slika)->AddComponent<UgasiCaleta>();
       p->SetActive(false);
       if (d.kontroler) Kontroler(p, d.kontroler);
     }
@@ -213,7 +209,7 @@ void Pomoci(Scena& s) {
   for (int i = 0; i < kMonstera; ++i) {
     GameObject* m = kit::Empty(s.monsteri->gameObject(), "Monster" + std::to_string(i));
     Collider::Box(kit::Empty(m, "Monster"), L::kMonsterKutija, {}, true);
-    GameObject* slika = Slika(m, L::kMonster);
+    GameObject* slika = kit::PictureObject(m, L::kMonster);
     slika->AddComponent<UgasiCaleta>();
     kit::PlayClip(slika, L::kAnim, "lebdi");
     m->SetActive(false);
@@ -226,7 +222,7 @@ void Pomoci(Scena& s) {
                                 L::kKoskaPrva + L::kKoskaRazmak * static_cast<float>(i), 0});
     k->layer = L::kSlojKoski;
     Collider::Box(k, L::kKoskaKutija, {}, true);
-    Slika(k, L::kKoska);
+    kit::PictureObject(k, L::kKoska);
     k->AddComponent<Koska>();
   }
 }
@@ -271,12 +267,12 @@ void Platforme(Scena& s) {
       });
   s.pomeranje = napravi(Pool<HolderPomeranjePlatforme>(root, L::kPomeranje.name), L::kPomeranje,
                         [](GameObject* p, int) {
-                          GameObject* strelice = Slika(p, L::kStrelice);
+                          GameObject* strelice = kit::PictureObject(p, L::kStrelice);
                           kit::PlayClip(strelice, L::kAnim, "puls");
                           p->AddComponent<PomeranjePlatforma>()->Strelice = strelice;
                         });
   s.tapMove = kit::Empty(nullptr, "TapMove");
-  Slika(s.tapMove, L::kTapMoveRuka);
+  kit::PictureObject(s.tapMove, L::kTapMoveRuka);
   kit::PlayClip(s.tapMove, L::kAnim, "puls");
   s.tapMove->AddComponent<SkloniPosle>();
   s.tapMove->SetActive(false);
@@ -308,8 +304,8 @@ void Tutorijal(Scena& s) {
     p->SetActive(true);
   }
   s.uputstvo = kit::Empty(s.kamera, "UputstvoNagib", L::kUputstvo);
-  Slika(s.uputstvo, L::kUputstvoPloca);
-  kit::PlayClip(Slika(s.uputstvo, L::kUputstvoTelefon), L::kAnim, "nagib");
+  kit::PictureObject(s.uputstvo, L::kUputstvoPloca);
+  kit::PlayClip(kit::PictureObject(s.uputstvo, L::kUputstvoTelefon), L::kAnim, "nagib");
   s.uputstvoTekst = kit::Text(s.uputstvo, L::kUputstvoTekst);
   s.skloni = s.uputstvo->AddComponent<SkloniUputstvo>();
   s.uputstvo->SetActive(false);
@@ -331,11 +327,11 @@ TextRenderer* Broj(GameObject* hud, const kit::TextDef& d, float sirina) {
 void Meniji(Engine& e, Scena& s) {
   s.hud = kit::Empty(s.kamera, "HUD");
   s.hud->AddComponent<HudSkripta>();
-  Slika(s.hud, L::kPoeniPloca);
-  Slika(s.hud, L::kPoeniIkona);
+  kit::PictureObject(s.hud, L::kPoeniPloca);
+  kit::PictureObject(s.hud, L::kPoeniIkona);
   s.poeni = Broj(s.hud, L::kPoeniText, L::kPoeniSirina);
-  Slika(s.hud, L::kVisinaPloca);
-  Slika(s.hud, L::kVisinaIkona);
+  kit::PictureObject(s.hud, L::kVisinaPloca);
+  kit::PictureObject(s.hud, L::kVisinaIkona);
   s.visina = Broj(s.hud, L::kVisinaText, L::kVisinaSirina);
   kit::Button(s.hud, L::kPauzaDugme);
 

@@ -38,10 +38,6 @@ namespace {
 // The title of the menu: the base file's entry 47, the game's name in the list.
 constexpr int kUnosNaslov = 47;
 
-GameObject* Slika(GameObject* parent, const kit::PictureDef& d) {
-  return kit::Picture(parent, d)->gameObject();
-}
-
 // The ball of colour c, `d` wide.
 SpriteRenderer* KuglaSlika(GameObject* parent, int c, Vec2 pos, float d, int order,
                            const std::string& layer) {
@@ -82,7 +78,8 @@ TextRenderer* Pilula(GameObject* parent, const kit::ButtonDef& d, const std::str
 }
 
 void Tacka(GameObject* parent, const std::string& name, bool crna, Vec2 pos, float d, int order) {
-  Slika(parent, L::Meni(name, crna ? L::kCrnaTacka : L::kBelaTacka, pos, {d, d}, order));
+  kit::PictureObject(parent,
+                     L::Meni(name, crna ? L::kCrnaTacka : L::kBelaTacka, pos, {d, d}, order));
 }
 
 // Four balls of a line with their pegs at the left, as on the board.
@@ -90,8 +87,8 @@ GameObject* PrimerLinije(GameObject* parent, const L::Primer& p) {
   const std::string name = p.name;
   const float s = p.s;
   GameObject* l = kit::Empty(parent, name, {p.pos.x, p.pos.y, 0});
-  Slika(l,
-        L::Meni(name + "Zleb", L::kArt + "tray.svg", {0, 0}, {L::kZleb.x * s, L::kZleb.y * s}, 12));
+  kit::PictureObject(l, L::Meni(name + "Zleb", L::kArt + "tray.svg", {0, 0},
+                                {L::kZleb.x * s, L::kZleb.y * s}, 12));
   for (int i = 0; i < 4; ++i)
     KuglaSlika(l, p.boje[i], {(-L::kPrimerKorak + L::kPrimerKorak * static_cast<float>(i)) * s, 0},
                L::kKugla * s, 14, L::kMeni);
@@ -127,10 +124,10 @@ kit::TextDef Imenovan(kit::TextDef d, const std::string& prefix) {
 Panel KrajPanel(const std::string& holderName, const std::string& panelName, bool pobeda) {
   Panel p;
   p.holder = kit::Empty(nullptr, holderName);
-  PokrijCeoPogled(Slika(p.holder, Imenovana(L::kKrajZatamnjenje, holderName)));
+  PokrijCeoPogled(kit::PictureObject(p.holder, Imenovana(L::kKrajZatamnjenje, holderName)));
   GameObject* root = kit::Empty(p.holder, panelName, {kKameraX, L::kPanelY, 0});
   p.panel = root->AddComponent<YouWon>();
-  Slika(root, Imenovana(L::kKrajPloca, panelName));
+  kit::PictureObject(root, Imenovana(L::kKrajPloca, panelName));
   kit::TextDef naslov = Imenovan(L::kKrajNaslov, panelName);
   naslov.text = pobeda ? "You won!" : "You lost!";
   p.naslov = kit::Text(root, naslov);
@@ -149,10 +146,10 @@ Panel KrajPanel(const std::string& holderName, const std::string& panelName, boo
   }
   p.score = kit::Empty(root, "Score", L::kScore);
   p.skorNaslov = kit::Text(p.score, Imenovan(L::kSkorNaslov, panelName));
-  Slika(p.score, Imenovana(L::kSkorPloca, panelName));
+  kit::PictureObject(p.score, Imenovana(L::kSkorPloca, panelName));
   p.skor = kit::Text(p.score, Imenovan(L::kSkor, panelName));
   p.najboljiNaslov = kit::Text(p.score, Imenovan(L::kNajboljiNaslov, panelName));
-  Slika(p.score, Imenovana(L::kNajboljiPloca, panelName));
+  kit::PictureObject(p.score, Imenovana(L::kNajboljiPloca, panelName));
   p.najbolji = kit::Text(p.score, Imenovan(L::kNajbolji, panelName));
   kit::ButtonDef x = L::kZatvoriDugme;
   x.name = panelName + x.name;
@@ -203,10 +200,10 @@ struct Scena {
 // the streak, and the hint over the game.
 void Tabla(Scena& s) {
   s.master = kit::Empty(nullptr, "Master");
-  Slika(s.master, L::kPloca);
-  Slika(s.master, L::kPodloga);
+  kit::PictureObject(s.master, L::kPloca);
+  kit::PictureObject(s.master, L::kPodloga);
   s.kod = kit::Empty(s.master, "TatkoZaKombinaciju", L::kKod);
-  s.tabla = Slika(s.master, L::kTabla);
+  s.tabla = kit::PictureObject(s.master, L::kTabla);
   auto* otvaranje = s.tabla->AddComponent<Animation>();
   if (!otvaranje->AddClipsFrom(L::kAnim)) Log::Error("Mastermind, no clips in " + L::kAnim);
   s.tajniKod = kit::Text(s.tabla, L::kTajniKod);
@@ -217,13 +214,13 @@ void Tabla(Scena& s) {
   s.tackice = kit::Empty(s.master, "Tackice");
   GameObject* holderOK = kit::Empty(s.master, "HolderOK", L::kHolderOK);
   s.ok = kit::Empty(holderOK, "DugmeOK", L::kDugmeOK);
-  Slika(s.ok, L::kDugmeOKOsnova);
-  Slika(s.ok, L::kDugmeOKIkona);
+  kit::PictureObject(s.ok, L::kDugmeOKOsnova);
+  kit::PictureObject(s.ok, L::kDugmeOKIkona);
   Collider::Circle(s.ok, L::kDugmeOKKrug);
   AddButtonAnimation(s.ok);
   s.ok->SetActive(false);
 
-  Slika(s.master, L::kPolica);
+  kit::PictureObject(s.master, L::kPolica);
   for (int c = 0; c < kBoja; ++c) {
     kit::ButtonDef d = L::kBojaDugme;
     d.name += std::to_string(c);
@@ -234,18 +231,18 @@ void Tabla(Scena& s) {
   }
   s.pauzaDugme = kit::Button(s.master, L::kDugmePauza);
   s.nizNaslov = kit::Text(s.master, L::kNizNaslov);
-  Slika(s.master, L::kNizPloca);
+  kit::PictureObject(s.master, L::kNizPloca);
   s.niz = kit::Text(s.master, L::kNiz);
 
   s.hint = kit::Empty(s.master, "Objashnjenje");
   s.hint->AddComponent<ObjashnjenjeMaster>();
-  Slika(s.hint, L::kObjashnjenjeOblak);
+  kit::PictureObject(s.hint, L::kObjashnjenjeOblak);
   s.hintIgraj = kit::Text(s.hint, L::kObjashnjenjeIgraj);
   for (GameObject* d : PrimerLinije(s.hint, L::kObjashnjenjePrimer)->children())
     if (auto* r = d->GetComponent<SpriteRenderer>()) r->sortingOrder += L::kPrimerIznad;
   s.hintZatvori = kit::Text(s.hint, L::kObjashnjenjeZatvori);
   GameObject* ruka = kit::Empty(s.hint, "ObjashnjenjeRuka", L::kObjashnjenjeRuka);
-  Slika(ruka, L::kObjashnjenjeRukaSlika);
+  kit::PictureObject(ruka, L::kObjashnjenjeRukaSlika);
   kit::PlayClip(ruka, L::kAnim, "uputstvo");
 }
 
@@ -262,18 +259,18 @@ void Strana1(Scena& s) {
   GameObject* p = s.strane[0];
   s.opisi[0].first = kit::Text(p, L::kTutorial1Tekst1);
   GameObject* poklopac = kit::Empty(p, "Tutorial1Kod", L::kTutorial1Kod);
-  Slika(poklopac, L::kTutorial1Podloga);
-  Slika(poklopac, L::kTutorial1Poklopac);
+  kit::PictureObject(poklopac, L::kTutorial1Podloga);
+  kit::PictureObject(poklopac, L::kTutorial1Poklopac);
   KuglaSlika(poklopac, 4, L::kTutorial1Kugla, 1.05f, 14, L::kMeni);
   for (int c = 0; c < kBoja; ++c)
     KuglaSlika(
         p, c,
         {kKameraX + (static_cast<float>(c) - 2.5f) * L::kTutorial1BojaKorak, L::kTutorial1BojaY},
         L::kTutorial1Boja, 14, L::kMeni);
-  Slika(p, L::kTutorial1Ruka);
+  kit::PictureObject(p, L::kTutorial1Ruka);
   PrimerLinije(p, L::kTutorial1Linija);
-  Slika(p, L::kTutorial1OK);
-  Slika(p, L::kTutorial1OKIkona);
+  kit::PictureObject(p, L::kTutorial1OK);
+  kit::PictureObject(p, L::kTutorial1OKIkona);
   s.opisi[0].second = kit::Text(p, L::kTutorial1Tekst2);
 }
 
@@ -292,7 +289,7 @@ void Strana3(Scena& s) {
   GameObject* p = s.strane[2];
   s.opisi[2].first = kit::Text(p, L::kTutorial3Tekst1);
   for (const L::Primer& l : L::kTutorial3Linije) PrimerLinije(p, l);
-  Slika(p, L::kTutorial3Ploca);
+  kit::PictureObject(p, L::kTutorial3Ploca);
   kit::Text(p, L::kTutorial3Poeni);
   s.opisi[2].second = kit::Text(p, L::kTutorial3Tekst2);
 }
@@ -302,7 +299,7 @@ void Strana3(Scena& s) {
 void Meni(Scena& s) {
   s.meni = kit::Empty(nullptr, "HolderPrviMeni");
   s.naslov = kit::Text(s.meni, L::kMeniNaslov);
-  Slika(s.meni, L::kMeniSlika);
+  kit::PictureObject(s.meni, L::kMeniSlika);
   s.igraj = Pilula(s.meni, L::kPlay.dugme, L::kPlay.tekst);
   s.kako = Pilula(s.meni, L::kHowTo.dugme, L::kHowTo.tekst);
   s.tabela = Pilula(s.meni, L::kLeaderboard.dugme, L::kLeaderboard.tekst);
@@ -310,7 +307,7 @@ void Meni(Scena& s) {
 
   s.tut = kit::Empty(nullptr, "Tutorijal");
   s.tutorial = s.tut->AddComponent<Tutorial>();
-  Slika(s.tut, L::kTutorialPloca);
+  kit::PictureObject(s.tut, L::kTutorialPloca);
   s.tutNaslov = kit::Text(s.tut, L::kTutorialNaslov);
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
@@ -419,7 +416,7 @@ void BuildMastermindScene(Engine& e) {
   const double ucitano = e.time;
   Scena s;
   s.kamera = kit::MainCamera(e, {kKameraX, kKameraY, -10}, kKameraVelicina, L::kNebo)->gameObject();
-  Slika(nullptr, L::kPozadina);
+  kit::PictureObject(nullptr, L::kPozadina);
   s.m = kit::Empty(nullptr, "XMLMastermind")->AddComponent<XMLMastermind>();
   s.m2 = kit::Empty(nullptr, "XMLMastermind2")->AddComponent<XMLMastermind2>();
   GameObject* zvuci = kit::Empty(nullptr, obj::ZvuciMaster);

@@ -33,10 +33,6 @@ namespace L = iksoks::layout;
 
 namespace {
 
-GameObject* Slika(GameObject* parent, const kit::PictureDef& d) {
-  return kit::Picture(parent, d)->gameObject();
-}
-
 // A definition named `prefix` followed by its own name, its picture the game's `picture`.
 kit::PictureDef Imenovana(kit::PictureDef d, const std::string& prefix,
                           const std::string& picture = "") {
@@ -91,7 +87,7 @@ Vec2 Centar(int i) {
 TablaObjekti NapraviTablu(GameObject* parent, const std::string& name) {
   TablaObjekti t;
   t.root = kit::Empty(parent, name, {0, kTablaY, 0});
-  t.slika = Slika(t.root, Imenovana(L::kTablaSlika, name));
+  t.slika = kit::PictureObject(t.root, Imenovana(L::kTablaSlika, name));
   for (size_t i = 0; i < 9; ++i) {
     const std::string n = std::to_string(i);
     const Vec2 p = Centar(static_cast<int>(i));
@@ -101,8 +97,8 @@ TablaObjekti NapraviTablu(GameObject* parent, const std::string& name) {
     kit::PictureDef x = L::kX, o = L::kO;
     x.name += n;
     o.name += n;
-    t.x[i] = Slika(c, x);
-    t.o[i] = Slika(c, o);
+    t.x[i] = kit::PictureObject(c, x);
+    t.o[i] = kit::PictureObject(c, o);
     t.x[i]->SetActive(false);
     t.o[i]->SetActive(false);
   }
@@ -112,7 +108,7 @@ TablaObjekti NapraviTablu(GameObject* parent, const std::string& name) {
     d.name += std::to_string(k);
     d.pos = {(pa.x + pb.x) / 2, (pa.y + pb.y) / 2 + L::kPoljaGore, 0};
     if (k >= 6) d.size.x = L::kDijagonala;
-    GameObject* l = Slika(t.root, d);
+    GameObject* l = kit::PictureObject(t.root, d);
     l->SetRotationZ(k < 3 ? 0.f : k < 6 ? 90.f : k == 6 ? -45.f : 45.f);
     l->SetActive(false);
     t.linije[k] = l;
@@ -121,8 +117,8 @@ TablaObjekti NapraviTablu(GameObject* parent, const std::string& name) {
   t.poruka = kit::Empty(t.root, "Poruka", {0, L::kPorukaY - kTablaY, -1});
   Collider::Box(t.poruka, L::kPokrivac, {0, -L::kPorukaY});
   kit::Picture(t.poruka, L::kPorukaPanel);
-  t.znakX = Slika(t.poruka, L::kPorukaX);
-  t.znakO = Slika(t.poruka, L::kPorukaO);
+  t.znakX = kit::PictureObject(t.poruka, L::kPorukaX);
+  t.znakO = kit::PictureObject(t.poruka, L::kPorukaO);
   t.pobedioTekst = kit::Text(t.poruka, L::kPobedio);
   t.neresenoTekst = kit::Text(t.poruka, L::kNereseno);
   t.pobedio = t.pobedioTekst->gameObject();
@@ -146,7 +142,7 @@ Gornji GornjiSingle(GameObject* ekran) {
   Gornji g;
   g.root = kit::Empty(ekran, "GornjiSingle", {L::kGornji.x, L::kGornji.y, 0});
   kit::Picture(g.root, Imenovana(L::kGornjiPodloga, "GornjiSingle"));
-  g.obelezi = Slika(g.root, L::kObelezi);
+  g.obelezi = kit::PictureObject(g.root, L::kObelezi);
   for (size_t i = 0; i < 4; ++i) {
     kit::TextDef d = L::kTezina;
     d.name = d.text = kTezine[i];
@@ -159,8 +155,8 @@ Gornji GornjiSingle(GameObject* ekran) {
   }
   g.rezultati = Rezultati(g.root, "Single");
   GameObject* tabla = g.root->Find("SingleRezultati");
-  g.znakX = Slika(tabla, L::kNaPotezuX);
-  g.znakO = Slika(tabla, L::kNaPotezuO);
+  g.znakX = kit::PictureObject(tabla, L::kNaPotezuX);
+  g.znakO = kit::PictureObject(tabla, L::kNaPotezuO);
   for (const char* znak : {"SingleZnak0", "SingleZnak1"})
     tabla->Find(znak)->GetComponent<SpriteRenderer>()->sortingOrder = L::kZnakIznadPoteza;
   g.znakO->SetActive(false);
@@ -172,8 +168,8 @@ Gornji GornjiMulti(GameObject* ekran) {
   Gornji g;
   g.root = kit::Empty(ekran, "GornjiMulti", {L::kGornji.x, L::kGornji.y, 0});
   kit::Picture(g.root, Imenovana(L::kGornjiPodloga, "GornjiMulti"));
-  g.znakX = Slika(g.root, L::kTurnZnakX);
-  g.znakO = Slika(g.root, L::kTurnZnakY);
+  g.znakX = kit::PictureObject(g.root, L::kTurnZnakX);
+  g.znakO = kit::PictureObject(g.root, L::kTurnZnakY);
   for (const kit::PictureDef& d : L::kMultiZnaci) kit::Picture(g.root, d);
   g.rezultati = Rezultati(g.root, "Multi");
   kit::Button(g.root, L::k1PL);
@@ -247,7 +243,7 @@ GameObject* NapraviTeme(const std::vector<Ref<GameObject>>& table, AudioSource* 
         kit::Empty(root, ime, {L::kTemaPrva + L::kTemaKorak * static_cast<float>(i), L::kTemaY, 0});
     kit::Picture(karta, Imenovana(L::kTemaSlika, ime, L::kTeme[i]));
     Collider::Box(karta, L::kTemaKutija);
-    GameObject* oznaka = Slika(karta, Imenovana(L::kTemaOznaka, ime));
+    GameObject* oznaka = kit::PictureObject(karta, Imenovana(L::kTemaOznaka, ime));
     teme->Slike.push_back(L::kArt + L::kTeme[i]);
     oznaka->SetActive(i == 0);
     teme->Oznake.push_back(oznaka);

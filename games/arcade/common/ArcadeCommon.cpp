@@ -75,7 +75,7 @@ GameObject* Nacrtaj(GameObject* parent, const Deo& d, int order, const std::stri
   kit::PictureDef s = d.slika;
   if (!picture.empty()) s.picture = "pet/" + picture + ".svg";
   s.order = order + d.order;
-  return kit::Picture(parent, s)->gameObject();
+  return kit::PictureObject(parent, s);
 }
 
 }  // namespace

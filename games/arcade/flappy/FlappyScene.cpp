@@ -91,7 +91,7 @@ GameObject* Bandera(int i) {
   GameObject* b = kit::Empty(nullptr, "Bandera" + std::to_string(i),
                              {kPrvaBanderaX + kRazmakBandera * static_cast<float>(i), 0, 0});
   for (const kit::PictureDef* d : {&L::kGore, &L::kDole}) {
-    GameObject* post = kit::Picture(b, *d)->gameObject();
+    GameObject* post = kit::PictureObject(b, *d);
     const float smer = d == &L::kGore ? 1.f : -1.f;
     Collider* c = Collider::Box(post, {L::kSirinaStuba, L::kVisinaStuba},
                                 {0, smer * L::kVisinaStuba / 2}, true);

@@ -101,7 +101,7 @@ void Hud(Scena& s) {
 void Uputstvo(Scena& s) {
   s.panel = kit::Empty(s.kamera, "UputstvoDrop");
   s.karta = kit::Empty(s.panel, "UputstvoKarta");
-  PokrijCeoPogled(kit::Picture(s.karta, L::kZatamnjenje)->gameObject());
+  PokrijCeoPogled(kit::PictureObject(s.karta, L::kZatamnjenje));
   kit::Picture(s.karta, L::kPanel);
   arcade::Lokalizovan(s.karta, L::kNaslov);
   for (const kit::PictureDef& d : L::kPrimeri) kit::Picture(s.karta, d);

@@ -85,8 +85,8 @@ Figura NapraviFiguru(GameObject* grupa, int i, bool veliki, bool levo) {
 // sends a figure back.
 void Svet(Engine& e, Scena& s) {
   s.kamera = kit::MainCamera(e, {0, 0, -10}, 5, L::kNebo)->gameObject();
-  s.prva = kit::Picture(s.kamera, L::kPrvaPozadina)->gameObject();
-  s.druga = kit::Picture(s.kamera, L::kDrugaPozadina)->gameObject();
+  s.prva = kit::PictureObject(s.kamera, L::kPrvaPozadina);
+  s.druga = kit::PictureObject(s.kamera, L::kDrugaPozadina);
   s.druga->SetActive(false);
   s.sivo2 = kit::Picture(nullptr, L::kSivo2);
   s.belo2 = kit::Picture(nullptr, L::kBelo2);
@@ -127,7 +127,7 @@ GameObject* Strana(Scena& s, const L::Strana& d) {
   kit::PictureDef veo = L::kStranaZatamnjenje;
   veo.name = d.name + veo.name;
   veo.pos.x *= strana;
-  PokrijCeoPogled(kit::Picture(p, veo)->gameObject(), nullptr, d.desna ? -1 : 1);
+  PokrijCeoPogled(kit::PictureObject(p, veo), nullptr, d.desna ? -1 : 1);
   Vec3 mesto = L::kStranaRuka;
   mesto.x *= strana;
   GameObject* ruka = kit::Empty(p, d.name + "Ruka", mesto);
@@ -148,7 +148,7 @@ GameObject* Strana(Scena& s, const L::Strana& d) {
 void Objasnjenje(Scena& s) {
   s.objasnjenje = kit::Empty(s.kamera, "ObjasnjenjeWatch");
   s.sredina = kit::Empty(s.objasnjenje, "PanelSredina");
-  PokrijCeoPogled(kit::Picture(s.sredina, L::kSredinaZatamnjenje)->gameObject());
+  PokrijCeoPogled(kit::PictureObject(s.sredina, L::kSredinaZatamnjenje));
   kit::Picture(s.sredina, L::kSredinaPanel);
   arcade::Lokalizovan(s.sredina, L::kSredinaNaslov);
   kit::Picture(s.sredina, L::kSredinaVeliki);
