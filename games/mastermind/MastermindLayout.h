@@ -161,6 +161,16 @@ const PictureDef kKrajPloca{Meni("Ploca", "ui/panel_end.svg", {0, kCentar}, {9.4
 const TextDef kKrajNaslov{Tekst("Naslov", "", {0, kCentar + 5.2f}, 1.2f, {6.6f, 1.4f}, 90)};
 // Stars over a win; over a loss the code that was not found (Galavana puts its colours in).
 constexpr int kKrajKugle = 63;
+// The won panel's three balls of colour 1 over its title, the middle one bigger and lower; the
+// lost panel's row of the code, four balls across.
+struct KrajKugla {
+  Vec2 pos;
+  float d;
+};
+constexpr KrajKugla kPobedaKugle[] = {{{-1.7f, kCentar + 3.35f}, 1.2f},
+                                      {{0, kCentar + 3.35f - 0.25f}, 1.55f},
+                                      {{1.7f, kCentar + 3.35f}, 1.2f}};
+constexpr float kKodPrvi = -2.4f, kKodKorak = 1.6f, kKodY = kCentar + 3.3f, kKodKugla = 1.15f;
 constexpr Vec3 kScore{0, 8.37f, 0};
 const TextDef kSkorNaslov{
     Tekst("SkorNaslov", "Score", {0, 1.45f}, 0.8f, {7.4f, 1.0f}, 90, kTamno, 0)};
@@ -230,6 +240,7 @@ const PictureDef kTutorial1Podloga{
 const PictureDef kTutorial1Poklopac{
     Meni("Tutorial1Poklopac", kArt + "cover.svg", {0.4f, 0.3f}, {4.1f, 1.2f}, 16)};
 constexpr Vec2 kTutorial1Kugla{-1.75f, -0.08f};
+constexpr float kTutorial1KuglaD = 1.05f;  // the hidden code's ball, under its cover
 constexpr float kTutorial1BojaKorak = 1.35f, kTutorial1BojaY = 0.95f, kTutorial1Boja = 1.1f;
 const PictureDef kTutorial1Ruka{
     Meni("Tutorial1Ruka", kArt + "hand.svg", {kKameraX + 1.55f, 0.2f}, {1.1f, 1.21f}, 18)};

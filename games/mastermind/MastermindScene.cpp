@@ -131,16 +131,14 @@ Panel KrajPanel(const std::string& holderName, const std::string& panelName, boo
   kit::TextDef naslov = Imenovan(L::kKrajNaslov, panelName);
   naslov.text = pobeda ? "You won!" : "You lost!";
   p.naslov = kit::Text(root, naslov);
-  const float c = L::kCentar;
   if (pobeda) {
-    for (int i = 0; i < 3; ++i)
-      KuglaSlika(root, 1, {-1.7f + 1.7f * static_cast<float>(i), c + 3.35f - (i == 1 ? 0.25f : 0)},
-                 i == 1 ? 1.55f : 1.2f, L::kKrajKugle, L::kMeni);
+    for (const L::KrajKugla& k : L::kPobedaKugle)
+      KuglaSlika(root, 1, k.pos, k.d, L::kKrajKugle, L::kMeni);
   } else {
     for (int i = 0; i < kPozicija; ++i) {
+      const Vec2 pos{L::kKodPrvi + L::kKodKorak * static_cast<float>(i), L::kKodY};
       p.kod[static_cast<size_t>(i)] =
-          KuglaSlika(root, 0, {-2.4f + 1.6f * static_cast<float>(i), c + 3.3f}, 1.15f,
-                     L::kKrajKugle, L::kMeni);
+          KuglaSlika(root, 0, pos, L::kKodKugla, L::kKrajKugle, L::kMeni);
       p.kod[static_cast<size_t>(i)]->gameObject()->name = "KodPoraza" + std::to_string(i);
     }
   }
@@ -261,7 +259,7 @@ void Strana1(Scena& s) {
   GameObject* poklopac = kit::Empty(p, "Tutorial1Kod", L::kTutorial1Kod);
   kit::PictureObject(poklopac, L::kTutorial1Podloga);
   kit::PictureObject(poklopac, L::kTutorial1Poklopac);
-  KuglaSlika(poklopac, 4, L::kTutorial1Kugla, 1.05f, 14, L::kMeni);
+  KuglaSlika(poklopac, 4, L::kTutorial1Kugla, L::kTutorial1KuglaD, 14, L::kMeni);
   for (int c = 0; c < kBoja; ++c)
     KuglaSlika(
         p, c,
