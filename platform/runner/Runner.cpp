@@ -737,8 +737,8 @@ void Runner::WindowPointerUp(Vec2 p) {
   PointerUp(p);
 }
 
-bool Runner::ObjectScreenPoint(const std::string& name, Vec2& out) const {
-  GameObject* go = engine_->Find(name);
+bool ObjectScreenPoint(Engine& e, const std::string& name, Vec2& out) {
+  GameObject* go = e.Find(name);
   if (!go) return false;
   Vec2 world = go->position().xy();
   if (auto* c = go->GetComponent<Collider>()) {
@@ -747,18 +747,22 @@ bool Runner::ObjectScreenPoint(const std::string& name, Vec2& out) const {
   }
   // The deepest-drawn camera that sees the point maps it to the screen.
   std::vector<Camera*> cams;
-  for (Camera* c : engine_->cameras)
+  for (Camera* c : e.cameras)
     if (c->isActiveAndEnabled()) cams.push_back(c);
   std::stable_sort(cams.begin(), cams.end(),
                    [](Camera* a, Camera* b) { return a->depth > b->depth; });
   for (Camera* c : cams) {
     if (!c->WorldRect().Contains(world)) continue;
     Vec2 s = c->WorldToScreen(world);
-    out = {s.x, static_cast<float>(engine_->screenHeight) - s.y};
+    out = {s.x, static_cast<float>(e.screenHeight) - s.y};
     return true;
   }
   Log::Error("object " + name + " is not seen by any camera");
   return false;
+}
+
+bool Runner::ObjectScreenPoint(const std::string& name, Vec2& out) const {
+  return vurble::ObjectScreenPoint(*engine_, name, out);
 }
 
 void Runner::PumpWindowEvents() {

@@ -22,6 +22,10 @@ class RenderSystem;
 // Registers the runner's own script commands (tap, key, dump, ...); a Runner does it itself.
 void RegisterBuiltinScriptCommands();
 
+// The screen point (pixels, y down) of the centre of the first active object of that name's
+// collider (or of the object, without one), through the deepest-drawn camera that sees it.
+bool ObjectScreenPoint(Engine& e, const std::string& name, Vec2& out);
+
 class Runner {
  public:
   using SceneRegistration = std::function<void(Engine&)>;

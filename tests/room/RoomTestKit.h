@@ -14,6 +14,7 @@
 #include "room/RoomScenes.h"
 #include "services/notifications/NotificationObjects.h"
 #include "tests/testkit/HeadlessGame.h"
+#include "tests/testkit/game/Scenes.h"
 
 namespace vurble::roomtest {
 
@@ -24,23 +25,13 @@ struct Tacka {
 inline constexpr Tacka kStomak{360, 920}, kLevo{270, 707}, kDesno{450, 707}, kSredina{360, 696},
     kNogeLevo{300, 1006}, kNogeDesno{420, 1006}, kRep{550, 845}, kPrazno{110, 330};
 
-// A stand-in for the services hub of the start scene: it survives scene loads like the real one
-// and writes every "Reklame" request to the log.
-class LazniHub : public Behaviour {
- public:
-  VURBLE_COMPONENT(LazniHub)
-  LazniHub() {
-    On("Reklame", [](const std::string& s) { Log::Info("hub: Reklame " + s); });
-  }
-  void Awake() override { E().DontDestroyOnLoad(gameObject()); }
-};
-
 // The pet room's scenes on a small start scene that holds what the room reaches outside itself
-// (the permission checks and the hub), so the tests do not depend on the start-up flow.
+// (the permission checks, and a stand-in hub that logs every "Reklame" request), so the tests do
+// not depend on the start-up flow.
 inline void Sobe(Engine& e) {
   e.RegisterScene(0, "Start", [](Engine& e) {
     BuildNotificationObjects(e);
-    e.CreateObject("Komunikacija")->AddComponent<LazniHub>();
+    testkit::BuildHubStandIn(e, {"Reklame"});
   });
   RegisterRoomScenes(e);
 }

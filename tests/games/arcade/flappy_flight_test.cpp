@@ -2,6 +2,7 @@
 // leaning picture, and a scripted player through more than ten poles.
 #include <cmath>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Store.h"
 #include "platform/render/Text.h"
 #include "tests/games/arcade/flappy_util.h"

@@ -1,5 +1,6 @@
 // Flappy's score: the clock, the poles moved ahead, death once, the best score and its
 // publishing, pause and the back key.
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Input.h"
 #include "platform/core/Store.h"

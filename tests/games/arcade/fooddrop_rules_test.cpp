@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "games/arcade/fooddrop/FoodDropScene.h"
 #include "platform/core/Store.h"
 #include "platform/render/Animation.h"
 #include "platform/render/Text.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "games/arcade/fooddrop/FoodDropScene.h"
 #include "localization/XMLParser.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundBank.h"

@@ -263,8 +263,8 @@ TEST(JumpDeath, TheBestIsStoredOnlyWhenBeatenAndTheStatisticsAdd) {
       igra.p().OnTriggerEnter(*z->GetComponent<Collider>());
     }
     EXPECT_EQ(Store::GetInt(keys::PoeniBroj), s.sacuvan);
-    ASSERT_EQ(igra.hub().skorovi.size(), 1u);
-    EXPECT_EQ(igra.hub().skorovi[0], s.poslat);
+    ASSERT_EQ(igra.hub().Ints("ScorezaJump").size(), 1u);
+    EXPECT_EQ(igra.hub().Ints("ScorezaJump")[0], s.poslat);
     EXPECT_EQ(Store::GetInt(keys::TotalGamesPlayed), 4);
     EXPECT_FLOAT_EQ(Store::GetFloat(keys::AverageScore), (100.f * 3 + s.skor) / 4);
     EXPECT_EQ(Store::GetInt(keys::MissedPlatform), 1);

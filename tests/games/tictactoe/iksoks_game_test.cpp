@@ -8,44 +8,11 @@
 #include "shell/GlavniEkran.h"
 #include "shell/Keys.h"
 #include "tests/games/tictactoe/iksoks_util.h"
-#include "tests/shell/ShellTestUtil.h"
 
 namespace vurble {
 namespace {
 
-using shelltest::Active;
-
-// Where mark `znak` completes a line in one move, or -1.
-int Dopuni(const iksoks::Tabla& t, int znak) {
-  for (const auto& l : iksoks::kLinije) {
-    int broj = 0, prazna = -1;
-    for (int c : l) {
-      if (t[static_cast<size_t>(c)] == znak) ++broj;
-      if (t[static_cast<size_t>(c)] == -1) prazna = c;
-    }
-    if (broj == 2 && prazna >= 0) return prazna;
-  }
-  return -1;
-}
-
-// The good player: win, block, the centre, a corner, anything.
-int Dobar(const iksoks::Tabla& t) {
-  for (int c : {Dopuni(t, 0), Dopuni(t, 1), 4, 0, 2, 6, 8, 1, 3, 5, 7})
-    if (c >= 0 && t[static_cast<size_t>(c)] == -1) return c;
-  return -1;
-}
-
-// The careless player: the first empty cell that neither wins nor blocks, if there is one.
-int Los(const iksoks::Tabla& t) {
-  const int pobeda = Dopuni(t, 0), blok = Dopuni(t, 1);
-  int bilo = -1;
-  for (int c = 0; c < 9; ++c) {
-    if (t[static_cast<size_t>(c)] != -1) continue;
-    if (bilo < 0) bilo = c;
-    if (c != pobeda && c != blok) return c;
-  }
-  return bilo;
-}
+using testkit::Active;
 
 struct Ishod {
   int x = 0, o = 0, nereseno = 0;
@@ -53,7 +20,8 @@ struct Ishod {
 
 // Plays single-player games through taps until one ends with `cilj`; counts every result.
 // cilj: 3 a win, 1 a loss.
-void IgrajDo(testkit::HeadlessGame& g, int (*igrac)(const iksoks::Tabla&), int cilj, Ishod& ishod) {
+void IgrajDo(testkit::HeadlessGame& g, players::TicTacToePlayer::Potez igrac, int cilj,
+             Ishod& ishod) {
   auto* m = g.engine().FindIncludingInactive("Manager")->GetComponent<Manager>();
   for (int partija = 0; partija < 20; ++partija) {
     while (!(m->Poruka && m->Poruka->activeSelf())) {
@@ -79,9 +47,9 @@ void IgrajDo(testkit::HeadlessGame& g, int (*igrac)(const iksoks::Tabla&), int c
 
 TEST(IksOksInTheGame, FromTheListThroughBothModesAndTheStatisticsBackToTheRoom) {
   GlavniEkran::izIgrica = false;  // a fresh run (other tests leave a game for the stand-in room)
-  testkit::HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  testkit::HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
-  ASSERT_NO_FATAL_FAILURE(shelltest::OpenGamesList(g));
+  ASSERT_NO_FATAL_FAILURE(testkit::OpenGamesList(g));
   g.TapObject("0iksOks");
   g.RunFrames(3);
   ASSERT_EQ(g.engine().currentScene(), 7);
@@ -90,11 +58,11 @@ TEST(IksOksInTheGame, FromTheListThroughBothModesAndTheStatisticsBackToTheRoom) 
   EXPECT_EQ(Store::GetInt(keys::BrojTicTac), 1) << "the scene's start counts a play";
 
   Ishod lako, tesko;
-  IgrajDo(g, Dobar, 3, lako);
+  IgrajDo(g, players::TicTacToePlayer::Dobar, 3, lako);
   EXPECT_EQ(Store::GetInt("brojPobedaXEasy"), lako.x);
   g.TapObject("Expert");
   g.RunFrames(2);
-  IgrajDo(g, Los, 1, tesko);
+  IgrajDo(g, players::TicTacToePlayer::Los, 1, tesko);
   EXPECT_GE(tesko.o, 1);
 
   // Two players: a draw.
@@ -162,9 +130,9 @@ namespace {
 // advert has closed, then the bot thinks and makes its move.
 TEST(IksOksAdvert, UnderTheInterstitialAfterOKTheBotOpensOnlyOnceTheAdvertClosed) {
   GlavniEkran::izIgrica = false;
-  testkit::HeadlessGame g({"--seed", "3"}, shelltest::WholeGame);  // adverts fill
+  testkit::HeadlessGame g({"--seed", "3"}, testkit::WholeGame);  // adverts fill
   g.Start();
-  ASSERT_NO_FATAL_FAILURE(shelltest::OpenGamesList(g));
+  ASSERT_NO_FATAL_FAILURE(testkit::OpenGamesList(g));
   g.TapObject("0iksOks");
   g.RunSeconds(1);  // the interstitials have loaded
   Manager& m = *g.engine().FindIncludingInactive("Manager")->GetComponent<Manager>();

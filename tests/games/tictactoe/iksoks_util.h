@@ -1,6 +1,6 @@
 #pragma once
-// Tic-tac-toe under test: scene 7 with a start scene that only brings the games service, a
-// stand-in room (scene 2), and helpers to read the boards and tap their cells.
+// Tic-tac-toe under test: scene 7 alone (testkit's start scene and stand-in room), and helpers
+// to read the boards and tap their cells.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,17 +9,13 @@
 
 #include "games/tictactoe/TicTacToe.h"
 #include "games/tictactoe/TicTacToeScene.h"
-#include "platform/core/Camera.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Store.h"
-#include "services/gamesservice/GamesServiceObjects.h"
-#include "tests/shell/ShellTestUtil.h"
-#include "tests/testkit/HeadlessGame.h"
+#include "tests/testkit/game/GameView.h"
+#include "tests/testkit/players/TicTacToePlayer.h"
 
 namespace vurble::iksokstest {
 
 inline void Scenes(Engine& e) {
-  shelltest::GameAlone(e, RegisterTicTacToeScenes);
+  testkit::GameAlone(e, RegisterTicTacToeScenes);
 }
 
 // A board as a text, row by row: "X" the player, "O" the bot, "." empty.
@@ -34,29 +30,18 @@ inline std::string S(const iksoks::Tabla& t) {
   return s;
 }
 
-class Igra {
+class Igra : public testkit::GameView {
  public:
   // `beforeLoad` runs once the start scene is in, before scene 7 loads (store keys).
   explicit Igra(std::vector<std::string> args = {"--seed", "7"},
                 const std::function<void(Engine&)>& beforeLoad = {})
-      : g(std::move(args), Scenes) {
-    g.Start();
-    g.RunFrames(2);
-    if (beforeLoad) beforeLoad(g.engine());
-    g.engine().LoadScene(7);
-    g.RunFrames(3);
-  }
+      : GameView(std::move(args), {.registerGame = RegisterTicTacToeScenes,
+                                   .scene = 7,
+                                   .beforeLoad = beforeLoad,
+                                   .settleFrames = 3}) {}
 
-  testkit::HeadlessGame g;
-
-  Manager& m() { return *g.engine().FindIncludingInactive("Manager")->GetComponent<Manager>(); }
-  Manager2P& m2() {
-    return *g.engine().FindIncludingInactive("Multiplayer")->GetComponent<Manager2P>();
-  }
-  bool Prikazan(const std::string& name) {
-    GameObject* o = g.engine().FindIncludingInactive(name);
-    return o && o->activeInHierarchy();
-  }
+  Manager& m() { return Get<Manager>("Manager"); }
+  Manager2P& m2() { return Get<Manager2P>("Multiplayer"); }
   void Tap(const std::string& name) {
     g.TapObject(name);
     g.RunFrames(2);
