@@ -1,6 +1,7 @@
 // Food drop's rules: the instruction panel by opening, the countdown, misses and deaths, the
 // best score, the throw intervals, pausing.
 #include <cmath>
+#include <ostream>
 #include <set>
 
 #include "games/arcade/fooddrop/FoodDropScene.h"
@@ -96,6 +97,10 @@ struct Najbolji {
   int stored, score;
   bool published;
 };
+void PrintTo(const Najbolji& c, std::ostream* os) {
+  *os << "best " << (c.stored < 0 ? std::string("nothing") : std::to_string(c.stored)) << ", score "
+      << c.score << (c.published ? ": published" : ": not published");
+}
 class FoodBest : public ::testing::TestWithParam<Najbolji> {};
 
 TEST_P(FoodBest, OnlyABetterScoreIsStoredAndPublished) {

@@ -1,5 +1,7 @@
 // Watch out's rules: taps and jumps per turn, points, speed and colours, the end of the run
 // and the best score, the explanation, pausing on going to the background.
+#include <ostream>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Animation.h"
 #include "platform/render/Sprite.h"
@@ -186,6 +188,10 @@ struct Najbolji {
   int stored, score;
   bool published;
 };
+void PrintTo(const Najbolji& c, std::ostream* os) {
+  *os << "best " << (c.stored < 0 ? std::string("nothing") : std::to_string(c.stored)) << ", score "
+      << c.score << (c.published ? ": published" : ": not published");
+}
 class WatchBest : public ::testing::TestWithParam<Najbolji> {};
 
 TEST_P(WatchBest, AFirstScoreEvenZeroIsStoredAnEqualOneIsNot) {
