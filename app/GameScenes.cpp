@@ -3,7 +3,7 @@
 #include "games/arcade/ArcadeScenes.h"
 #include "games/jump/JumpScene.h"
 #include "games/mastermind/MastermindScene.h"
-#include "games/spikes/SpikesScenes.h"
+#include "games/spikes/SpikesScene.h"
 #include "games/tictactoe/TicTacToeScene.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderDemo.h"

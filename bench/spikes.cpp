@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "bench/GameBench.h"
-#include "games/spikes/SpikesScenes.h"
+#include "games/spikes/SpikesScene.h"
 #include "platform/core/Engine.h"
 #include "shell/Scenes.h"
 #include "tests/testkit/players/SpikesPlayer.h"

@@ -23,7 +23,7 @@ using namespace vurble;
 constexpr double kFrame = 1.0 / 60;
 
 // Boards two to five moves in, none won: where the strategies have to look.
-const std::array<iksoks::Tabla, 4> kTable = {{
+const std::array<tictactoe::Tabla, 4> kTable = {{
     {0, -1, -1, -1, 1, -1, -1, -1, -1},
     {0, -1, -1, -1, 1, -1, -1, -1, 0},
     {0, 0, 1, -1, 1, -1, -1, -1, -1},

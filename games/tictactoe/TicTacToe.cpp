@@ -18,9 +18,9 @@
 
 namespace vurble {
 
-using namespace iksoks;
+using namespace tictactoe;
 
-namespace iksoks {
+namespace tictactoe {
 
 bool DrziLiniju(const Tabla& t, int k, int znak) {
   for (int c : kLinije[k])
@@ -35,7 +35,7 @@ std::string Kljuc(int red, int kolona) {
   return k;
 }
 
-}  // namespace iksoks
+}  // namespace tictactoe
 
 namespace {
 

@@ -28,7 +28,7 @@ TEST(DemoScript, PlaysThroughEveryScreenItShows) {
   EXPECT_EQ(g.LogCount(": no active object named"), 0)
       << "a line of the demo found nothing to act on";
   for (const char* scene : {"\"Tutorijal\" loaded", "\"Soba\" loaded", "\"Flappy\" loaded",
-                            "\"IksOks\" loaded", "\"Mastermind\" loaded"})
+                            "\"TicTacToe\" loaded", "\"Mastermind\" loaded"})
     EXPECT_TRUE(g.LogContains(scene)) << scene;
   EXPECT_TRUE(std::ifstream(dir + "/14-mastermind-tutorial.png").good());
 }

@@ -37,7 +37,7 @@ GAMES = {
                    ["PlayDugme", "TutorialNextDugme", "BojaDugme0", "BojaDugme3", "DugmeOK",
                     "Postavljena0", "Resume", "DugmePauza"]),
     "jump": ("2Jump", 6, "Jump", ["kobeGlavni", "Resume", "PauzaDugme", "Restart"]),
-    "tictactoe": ("0iksOks", 7, "IksOks",
+    "tictactoe": ("0iksOks", 7, "TicTacToe",
                   [f"Polje{i}" for i in range(9)]),
     "watchout": ("4WatchOut", 8, "WatchOut", ["Resume", "Kontrola", "PauzaDugme"]),
     "spikes": ("1Spikes", 9, "Spikes", ["Riba", "Resume", "PauzaDugme", "Restart"]),

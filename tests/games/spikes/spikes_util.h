@@ -9,7 +9,6 @@
 
 #include "games/spikes/Spikes.h"
 #include "games/spikes/SpikesScene.h"
-#include "games/spikes/SpikesScenes.h"
 #include "platform/physics/Rigidbody.h"
 #include "shell/Scenes.h"
 #include "tests/testkit/game/GameView.h"

@@ -11,11 +11,11 @@ namespace vurble::players {
 
 class TicTacToePlayer {
  public:
-  using Potez = int (*)(const iksoks::Tabla&);
+  using Potez = int (*)(const tictactoe::Tabla&);
 
   // Where mark `znak` completes a line in one move, or -1.
-  static int Dopuni(const iksoks::Tabla& t, int znak) {
-    for (const auto& l : iksoks::kLinije) {
+  static int Dopuni(const tictactoe::Tabla& t, int znak) {
+    for (const auto& l : tictactoe::kLinije) {
       int broj = 0, prazna = -1;
       for (int c : l) {
         if (t[static_cast<size_t>(c)] == znak) ++broj;
@@ -25,12 +25,12 @@ class TicTacToePlayer {
     }
     return -1;
   }
-  static int Dobar(const iksoks::Tabla& t) {
+  static int Dobar(const tictactoe::Tabla& t) {
     for (int c : {Dopuni(t, 0), Dopuni(t, 1), 4, 0, 2, 6, 8, 1, 3, 5, 7})
       if (c >= 0 && t[static_cast<size_t>(c)] == -1) return c;
     return -1;
   }
-  static int Los(const iksoks::Tabla& t) {
+  static int Los(const tictactoe::Tabla& t) {
     const int pobeda = Dopuni(t, 0), blok = Dopuni(t, 1);
     int bilo = -1;
     for (int c = 0; c < 9; ++c) {

@@ -1,4 +1,4 @@
-// Pictures of Tic-tac-toe for people to look at (out/test-shots/iksoks_*.png), in English, Thai
+// Pictures of Tic-tac-toe for people to look at (out/test-shots/tictactoe_*.png), in English, Thai
 // and Arabic, with checks that what they show is drawn: the marks, the won line, the result
 // banner, the turn sign, the difficulty marker, and the texts in the language's script.
 #include <SDL.h>
@@ -15,12 +15,12 @@
 #include "platform/core/Store.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Text.h"
-#include "tests/games/tictactoe/iksoks_util.h"
+#include "tests/games/tictactoe/tictactoe_util.h"
 
 namespace vurble {
 namespace {
 
-using iksokstest::Igra;
+using tictactoetest::Igra;
 
 // Pixel of the last drawn frame at script coordinates, 0xRRGGBB.
 unsigned Piksel(Engine& e, Vec2 p) {
@@ -57,18 +57,18 @@ int Boje(Engine& e) {
 
 constexpr unsigned kCrvena = 0xFF5E5B, kPlava = 0x4DA3FF, kZuta = 0xFFD23F, kZelena = 0x8AD13B;
 
-class IksOksShots : public ::testing::TestWithParam<const char*> {};
+class TicTacToeShots : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(IksOksShots, MenuGameWinResultTwoPlayersAndStatistics) {
+TEST_P(TicTacToeShots, MenuGameWinResultTwoPlayersAndStatistics) {
   const std::string jezik = GetParam();
   Igra t({"--seed", "3"}, [&](Engine&) { Store::SetString("jezik", jezik); });
   t.PraznaTabla();
   t.g.RunFrames(1);
-  t.g.Screenshot("iksoks_menu_" + jezik);
+  t.g.Screenshot("tictactoe_menu_" + jezik);
   EXPECT_TRUE(Blizu(Boja(t, "Easy", 0, -28), kZuta)) << "the marker under Easy";
   EXPECT_GT(Boje(t.g.engine()), 20);
   auto* easy = t.g.Find("Easy")->GetComponent<TextRenderer>();
-  auto* naslov = t.g.Find("IksOksNaslov")->GetComponent<TextRenderer>();
+  auto* naslov = t.g.Find("TicTacToeNaslov")->GetComponent<TextRenderer>();
   if (jezik == "Tajlandski") {
     EXPECT_EQ(easy->font->name, "ThaiBold");
     EXPECT_EQ(naslov->font->name, "ThaiBold");
@@ -82,20 +82,20 @@ TEST_P(IksOksShots, MenuGameWinResultTwoPlayersAndStatistics) {
 
   t.Polje(4);
   t.Cekaj();
-  t.g.Screenshot("iksoks_game_" + jezik);
+  t.g.Screenshot("tictactoe_game_" + jezik);
   EXPECT_TRUE(Blizu(Boja(t, "Polje4"), kCrvena)) << "the X in the centre";
-  const int bot = static_cast<int>(iksokstest::S(t.m().Stanje).find('O'));
+  const int bot = static_cast<int>(tictactoetest::S(t.m().Stanje).find('O'));
   ASSERT_GE(bot, 0);
   EXPECT_TRUE(Blizu(Boja(t, "Polje" + std::to_string(bot), 0.33f * 128, 0), kPlava))
       << "the O's ring";
 
   // A won line: the player takes the top row.
-  t.m().Stanje = iksokstest::T("XX.OO....");
+  t.m().Stanje = tictactoetest::T("XX.OO....");
   t.m().PromeniPolja();
   t.m().brojPoteza = 4;
   t.Polje(2);
   t.g.RunFrames(2);
-  t.g.Screenshot("iksoks_result_" + jezik);
+  t.g.Screenshot("tictactoe_result_" + jezik);
   EXPECT_TRUE(Blizu(Boja(t, "OKDugme", 0, 50), kZelena)) << "the result banner's OK button";
   Vec2 ok;
   ASSERT_TRUE(t.g.runner().ObjectScreenPoint("OKDugme", ok));
@@ -112,19 +112,19 @@ TEST_P(IksOksShots, MenuGameWinResultTwoPlayersAndStatistics) {
   t.Polje(0);
   t.Polje(4);
   t.Polje(8);
-  t.g.Screenshot("iksoks_2p_" + jezik);
+  t.g.Screenshot("tictactoe_2p_" + jezik);
   EXPECT_TRUE(Blizu(Boja(t, "1PL", -0.9f * 128 + 52, 1.11f * 128), 0xFFE066))
       << "the turn ring around O";
   EXPECT_TRUE(Blizu(Boja(t, "Polje8"), kCrvena));
 
   // A two-player draw: the banner with its text and no sign.
-  t.m2().Stanje = iksokstest::T("XOXXOOOX.");
+  t.m2().Stanje = tictactoetest::T("XOXXOOOX.");
   t.m2().Igrac1 = true;
   t.m2().brojPoteza = 8;
   t.m2().PromeniPolja();
   t.Polje(8);
   t.g.RunFrames(1);
-  t.g.Screenshot("iksoks_2p_draw_" + jezik);
+  t.g.Screenshot("tictactoe_2p_draw_" + jezik);
   EXPECT_TRUE(t.m2().NereshenoText->activeInHierarchy());
   EXPECT_FALSE(t.m2().PorukaX->activeInHierarchy());
   EXPECT_TRUE(Blizu(Boja(t, "OKDugme", 0, 50), kZelena)) << "the two-player banner";
@@ -132,7 +132,7 @@ TEST_P(IksOksShots, MenuGameWinResultTwoPlayersAndStatistics) {
 
   t.Tap("Stats");
   t.g.RunFrames(2);
-  t.g.Screenshot("iksoks_stats_" + jezik);
+  t.g.Screenshot("tictactoe_stats_" + jezik);
   EXPECT_EQ(t.g.Find("RedBroj52")->GetComponent<TextRenderer>()->text, "1");
   EXPECT_TRUE(t.Prikazan("StatistikaEkran"));
   EXPECT_GT(Boje(t.g.engine()), 12);
@@ -141,16 +141,17 @@ TEST_P(IksOksShots, MenuGameWinResultTwoPlayersAndStatistics) {
   t.Tap("CloseStats");
   t.Tap("Themes");
   t.g.RunFrames(2);
-  t.g.Screenshot("iksoks_themes_" + jezik);
+  t.g.Screenshot("tictactoe_themes_" + jezik);
   EXPECT_TRUE(Blizu(Boja(t, "Tema0", 0.55f * 128, 0.6f * 128), kZelena)) << "the tick";
 }
 
-TEST(IksOksSounds, SevenSynthesisedSoundsThatNeverClip) {
+TEST(TicTacToeSounds, SevenSynthesisedSoundsThatNeverClip) {
   RegisterTicTacToeSounds();
   const std::string dir = Paths::Root() + "/out/test-sounds";
   std::filesystem::create_directories(dir);
-  for (const char* name : {"iksoks/potez", "iksoks/pobeda", "iksoks/poraz", "iksoks/dugme",
-                           "iksoks/easy", "iksoks/medium", "iksoks/hard"}) {
+  for (const char* name :
+       {"tictactoe/potez", "tictactoe/pobeda", "tictactoe/poraz", "tictactoe/dugme",
+        "tictactoe/easy", "tictactoe/medium", "tictactoe/hard"}) {
     AudioClipPtr clip = SoundBank::Get(name);
     ASSERT_TRUE(clip) << name;
     EXPECT_GT(clip->length(), 0.05f) << name;
@@ -164,7 +165,7 @@ TEST(IksOksSounds, SevenSynthesisedSoundsThatNeverClip) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, IksOksShots,
+INSTANTIATE_TEST_SUITE_P(Languages, TicTacToeShots,
                          ::testing::Values("Engleski", "Tajlandski", "Arapski"));
 
 }  // namespace

@@ -12,19 +12,19 @@
 #include "tests/testkit/game/GameView.h"
 #include "tests/testkit/players/TicTacToePlayer.h"
 
-namespace vurble::iksokstest {
+namespace vurble::tictactoetest {
 
 inline void Scenes(Engine& e) {
   testkit::GameAlone(e, RegisterTicTacToeScenes);
 }
 
 // A board as a text, row by row: "X" the player, "O" the bot, "." empty.
-inline iksoks::Tabla T(const std::string& s) {
-  iksoks::Tabla t{};
+inline tictactoe::Tabla T(const std::string& s) {
+  tictactoe::Tabla t{};
   for (size_t i = 0; i < 9; ++i) t[i] = s[i] == 'X' ? 0 : s[i] == 'O' ? 1 : -1;
   return t;
 }
-inline std::string S(const iksoks::Tabla& t) {
+inline std::string S(const tictactoe::Tabla& t) {
   std::string s;
   for (int c : t) s += c == 0 ? 'X' : c == 1 ? 'O' : '.';
   return s;
@@ -48,7 +48,7 @@ class Igra : public testkit::GameView {
   }
   void Polje(int n) { Tap("Polje" + std::to_string(n)); }
   // Lets the bot's thinking time pass.
-  void Cekaj() { g.RunSeconds(iksoks::kRazmisljanje + 0.1); }
+  void Cekaj() { g.RunSeconds(tictactoe::kRazmisljanje + 0.1); }
   // Starts a fresh single-player game with an empty board and the player to move.
   void PraznaTabla() {
     for (int i = 0; i < 50 && S(m().Stanje) != "........."; ++i) {
@@ -59,4 +59,4 @@ class Igra : public testkit::GameView {
   }
 };
 
-}  // namespace vurble::iksokstest
+}  // namespace vurble::tictactoetest

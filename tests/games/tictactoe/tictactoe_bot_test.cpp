@@ -3,16 +3,16 @@
 #include <random>
 
 #include "platform/core/Random.h"
-#include "tests/games/tictactoe/iksoks_util.h"
+#include "tests/games/tictactoe/tictactoe_util.h"
 
 namespace vurble {
 namespace {
 
-using iksokstest::Igra;
-using iksokstest::S;
-using iksokstest::T;
+using tictactoetest::Igra;
+using tictactoetest::S;
+using tictactoetest::T;
 
-class IksOksBot : public ::testing::Test {
+class TicTacToeBot : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { igra = new Igra(); }
   static void TearDownTestSuite() {
@@ -39,7 +39,7 @@ bool Igraj(Manager& m, Strat s, int r) {
   return false;
 }
 
-TEST_F(IksOksBot, EachStrategyOnABoardThatShowsIt) {
+TEST_F(TicTacToeBot, EachStrategyOnABoardThatShowsIt) {
   struct Slucaj {
     const char* sta;
     Strat s;
@@ -80,7 +80,7 @@ TEST_F(IksOksBot, EachStrategyOnABoardThatShowsIt) {
   }
 }
 
-TEST_F(IksOksBot, SkipRollsOfEachDifficulty) {
+TEST_F(TicTacToeBot, SkipRollsOfEachDifficulty) {
   // The highest roll that skips, per strategy and difficulty (-1: never skips).
   struct Prag {
     Strat s;
@@ -108,7 +108,7 @@ TEST_F(IksOksBot, SkipRollsOfEachDifficulty) {
   }
 }
 
-TEST_F(IksOksBot, RandomPicksOnlyEmptyCellsAndEveryOne) {
+TEST_F(TicTacToeBot, RandomPicksOnlyEmptyCellsAndEveryOne) {
   Random::Seed(5);
   std::array<int, 9> puta{};
   for (int i = 0; i < 600; ++i) {
@@ -128,7 +128,7 @@ TEST_F(IksOksBot, RandomPicksOnlyEmptyCellsAndEveryOne) {
   EXPECT_FALSE(m().PlayRandom()) << "a full board";
 }
 
-TEST_F(IksOksBot, SeededRatesOfTheRolls) {
+TEST_F(TicTacToeBot, SeededRatesOfTheRolls) {
   // Easy misses a win and a block 40% of the time each; the diagonal answers with an edge in
   // 69% of its tries on Hard and on Expert, and on Hard falls back to the corner rule 21%.
   Random::Seed(11);
@@ -167,8 +167,8 @@ TEST_F(IksOksBot, SeededRatesOfTheRolls) {
 }
 
 // Whether mark `znak` can complete a line with one move, and where.
-int Pretnja(const iksoks::Tabla& t, int znak) {
-  for (const auto& l : iksoks::kLinije) {
+int Pretnja(const tictactoe::Tabla& t, int znak) {
+  for (const auto& l : tictactoe::kLinije) {
     int broj = 0, prazna = -1;
     for (int c : l) {
       if (t[static_cast<size_t>(c)] == znak) ++broj;
@@ -179,7 +179,7 @@ int Pretnja(const iksoks::Tabla& t, int znak) {
   return -1;
 }
 
-TEST_F(IksOksBot, ExpertNeverMissesAWinOrABlockAndEasyDoes) {
+TEST_F(TicTacToeBot, ExpertNeverMissesAWinOrABlockAndEasyDoes) {
   // A random player against the bot through its real move (BotIgra), many seeded games.
   auto igraj = [&](int tezina, int partija, int& propusteno, int& prilika) {
     Random::Seed(static_cast<uint64_t>(100 + tezina));
@@ -198,7 +198,7 @@ TEST_F(IksOksBot, ExpertNeverMissesAWinOrABlockAndEasyDoes) {
           if (m().ProveriKrajIgre(0)) break;
           continue;
         }
-        const iksoks::Tabla pre = m().Stanje;
+        const tictactoe::Tabla pre = m().Stanje;
         const int pobeda = Pretnja(pre, 1), blok = Pretnja(pre, 0);
         m().BotIgra();
         if (pobeda >= 0) {

@@ -7,7 +7,7 @@
 #include "platform/render/Text.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Keys.h"
-#include "tests/games/tictactoe/iksoks_util.h"
+#include "tests/games/tictactoe/tictactoe_util.h"
 
 namespace vurble {
 namespace {
@@ -45,7 +45,7 @@ void IgrajDo(testkit::HeadlessGame& g, players::TicTacToePlayer::Potez igrac, in
   FAIL() << "twenty games without the wanted result";
 }
 
-TEST(IksOksInTheGame, FromTheListThroughBothModesAndTheStatisticsBackToTheRoom) {
+TEST(TicTacToeInTheGame, FromTheListThroughBothModesAndTheStatisticsBackToTheRoom) {
   GlavniEkran::izIgrica = false;  // a fresh run (other tests leave a game for the stand-in room)
   testkit::HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
@@ -102,7 +102,7 @@ TEST(IksOksInTheGame, FromTheListThroughBothModesAndTheStatisticsBackToTheRoom) 
   for (int red = 0; red < 6; ++red)
     for (int k = 0; k < 3; ++k) {
       EXPECT_EQ(broj(red, k), ocekivano[red][k]) << "row " << red << " column " << k;
-      const int uStoru = red < 5 ? Store::GetInt(iksoks::Kljuc(red, k))
+      const int uStoru = red < 5 ? Store::GetInt(tictactoe::Kljuc(red, k))
                                  : Store::GetInt(k == 0   ? keys::BrojPobedaXMulti
                                                  : k == 1 ? keys::BrojPobedaOMulti
                                                           : keys::BrojNeresenoMulti);
@@ -128,7 +128,7 @@ namespace {
 // OK on a result asks for the mini-games interstitial; when the bot opens the next game it does
 // not move unseen under the advert: the board stays empty and closed to the player until the
 // advert has closed, then the bot thinks and makes its move.
-TEST(IksOksAdvert, UnderTheInterstitialAfterOKTheBotOpensOnlyOnceTheAdvertClosed) {
+TEST(TicTacToeAdvert, UnderTheInterstitialAfterOKTheBotOpensOnlyOnceTheAdvertClosed) {
   GlavniEkran::izIgrica = false;
   testkit::HeadlessGame g({"--seed", "3"}, testkit::WholeGame);  // adverts fill
   g.Start();
@@ -137,8 +137,8 @@ TEST(IksOksAdvert, UnderTheInterstitialAfterOKTheBotOpensOnlyOnceTheAdvertClosed
   g.RunSeconds(1);  // the interstitials have loaded
   Manager& m = *g.engine().FindIncludingInactive("Manager")->GetComponent<Manager>();
   m.Resetuj(1);
-  m.Stanje = iksokstest::T("XX.OO....");
-  m.Unesi(2, iksoks::kX);  // the player wins
+  m.Stanje = tictactoetest::T("XX.OO....");
+  m.Unesi(2, tictactoe::kX);  // the player wins
   g.RunFrames(2);
   ASSERT_TRUE(Active(g, "Poruka"));
   m.BotPobedio = true;  // the bot opens the next game
@@ -146,18 +146,18 @@ TEST(IksOksAdvert, UnderTheInterstitialAfterOKTheBotOpensOnlyOnceTheAdvertClosed
   g.RunFrames(3);
   ASSERT_NE(g.Find("HouseAdvert"), nullptr) << "OK showed no interstitial";
   g.RunSeconds(2);
-  EXPECT_EQ(iksokstest::S(m.Stanje), ".........") << "the bot moved under the advert";
+  EXPECT_EQ(tictactoetest::S(m.Stanje), ".........") << "the bot moved under the advert";
   EXPECT_TRUE(m.BotPrvi);
   EXPECT_FALSE(m.mozeDaIgra) << "the board is the bot's until it has moved";
 
   g.TapObject("AdCloseDugme");
   g.RunUntil([&] { return g.Find("HouseAdvert") == nullptr; }, 1);
   g.RunFrames(3);
-  EXPECT_EQ(iksokstest::S(m.Stanje), ".........") << "the bot thinks a moment first";
-  g.RunSeconds(iksoks::kRazmisljanje + 0.2);
+  EXPECT_EQ(tictactoetest::S(m.Stanje), ".........") << "the bot thinks a moment first";
+  g.RunSeconds(tictactoe::kRazmisljanje + 0.2);
   int o = 0;
-  for (int c : m.Stanje) o += c == iksoks::kO ? 1 : 0;
-  EXPECT_EQ(o, 1) << iksokstest::S(m.Stanje);
+  for (int c : m.Stanje) o += c == tictactoe::kO ? 1 : 0;
+  EXPECT_EQ(o, 1) << tictactoetest::S(m.Stanje);
   EXPECT_TRUE(m.mozeDaIgra);
 }
 

@@ -4,14 +4,14 @@
 #include "platform/core/Store.h"
 #include "platform/render/Text.h"
 #include "shell/Keys.h"
-#include "tests/games/tictactoe/iksoks_util.h"
+#include "tests/games/tictactoe/tictactoe_util.h"
 
 namespace vurble {
 namespace {
 
-using iksokstest::Igra;
-using iksokstest::S;
-using iksokstest::T;
+using tictactoetest::Igra;
+using tictactoetest::S;
+using tictactoetest::T;
 
 // Messages to "Komunikacija", recorded (the record outlives the scene).
 using Poruke = std::shared_ptr<std::vector<std::string>>;
@@ -53,7 +53,7 @@ bool Vidi(const Ref<GameObject>& o) {
   return o && o->activeInHierarchy();
 }
 
-TEST(IksOksBoard, TheBotAnswersAfterItsThinkingTimeAndRefusedTapsChangeNothing) {
+TEST(TicTacToeBoard, TheBotAnswersAfterItsThinkingTimeAndRefusedTapsChangeNothing) {
   Igra t;
   t.PraznaTabla();
   t.Polje(4);
@@ -78,17 +78,17 @@ TEST(IksOksBoard, TheBotAnswersAfterItsThinkingTimeAndRefusedTapsChangeNothing) 
 // The single-player board shows whose turn it is: the ring behind the player's X on its score
 // plate while the player is to move, behind the bot's O while the bot thinks, neither once the
 // game is over; it is drawn, and it goes with the board to the two-player mode.
-TEST(IksOksBoard, TheSinglePlayerBoardShowsWhoseTurnItIs) {
+TEST(TicTacToeBoard, TheSinglePlayerBoardShowsWhoseTurnItIs) {
   Igra t;
   t.PraznaTabla();
   t.g.RunFrames(1);
   EXPECT_TRUE(t.Prikazan("NaPotezuX"));
   EXPECT_FALSE(t.Prikazan("NaPotezuO"));
-  t.g.ExpectDrawn(t.g.Screenshot("iksoks_turn_player"), {"NaPotezuX", "SingleZnak0"});
+  t.g.ExpectDrawn(t.g.Screenshot("tictactoe_turn_player"), {"NaPotezuX", "SingleZnak0"});
   t.Polje(4);
   EXPECT_FALSE(t.Prikazan("NaPotezuX"));
   EXPECT_TRUE(t.Prikazan("NaPotezuO")) << "the bot thinks";
-  t.g.ExpectDrawn(t.g.Screenshot("iksoks_turn_bot"), {"NaPotezuO", "SingleZnak1"});
+  t.g.ExpectDrawn(t.g.Screenshot("tictactoe_turn_bot"), {"NaPotezuO", "SingleZnak1"});
   t.Cekaj();
   EXPECT_TRUE(t.Prikazan("NaPotezuX"));
   EXPECT_FALSE(t.Prikazan("NaPotezuO"));
@@ -105,7 +105,7 @@ TEST(IksOksBoard, TheSinglePlayerBoardShowsWhoseTurnItIs) {
   EXPECT_FALSE(t.Prikazan("NaPotezuO"));
 }
 
-TEST(IksOksBoard, AWinShowsItsLineAndRefusesTapsUntilOk) {
+TEST(TicTacToeBoard, AWinShowsItsLineAndRefusesTapsUntilOk) {
   Igra t;
   auto hub = DodajHub(t);
   const int odigrano = Store::GetInt(keys::BrojTicTac);
@@ -137,7 +137,7 @@ TEST(IksOksBoard, AWinShowsItsLineAndRefusesTapsUntilOk) {
   EXPECT_EQ((*hub)[0], "Reklame KrajMiniIgrice6");
 }
 
-TEST(IksOksBoard, TheDrawComesOnlyAfterANinthMoveWithoutALine) {
+TEST(TicTacToeBoard, TheDrawComesOnlyAfterANinthMoveWithoutALine) {
   struct Slucaj {
     const char* tabla;
     int potez;
@@ -160,11 +160,11 @@ TEST(IksOksBoard, TheDrawComesOnlyAfterANinthMoveWithoutALine) {
   }
 }
 
-TEST(IksOksBoard, TheBotWinsAndMovesFirstInTheNextGame) {
+TEST(TicTacToeBoard, TheBotWinsAndMovesFirstInTheNextGame) {
   Igra t;
   t.PraznaTabla();
   Postavi(t, "OO.XX....");
-  t.m().Stanje[6] = iksoks::kX;  // X elsewhere, no line
+  t.m().Stanje[6] = tictactoe::kX;  // X elsewhere, no line
   t.m().brojPoteza = 5;
   t.m().Stanje = T("OO.XX.X..");
   t.m().Tezina = 4;
@@ -178,7 +178,7 @@ TEST(IksOksBoard, TheBotWinsAndMovesFirstInTheNextGame) {
   EXPECT_EQ(t.m().brojPoteza, 1) << "the bot has made the first move";
 }
 
-TEST(IksOksBoard, FiveWinsAtEasyMoveToMediumAndExpertKeepsCounting) {
+TEST(TicTacToeBoard, FiveWinsAtEasyMoveToMediumAndExpertKeepsCounting) {
   Igra t;
   for (int i = 0; i < 4; ++i) Pobedi(t);
   EXPECT_EQ(t.m().Tezina, 1);
@@ -198,7 +198,7 @@ TEST(IksOksBoard, FiveWinsAtEasyMoveToMediumAndExpertKeepsCounting) {
   EXPECT_EQ(Store::GetInt("brojPobedaX"), 11);
 }
 
-TEST(IksOksBoard, DifficultyButtonsTheirSoundsAndTheCurrentOneDoingNothing) {
+TEST(TicTacToeBoard, DifficultyButtonsTheirSoundsAndTheCurrentOneDoingNothing) {
   Igra t;
   t.PraznaTabla();
   t.Polje(4);
@@ -233,7 +233,7 @@ TEST(IksOksBoard, DifficultyButtonsTheirSoundsAndTheCurrentOneDoingNothing) {
   }
 }
 
-TEST(IksOksBoard, ANewGameDuringTheBotsDelayTakesNoStrayMove) {
+TEST(TicTacToeBoard, ANewGameDuringTheBotsDelayTakesNoStrayMove) {
   Igra t;
   t.PraznaTabla();
   t.Polje(0);
@@ -245,7 +245,7 @@ TEST(IksOksBoard, ANewGameDuringTheBotsDelayTakesNoStrayMove) {
   EXPECT_TRUE(t.m().mozeDaIgra);
 }
 
-TEST(IksOksBoard, TwoPlayersTakeTurnsAndTheNextGameStartsWithTheOther) {
+TEST(TicTacToeBoard, TwoPlayersTakeTurnsAndTheNextGameStartsWithTheOther) {
   Igra t;
   auto hub = DodajHub(t);
   t.Tap("2PL");
@@ -299,7 +299,7 @@ TEST(IksOksBoard, TwoPlayersTakeTurnsAndTheNextGameStartsWithTheOther) {
   EXPECT_TRUE(hub->empty());
 }
 
-TEST(IksOksBoard, TwoPlayerDrawAndLeavingLogsTheEvent) {
+TEST(TicTacToeBoard, TwoPlayerDrawAndLeavingLogsTheEvent) {
   Igra t;
   auto hub = DodajHub(t);
   t.Tap("2PL");
@@ -320,7 +320,7 @@ TEST(IksOksBoard, TwoPlayerDrawAndLeavingLogsTheEvent) {
   EXPECT_EQ(hub->back(), "LogujDogadjaj KrajIgrice:7");
 }
 
-TEST(IksOksBoard, ResetsOfOneModeKeepTheOtherAndSurviveTheNextGame) {
+TEST(TicTacToeBoard, ResetsOfOneModeKeepTheOtherAndSurviveTheNextGame) {
   Igra t;
   Pobedi(t);
   Pobedi(t);
@@ -382,7 +382,7 @@ TEST(IksOksBoard, ResetsOfOneModeKeepTheOtherAndSurviveTheNextGame) {
   EXPECT_EQ(Store::GetInt(keys::BrojPobedaXMulti), 1);
 }
 
-TEST(IksOksBoard, TheScoreBoardShowsAResetAsSoonAsTheBoardIsBack) {
+TEST(TicTacToeBoard, TheScoreBoardShowsAResetAsSoonAsTheBoardIsBack) {
   Igra t;
   Pobedi(t);
   ASSERT_EQ(t.m().Rezultati[0]->text, "1");
@@ -396,7 +396,7 @@ TEST(IksOksBoard, TheScoreBoardShowsAResetAsSoonAsTheBoardIsBack) {
   EXPECT_EQ(t.m().brojPobedaXEasy, 0);
 }
 
-TEST(IksOksBoard, ThemesGiveBothBoardsTheirLookAndClose) {
+TEST(TicTacToeBoard, ThemesGiveBothBoardsTheirLookAndClose) {
   Igra t;
   t.Tap("Themes");
   t.g.RunFrames(2);

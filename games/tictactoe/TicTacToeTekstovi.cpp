@@ -1,11 +1,11 @@
-#include "games/tictactoe/IksOksTekstovi.h"
+#include "games/tictactoe/TicTacToeTekstovi.h"
 
 #include "games/tictactoe/TicTacToeScene.h"
 
 namespace vurble {
 
-const SceneTextLoader::Config& IksOksTekstovi::config() const {
-  using namespace iksoks;
+const SceneTextLoader::Config& TicTacToeTekstovi::config() const {
+  using namespace tictactoe;
   static const Config c{Izvor::Store,
                         "Lokalizacija/",
                         "",

@@ -6,9 +6,9 @@
 
 namespace vurble {
 
-class IksOksTekstovi : public SceneTextLoader {
+class TicTacToeTekstovi : public SceneTextLoader {
  public:
-  VURBLE_COMPONENT(IksOksTekstovi)
+  VURBLE_COMPONENT(TicTacToeTekstovi)
 
  protected:
   const Config& config() const override;
