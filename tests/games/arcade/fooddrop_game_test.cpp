@@ -37,7 +37,7 @@ TEST_P(FoodDropInTheGame, APlayerCatchesGoodFruitAndDodgesRottenForAMinute) {
   g.RunFrames(1);
   EXPECT_EQ(Store::GetInt(keys::BrojFood), 1);
 
-  foodtest::Igrac igrac(g);
+  fooddroptest::Igrac igrac(g);
   const double pocetak = g.engine().time;
   igrac.Igraj(62);
   EXPECT_FALSE(usta->Poginuo) << "no rotten fruit eaten in " << g.engine().time - pocetak << " s";

@@ -15,7 +15,7 @@
 namespace vurble {
 namespace {
 
-using foodtest::Igra;
+using fooddroptest::Igra;
 
 TEST(FoodDropShots, InstructionsCountdownPlayPauseAndEnd) {
   Igra t({"--seed", "5"}, 0);

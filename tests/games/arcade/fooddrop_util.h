@@ -15,7 +15,7 @@
 #include "tests/testkit/game/GameView.h"
 #include "tests/testkit/players/FoodDropPlayer.h"
 
-namespace vurble::foodtest {
+namespace vurble::fooddroptest {
 
 using players::FoodDropPlayer;
 inline constexpr float kPrstY = FoodDropPlayer::kPrstY;
@@ -100,4 +100,4 @@ class Igra : public Igrac {
                                 }}) {}
 };
 
-}  // namespace vurble::foodtest
+}  // namespace vurble::fooddroptest

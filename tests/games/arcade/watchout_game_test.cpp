@@ -36,7 +36,7 @@ TEST_P(WatchOutInTheGame, APlayerTimesTheJumpsForFifteenPoints) {
   ASSERT_EQ(g.engine().currentScene(), scene::WatchOut);
   ASSERT_TRUE(Active(g, "PanelSredina")) << "the first time the whole explanation";
 
-  watchtest::Igrac igrac(g);
+  watchouttest::Igrac igrac(g);
   igrac.Pocni();
   igrac.Igraj(28);
   EXPECT_FALSE(igrac.k().Kraj) << "out after " << igrac.k().broj << " points";

@@ -15,7 +15,7 @@
 namespace vurble {
 namespace {
 
-using watchtest::Igra;
+using watchouttest::Igra;
 
 TEST(WatchOutShots, ExplanationPlayPauseAndEnd) {
   Igra t({"--seed", "5"}, false);

@@ -15,7 +15,7 @@
 #include "tests/testkit/game/GameView.h"
 #include "tests/testkit/players/WatchOutPlayer.h"
 
-namespace vurble::watchtest {
+namespace vurble::watchouttest {
 
 using players::WatchOutPlayer;
 inline constexpr float kLevoX = WatchOutPlayer::kLevoX, kDesnoX = WatchOutPlayer::kDesnoX,
@@ -71,4 +71,4 @@ class Igra : public Igrac {
                                 }}) {}
 };
 
-}  // namespace vurble::watchtest
+}  // namespace vurble::watchouttest

@@ -18,9 +18,9 @@ namespace {
 
 using testkit::Active;
 
-class JumpUIgri : public ::testing::TestWithParam<int> {};
+class JumpInTheGame : public ::testing::TestWithParam<int> {};
 
-TEST_P(JumpUIgri, FromTheListTheScriptedPlayerClimbsPast150AndTheBestReachesTheLeaderboard) {
+TEST_P(JumpInTheGame, FromTheListTheScriptedPlayerClimbsPast150AndTheBestReachesTheLeaderboard) {
   // Each run is a fresh start of the app: what lives for an app run starts over.
   GlavniEkran::izIgrica = false;
   DressUpKontrola::PrviPut = true;
@@ -68,7 +68,7 @@ TEST_P(JumpUIgri, FromTheListTheScriptedPlayerClimbsPast150AndTheBestReachesTheL
   EXPECT_TRUE(Active(g, "DressUpEkran")) << "the room opens on the games list";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, JumpUIgri, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, JumpInTheGame, ::testing::Values(1, 2, 3));
 
 // Restart on the end screen asks for the mini-games interstitial, and the new run loads under it:
 // nothing of the run goes on while the advert covers it (no fall, no points, no game time); it
