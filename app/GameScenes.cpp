@@ -9,6 +9,7 @@
 #include "platform/render/RenderDemo.h"
 #include "room/RoomScenes.h"
 #include "shell/GamesTable.h"
+#include "shell/Keys.h"
 #include "shell/Scenes.h"
 #include "shell/ShellScenes.h"
 
@@ -21,15 +22,19 @@ namespace {
 // game is not part of the build).
 std::vector<GameCard> Games() {
   return {
-      {"6Flappy", scene::Flappy, 51, "Flappy", "games/flappy.svg", RegisterFlappyScenes},
-      {"3Food", scene::FoodDrop, 48, "Food drop", "games/fooddrop.svg", RegisterFoodDropScenes},
+      {"6Flappy", scene::Flappy, 51, "Flappy", "games/flappy.svg", RegisterFlappyScenes,
+       keys::HighScoreFlappy},
+      {"3Food", scene::FoodDrop, 48, "Food drop", "games/fooddrop.svg", RegisterFoodDropScenes,
+       keys::HighScoreVocke},
       {"5Mastermind", scene::Mastermind, 50, "Mastermind", "games/mastermind.svg",
-       RegisterMastermindScenes},
-      {"2Jump", scene::Jump, 47, "Jump", "games/jump.svg", RegisterJumpScenes},
+       RegisterMastermindScenes, keys::High},
+      {"2Jump", scene::Jump, 47, "Jump", "games/jump.svg", RegisterJumpScenes, keys::PoeniBroj},
       {"0iksOks", scene::TicTacToe, 45, "Tic-tac-toe", "games/tictactoe.svg",
-       RegisterTicTacToeScenes},
-      {"4WatchOut", scene::WatchOut, 49, "Watch out", "games/watchout.svg", RegisterWatchOutScenes},
-      {"1Spikes", scene::Spikes, 46, "Spikes", "games/spikes.svg", RegisterSpikesScenes},
+       RegisterTicTacToeScenes, keys::BrojPobedaX, true},
+      {"4WatchOut", scene::WatchOut, 49, "Watch out", "games/watchout.svg", RegisterWatchOutScenes,
+       keys::HighScoreWatch},
+      {"1Spikes", scene::Spikes, 46, "Spikes", "games/spikes.svg", RegisterSpikesScenes,
+       keys::Score},
   };
 }
 

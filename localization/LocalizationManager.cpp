@@ -13,9 +13,9 @@
 namespace vurble {
 
 namespace {
-const char* kCodes[kLaguageEnumsCount] = {"NotDefined", "en", "ar", "ja", "ko", "sr", "zh",
-                                          "da",         "de", "es", "fr", "pt", "it", "ru",
-                                          "tr",         "vi", "nb", "sv", "nl"};
+const char* kCodes[kLaguageEnumsCount] = {
+    "NotDefined", "en", "ar", "ja", "ko", "sr", "zh", "da", "de", "es", "fr", "pt", "it",
+    "ru",         "tr", "vi", "nb", "sv", "nl", "th", "el", "pl", "ms", "id", "hr"};
 std::optional<LaguageEnums> g_device;
 std::unique_ptr<TextFile> g_file;
 std::map<int, std::function<void()>> g_subs;
@@ -58,6 +58,8 @@ LaguageEnums LocalizationManager::DeviceLanguage() {
     code = code.substr(0, 2);
     std::transform(code.begin(), code.end(), code.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (code == "in") code = "id";  // Indonesian's old code, still reported by some devices
+    if (code == "sh") code = "sr";  // Serbo-Croatian: the game speaks Serbian to it too
     g_device = LaguageEnums::en;
     for (int i = 1; i < kLaguageEnumsCount; ++i)
       if (code == kCodes[i]) g_device = static_cast<LaguageEnums>(i);
@@ -77,6 +79,8 @@ std::shared_ptr<Font> LocalizationManager::ReturnAppropriateFont() {
   if (!chineseFont) chineseFont = CjkFont("ConsentChinese");
   if (!thaiFont) thaiFont = Font::Get("Thai");
   switch (DeviceLanguage()) {
+    case LaguageEnums::th:
+      return thaiFont;
     case LaguageEnums::ar:
       return arabicFont;
     case LaguageEnums::ja:

@@ -2,7 +2,9 @@
 // Texts of the consent and age screens. They follow the device language, not the player's
 // choice: the language part of the device locale, cut to two letters, picks the file
 // GdprLocalizations/<code> (English when the code is not one of LaguageEnums or its file is
-// missing). Text objects with a LocalizationObjectController show one entry each.
+// missing; "in", the old code of Indonesian, reads as "id", Serbo-Croatian "sh" as "sr"). Thai
+// has the game's Thai font. Text
+// objects with a LocalizationObjectController show one entry each.
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,9 +33,17 @@ enum class LaguageEnums {
   vi,
   nb,
   sv,
-  nl
+  nl,
+  // The game's own languages the list above lacks, so the first screens speak the game's
+  // language on every device the game has texts for.
+  th,
+  el,
+  pl,
+  ms,
+  id,
+  hr
 };
-constexpr int kLaguageEnumsCount = 19;
+constexpr int kLaguageEnumsCount = 25;
 std::string LanguageCode(LaguageEnums l);
 
 // Lives on an object of the start-up scene; its statics serve the whole run. Update reads the

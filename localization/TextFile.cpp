@@ -1,8 +1,7 @@
 #include "localization/TextFile.h"
 
-#include <charconv>
-
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 
 namespace vurble {
 
@@ -61,10 +60,7 @@ std::optional<float> ParseScale(const std::string& text) {
   while (b < e && (*b == ' ' || *b == '\t' || *b == '\n' || *b == '\r')) ++b;
   while (e > b && (e[-1] == ' ' || e[-1] == '\t' || e[-1] == '\n' || e[-1] == '\r')) --e;
   if (b < e && *b == '+') ++b;
-  float v = 0;
-  auto [p, ec] = std::from_chars(b, e, v, std::chars_format::general);
-  if (ec != std::errc() || p != e || b == e) return std::nullopt;
-  return v;
+  return NumberText::ParseFloat(b, e);
 }
 
 void LoaderFonts::Apply(TextRenderer* t, bool thai) const {

@@ -28,17 +28,42 @@ TextRenderer* Uklopi(TextRenderer* t, float w, float h, bool dveLinije) {
 }
 
 std::string UDveLinije(const std::string& text) {
-  if (Oblikovan(text) || text.find('\n') != std::string::npos) return text;
+  if (text.find('\n') != std::string::npos) return text;
   const size_t mid = text.size() / 2;
-  size_t best = std::string::npos;
-  for (size_t i = 0; i < text.size(); ++i)
-    if (text[i] == ' ' && (best == std::string::npos ||
-                           std::labs(long(i) - long(mid)) < std::labs(long(best) - long(mid))))
-      best = i;
-  if (best == std::string::npos) return text;
+  auto nearest = [&](char c) {
+    size_t best = std::string::npos;
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+      if (text[i] == c && i > 0 &&
+          (best == std::string::npos ||
+           std::labs(long(i) - long(mid)) < std::labs(long(best) - long(mid))))
+        best = i;
+    return best;
+  };
   std::string out = text;
-  out[best] = '\n';
+  if (const size_t space = nearest(' '); space != std::string::npos && Oblikovan(text)) {
+    // Shaped Arabic is stored in drawing order, left to right: its reading starts at the right,
+    // so the right part is the first line.
+    out = text.substr(space + 1) + "\n" + text.substr(0, space);
+  } else if (space != std::string::npos) {
+    out[space] = '\n';
+  } else if (Oblikovan(text)) {
+    return text;
+  } else if (const size_t hyphen = nearest('-'); hyphen != std::string::npos) {
+    out.insert(hyphen + 1, "\n");  // the hyphen stays at the end of the first line
+  }
   return out;
+}
+
+std::string UklopiTekst::Izvorni() const {
+  auto* t = gameObject()->GetComponent<TextRenderer>();
+  if (!t) return izvor_;
+  return t->text == napravljen_ ? izvor_ : t->text;
+}
+
+float UklopiTekst::Citljivost() const {
+  auto* t = gameObject()->GetComponent<TextRenderer>();
+  if (!t || osnovnaVelicina <= 0) return 1;
+  return t->size / osnovnaVelicina * jezickaSkala;
 }
 
 void UklopiTekst::Uklopi() {
@@ -64,7 +89,7 @@ void UklopiTekst::Uklopi() {
     return f;
   };
   float f = faktor(w);
-  if (f < 0.8f && dveLinije) {
+  if ((f < 0.8f && dveLinije) || f * jezickaSkala < kCitljivo) {
     const std::string two = UDveLinije(izvor_);
     if (two != izvor_) {
       t->text = two;

@@ -1,5 +1,6 @@
 #include "localization/XMLParser.h"
 
+#include "localization/UklopiTekst.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "platform/render/ArabicFix.h"
@@ -92,9 +93,13 @@ void XMLParser::PromeniJezik() {
       if (!t) continue;
       const float v = i < Velicine.size() ? Velicine[i] : 1.f;
       t->gameObject()->localScale = {k * v, k * v, 1};
+      if (auto* f = t->gameObject()->GetComponent<UklopiTekst>()) f->jezickaSkala = k;
     }
     for (auto* n : {NaslovJezika.get(), NaslovJezika2.get()})
-      if (n) n->gameObject()->localScale = {k * velicinaNaslov, k * velicinaNaslov, 1};
+      if (n) {
+        n->gameObject()->localScale = {k * velicinaNaslov, k * velicinaNaslov, 1};
+        if (auto* f = n->gameObject()->GetComponent<UklopiTekst>()) f->jezickaSkala = k;
+      }
   };
   if (jezik == "Arapski") {
     for (auto& t : Tekstovi)

@@ -10,6 +10,7 @@
 #include "platform/core/Random.h"
 #include "platform/render/Animation.h"
 #include "platform/render/Animator.h"
+#include "shell/GlavniEkran.h"
 #include "shell/Komunikacija.h"
 #include "shell/ServiceLinks.h"
 
@@ -54,15 +55,19 @@ void KontrolaMacke::Start() {
 void KontrolaMacke::OnEnable() {
   BrojAnimacija = 0;
   mozeanimacija = true;
-  if (prviput) {
-    prviput = false;
-  } else {
-    RestartujCekaj(0.05f);
-  }
+  prviput = false;
+  // Idle, and listening shortly after, also the first time the room shows: the first session's
+  // explanation promises that the pet repeats what it hears.
+  RestartujCekaj(0.05f);
 }
 
 void KontrolaMacke::OnDisable() {
   Pokazi(Prdez, false);
+}
+
+bool KontrolaMacke::SobaNaEkranu() const {
+  if (GlavniEkran* g = Soba.get()) return g->SobaNaEkranu();
+  return true;
 }
 
 std::string KontrolaMacke::Zrak() const {
@@ -108,8 +113,8 @@ Routine KontrolaMacke::Cekaj(float duzina) {
   mozeanimacija = true;
   co_await Wait(0.5);
   // Never under a finger: a press held through the end of a reaction is the player's, and
-  // listening waits for its release.
-  while (Input::GetMouseButton(0)) co_await NextFrame();
+  // listening waits for its release; nor while something covers the room.
+  while (Input::GetMouseButton(0) || !SobaNaEkranu()) co_await NextFrame();
   if (SlushanjeObjekat && !SlushanjeObjekat->activeInHierarchy() && !Premium && mozeanimacija &&
       Komunikacija::CheckMicPermision())
     SlushanjeObjekat->SetActive(true);
@@ -199,6 +204,11 @@ void KontrolaMacke::Update() {
     PoceoSwipe = PoceoSamarLevo = PoceoSamarDesno = PoceoSamarSredina = false;
     PoceoStomak = SmejeSe = false;
     rez.clear();
+    // A press that led to no reaction stopped the wait that would have switched listening on:
+    // back to idle a second later and listening after that, as when a press ends listening.
+    if (mozeanimacija && !IsRoutineRunning("Cekaj") &&
+        !(SlushanjeObjekat && SlushanjeObjekat->activeInHierarchy()))
+      RestartujCekaj(1.0f);
   }
 }
 
@@ -299,9 +309,9 @@ void KontrolaMacke::SamarPravo() {
   PustiAnimaciju(12);
 }
 void KontrolaMacke::NezanDodir() {
-  // With slaps switched off a slap becomes a pat: the pet wags its tail happily.
-  PustiAnimaciju(6);
-  PustiZvuk(6);
+  // With slaps switched off a slap becomes a pat: the pet wags its tail happily and giggles.
+  PustiAnimaciju(kSlotMazenje);
+  PustiZvuk(5);
 }
 void KontrolaMacke::KlikNaNoge() {
   PustiZvuk(5);

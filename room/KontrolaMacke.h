@@ -15,6 +15,7 @@ namespace vurble {
 class Animation;
 class Animator;
 class Collider;
+class GlavniEkran;
 
 class KontrolaMacke : public Behaviour {
  public:
@@ -56,6 +57,9 @@ class KontrolaMacke : public Behaviour {
   std::vector<Ref<GameObject>> Efekti;
   bool prviput = true;
   float Dir = 0;
+  // The room's main screen: listening starts only while the room itself is on screen (not under
+  // the first session's explanation, the games list or another screen). None: always.
+  Ref<GlavniEkran> Soba;
 
   void Start() override;
   void OnEnable() override;
@@ -80,6 +84,7 @@ class KontrolaMacke : public Behaviour {
   void SamarDesno();
   void SamarPravo();
   void NezanDodir();  // the gentle reaction a slap zone gives while slaps are off
+  static constexpr int kSlotMazenje = 13;  // its reaction slot: a happy wag of the tail
   void KlikNaNoge();
   void KlikNaNogeDesno();
   void KlikNaRepLevo();
@@ -91,6 +96,7 @@ class KontrolaMacke : public Behaviour {
 
  private:
   std::string Zrak() const;  // the name under the pointer (main camera, 50 units)
+  bool SobaNaEkranu() const;
   void IskljuciSlushanje();
   void Trigger(int slot);
   void RestartujCekaj(float duzina);

@@ -18,6 +18,7 @@
 #include "room/RoomSounds.h"
 #include "room/TutorijalScript.h"
 #include "room/listen/Slushanje.h"
+#include "shell/GlavniEkran.h"
 #include "shell/Scenes.h"
 
 namespace vurble {
@@ -89,13 +90,14 @@ std::vector<Ref<AudioSource>> Zvuci(GameObject* go, const std::string* names, si
 }
 
 // Lengths of the reaction slots, the same as the pet's clips (assets/pet/macka.anim).
+// Slot 13 is the pat that a slap becomes while slaps are switched off: a happy wag of the tail.
 const std::vector<std::string> kTrigeri = {
     "Idle",      "Idle",     "Idle",      "Idle",       "Smeh",      "PrestaniSmeh", "Rep",
-    "NogaDesna", "NogaLeva", "Idle",      "SamarDesno", "SamarLevo", "SamarPravo",   "Idle",
+    "NogaDesna", "NogaLeva", "Idle",      "SamarDesno", "SamarLevo", "SamarPravo",   "Mazenje",
     "Grebe",     "Munja",    "Mleko",     "Aplauz",     "Stucanje",  "Truba",        "SvajpStrana",
     "Idle",      "Idle",     "SvajpGore", "Idle"};
 const std::vector<float> kDuzine = {3.2f, 3.2f, 3.2f, 3.2f, 0.6f, 0.8f, 1.3f, 1.1f, 1.1f,
-                                    3.2f, 1.2f, 1.2f, 1.2f, 3.2f, 2.6f, 1.6f, 2.0f, 4.0f,
+                                    3.2f, 1.2f, 1.2f, 1.2f, 1.6f, 2.6f, 1.6f, 2.0f, 4.0f,
                                     1.3f, 2.0f, 1.0f, 3.2f, 3.2f, 1.1f, 3.2f};
 
 void BuildRoom(Engine& e) {
@@ -207,6 +209,9 @@ void BuildRoom(Engine& e) {
   slushanje->SetActive(false);
   DodajSlushanje(slushanje, pet.macka, pet.anim, zzz);
   k->SlushanjeObjekat = slushanje;
+  // The shell's room screen, built before this: listening waits while the room is covered.
+  if (GameObject* glavni = e.FindIncludingInactive("1Glavni"))
+    k->Soba = glavni->GetComponent<GlavniEkran>();
 
   // Edge anchors: once placed they ask the main screen to spread its bottom row.
   Camera* hud = nullptr;

@@ -70,8 +70,9 @@ int DressUpKontrola::SceneOf(const std::string& entry) {
 }
 
 void DressUpKontrola::OtvoriIgru(const std::string& igra) {
-  RoditeljskaKapija::Pitaj("the store page of " + igra,
-                           [url = config::kStoreAppPage + igra] { SystemBridge::OpenURL(url); });
+  RoditeljskaKapija::Pitaj("the store page of " + igra, [url = config::kStoreAppPage + igra] {
+    SystemBridge::OpenURLWithNote(url, SystemBridge::kOpeningStore, "Opening the store…");
+  });
 }
 
 void DressUpKontrola::OnEnable() {

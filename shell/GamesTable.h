@@ -17,6 +17,10 @@ struct GameCard {
   std::string picture;  // the card's picture under assets/
   // Registers the game's scenes and sounds; empty when the game is not part of this build.
   void (*registerScenes)(Engine&) = nullptr;
+  // The record the card shows under its title: the store key (its whole number) and what it
+  // is, the game's best score or, for a game that keeps none, the player's wins.
+  std::string recordKey;
+  bool recordIsWins = false;
 };
 
 // The table the games list reads. Replaced whole by SetGamesTable (each new engine).

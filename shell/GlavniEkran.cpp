@@ -110,6 +110,13 @@ bool GlavniEkran::Prekriveno() const {
   return false;
 }
 
+bool GlavniEkran::SobaNaEkranu() const {
+  if (!gameObject()->activeInHierarchy() || Prekriveno()) return false;
+  if (StandardniEkran && !StandardniEkran->activeInHierarchy()) return false;
+  if (DressUpEkran && DressUpEkran->activeInHierarchy()) return false;
+  return !E().input.captured && !links::ReklamaNaEkranu();
+}
+
 void GlavniEkran::LateUpdate() {
   prekrivenoProsli = Prekriveno();
 }

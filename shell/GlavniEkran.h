@@ -44,6 +44,9 @@ class GlavniEkran : public Behaviour {
   // rating screens).
   std::vector<Ref<GameObject>> Prekrivaci;
   bool Prekriveno() const;
+  // The room itself is on screen: its standard screen shows, and no screen, overlay or
+  // full-screen advert lies over it.
+  bool SobaNaEkranu() const;
 
  private:
   void Dugme(const std::string& name);

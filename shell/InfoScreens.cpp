@@ -108,7 +108,7 @@ void ContactEkran::Update() {
     for (auto& a : Preuzimanja->aplikacije)
       if (a.ikonica && a.ikonica->name == b) {
         RoditeljskaKapija::Pitaj("the store page of " + a.id, [url = config::kStoreAppPage + a.id] {
-          SystemBridge::OpenURL(url);
+          SystemBridge::OpenURLWithNote(url, SystemBridge::kOpeningStore, "Opening the store…");
         });
       }
   }

@@ -11,6 +11,7 @@
 #include "platform/core/Store.h"
 #include "platform/render/ButtonAnimation.h"
 #include "services/ads/AdsManager.h"
+#include "services/common/ServiceUi.h"
 #include "shell/Config.h"
 #include "shell/Keys.h"
 #include "shell/RoditeljskaKapija.h"
@@ -57,8 +58,14 @@ Komunikacija::Komunikacija() {
   On("CheckMicPermision", [] { CheckMicPermision(); });
   On("NemaZvuk", [](const std::string&) { ImaZvuk = false; });
   On("ChurnLoaded", [] { churnLoaded = true; });
-  On("ReklamaPrikazana", [](const std::string&) { ReklamaNaEkranu = true; });
-  On("ReklamaSklonjena", [](const std::string&) { ReklamaNaEkranu = false; });
+  On("ReklamaPrikazana", [](const std::string&) {
+    ReklamaNaEkranu = true;
+    E().input.IgnorePressesFor(1e9);  // it covers the game: no press is the game's
+  });
+  On("ReklamaSklonjena", [](const std::string&) {
+    ReklamaNaEkranu = false;
+    E().input.IgnorePressesFor(kAfterAdvertSeconds);  // a tap as it went was meant for it
+  });
   On("MoreGames", [this] { MoreGames(); });
   On("Privacy", [this] { Privacy(); });
   On("Mail", [this](const std::string& s) { Mail(s); });
@@ -223,25 +230,33 @@ void Komunikacija::Skor(const char* label, int leaderboard, int score) {
   links::PublishScore(leaderboard, score);
 }
 
-// Every way out of the game waits behind the parental gate while child mode is on.
+// Every way out of the game waits behind the parental gate while child mode is on; a short note
+// then says what happens (or that it could not happen).
 void Komunikacija::MoreGames() {
-  RoditeljskaKapija::Pitaj("more games", [] { SystemBridge::OpenURL(config::kMoreGamesPage); });
+  RoditeljskaKapija::Pitaj("more games", [] {
+    SystemBridge::OpenURLWithNote(config::kMoreGamesPage, SystemBridge::kOpeningStore,
+                                  "Opening the store…");
+  });
 }
 
 void Komunikacija::Privacy() {
-  RoditeljskaKapija::Pitaj("the privacy policy",
-                           [] { SystemBridge::OpenURL(config::kPrivacyPage); });
+  RoditeljskaKapija::Pitaj("the privacy policy", [] {
+    SystemBridge::OpenURLWithNote(config::kPrivacyPage, SystemBridge::kOpeningPage,
+                                  "Opening the page…");
+  });
 }
 
 void Komunikacija::Mail(const std::string&) {
   RoditeljskaKapija::Pitaj("e-mail", [] {
-    SystemBridge::OpenURL("mailto:" + config::kSupportMail + "?subject=" + config::kAppName);
+    SystemBridge::OpenURLWithNote("mailto:" + config::kSupportMail + "?subject=" + config::kAppName,
+                                  SystemBridge::kOpeningMail, "Opening your e-mail…");
   });
 }
 
 void Komunikacija::Rate(const std::string&) {
   RoditeljskaKapija::Pitaj("rating in the store", [] {
-    SystemBridge::OpenURL(config::kStoreAppPage + config::kThisAppId);
+    SystemBridge::OpenURLWithNote(config::kStoreAppPage + config::kThisAppId,
+                                  SystemBridge::kOpeningStore, "Opening the store…");
   });
 }
 
@@ -255,6 +270,12 @@ void Komunikacija::Share(const std::string&) {
     std::string target;
     const std::string outcome = SystemBridge::Share(picture, "Image.png", text, target);
     Log::Info("Share result: " + outcome + ", selected app: " + target);
+    constexpr int kSaved = 105, kNotSaved = 106;
+    const bool ok = outcome == "Shared";
+    ShowToast(E(),
+              ok ? InterfaceText(kSaved, "Picture saved")
+                 : InterfaceText(kNotSaved, "Could not save the picture"),
+              ok ? "services/toast_picture.svg" : "services/toast_failed.svg");
   });
 }
 

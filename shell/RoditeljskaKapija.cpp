@@ -1,5 +1,8 @@
 #include "shell/RoditeljskaKapija.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "localization/TextFile.h"
 #include "localization/UklopiTekst.h"
 #include "platform/core/Engine.h"
@@ -16,7 +19,9 @@ namespace vurble {
 namespace {
 constexpr unsigned kInk = 0x2B2140;
 // Entries of the interface family: the gate's title and its instruction.
-constexpr int kNaslov = 72, kUputstvo = 73;
+constexpr int kNaslov = 72, kUputstvo = 73, kPogresno = 111;
+constexpr unsigned kCrveno = 0xD1312E;
+constexpr float kPoljeY = 0.42f;
 
 struct Jezik {
   std::string ime = links::CurrentLanguage();
@@ -76,8 +81,9 @@ void RoditeljskaKapija::Pitaj(const std::string& sta, std::function<void()> izla
   k->sta = sta;
   k->izlaz = std::move(izlaz);
 
-  AddPicture(e.CreateObject("Zatamnjenje", root), "services/overlay_dim.svg", {30, 12},
-             kOverlayLayer, 0);
+  GameObject* veo = e.CreateObject("Zatamnjenje", root);
+  AddPicture(veo, "services/overlay_dim.svg", {30, 12}, kOverlayLayer, 0);
+  PokrijCeoPogled(veo, OverlayCamera());
   GameObject* panel = e.CreateObject("Panel", root);
   panel->localPosition = {0, -0.4f, 0};
   AddPicture(panel, "services/parent_panel.svg", {5.0f, 7.9f}, kOverlayLayer, 1);
@@ -91,7 +97,9 @@ void RoditeljskaKapija::Pitaj(const std::string& sta, std::function<void()> izla
                          "Grown-ups: type the answer to continue.", 0.27f, 4.3f, 0.62f, true);
   k->Zadatak = Broj(e, root, "Zadatak", {0, 1.28f}, "", 0.6f, false, 4);
   GameObject* polje = e.CreateObject("Polje", root);
-  polje->localPosition = {0, 0.42f, 0};
+  polje->localPosition = {0, kPoljeY, 0};
+  k->Polje = polje;
+  if (k->Uputstvo) k->uputstvo = k->Uputstvo->text;
   AddPicture(polje, "services/parent_answer.svg", {2.1f, 0.96f}, kOverlayLayer, 3);
   k->Odgovor = Broj(e, polje, "Odgovor", {0, 0.06f}, "", 0.6f, false, 4);
 
@@ -134,7 +142,11 @@ void RoditeljskaKapija::NoviZadatak() {
 }
 
 void RoditeljskaKapija::Cifra(int c) {
-  if (unos.size() >= 2) return;
+  if (pogresnoJos > 0 || unos.size() >= 2) return;
+  if (unos.empty() && Uputstvo && !uputstvo.empty()) {
+    Uputstvo->text = uputstvo;
+    Uputstvo->color = Color::Hex(kInk);
+  }
   unos += static_cast<char>('0' + c);
   if (Odgovor) Odgovor->text = unos;
   if (unos.size() < std::to_string(resenje()).size()) return;
@@ -149,10 +161,22 @@ void RoditeljskaKapija::Cifra(int c) {
   ++pogresni;
   Log::Info("RoditeljskaKapija, wrong answer " + unos + " to " + std::to_string(a) + " + " +
             std::to_string(b) + "; a new sum");
-  NoviZadatak();
+  // The wrong answer stays a moment, in red, its box shaking, and the instruction says so; then
+  // the new sum.
+  pogresnoJos = kPogresnoSekundi;
+  if (Odgovor) Odgovor->color = Color::Hex(kCrveno);
+  if (Uputstvo) {
+    const std::string jezik = links::CurrentLanguage();
+    std::string t = TextFile("Lokalizacija/" + jezik + "Interfejs")
+                        .Entry(kPogresno)
+                        .value_or("Wrong answer. Try this new sum.");
+    Uputstvo->text = jezik == "Arapski" ? ArabicFix(t) : t;
+    Uputstvo->color = Color::Hex(kCrveno);
+  }
 }
 
 void RoditeljskaKapija::Obrisi() {
+  if (pogresnoJos > 0) return;
   if (!unos.empty()) unos.pop_back();
   if (Odgovor) Odgovor->text = unos;
 }
@@ -166,7 +190,24 @@ void RoditeljskaKapija::Zatvori() {
 void RoditeljskaKapija::Update() {
   Engine& e = E();
   e.input.captured = true;
-  if (e.input.up[static_cast<size_t>(Key::Back)]) Zatvori();
+  if (e.input.up[static_cast<size_t>(Key::Back)]) {
+    Zatvori();
+    return;
+  }
+  if (pogresnoJos <= 0) return;
+  pogresnoJos -= e.unscaledDeltaTime;
+  if (GameObject* p = Polje.get()) {
+    // A short shake that dies away.
+    const float t = kPogresnoSekundi - pogresnoJos;
+    const float amp = 0.12f * std::max(0.f, 1 - t / 0.5f);
+    p->localPosition = {amp * std::sin(t * 50.f), kPoljeY, 0};
+  }
+  if (pogresnoJos <= 0) {
+    pogresnoJos = 0;
+    if (GameObject* p = Polje.get()) p->localPosition = {0, kPoljeY, 0};
+    if (Odgovor) Odgovor->color = Color::Hex(kInk);
+    NoviZadatak();
+  }
 }
 
 void RoditeljskaKapija::OnDestroy() {

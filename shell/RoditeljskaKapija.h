@@ -30,8 +30,14 @@ class RoditeljskaKapija : public Behaviour {
   std::string unos;  // the digits typed so far
   std::string sta;   // what waits behind the gate (for the log)
   int pogresni = 0;  // wrong answers so far
+  // Seconds the wrong answer stays up (in red, the answer box shaking) before the new sum; the
+  // keys wait meanwhile.
+  float pogresnoJos = 0;
+  static constexpr float kPogresnoSekundi = 0.9f;
   std::function<void()> izlaz;
   Ref<TextRenderer> Zadatak, Odgovor, Uputstvo;
+  Ref<GameObject> Polje;  // the answer box
+  std::string uputstvo;   // the instruction, shown again when typing starts
 
   int resenje() const { return a + b; }
   void Update() override;

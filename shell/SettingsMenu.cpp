@@ -11,6 +11,7 @@
 #include "platform/core/Store.h"
 #include "platform/render/ArabicFix.h"
 #include "services/analytics/AnalitikaSve.h"
+#include "shell/RoditeljskaKapija.h"
 #include "shell/Scenes.h"
 #include "shell/Veze.h"
 
@@ -121,6 +122,33 @@ void SettingsMenu::PostaviViolence(bool Ukljuci) {
   Show(CrvenoViolence.get(), !Ukljuci);
 }
 
+void SettingsMenu::ZatraziChild(bool Ukljuci) {
+  if (Ukljuci == ChildMode) return;
+  if (Ukljuci) {
+    PostaviChild(true);
+    SacuvajPodesavanja();
+    return;
+  }
+  // Child mode keeps every way out behind the grown-up gate, so only a grown-up turns it off.
+  Ref<SettingsMenu> ja(this);
+  RoditeljskaKapija::Pitaj("turning child mode off", [ja] {
+    if (SettingsMenu* m = ja.get()) {
+      m->PostaviChild(false);
+      m->SacuvajPodesavanja();
+      if (GameObject* knob = m->SliderChild.get()) {
+        m->SliderPravi = knob;  // the knob slides over to off
+        m->Sta = 1;
+        m->kliknuto = true;
+        m->pushteno = false;
+      }
+    } else {
+      ChildMode = false;
+      Store::DeleteKey("ChildMode");
+      Store::Save();
+    }
+  });
+}
+
 void SettingsMenu::ToggleChildMode() {
   PostaviChild(!ChildMode);
 }
@@ -168,22 +196,32 @@ void SettingsMenu::Update() {
     if (!b.empty()) Dugme(b);
     if (static_cast<float>(E().realtimeSinceStartup) - vremezaklik < 0.3f) {
       if (PoceoChild) {
-        ToggleChildMode();
         PoceoChild = false;
         kliknuto = true;
         pushteno = false;
+        ZatraziChild(!ChildMode);
       } else if (PoceoViolence) {
         ToggleViolence();
+        SacuvajPodesavanja();
         PoceoViolence = false;
         kliknuto = true;
         pushteno = false;
       }
     } else if (PoceoChild || PoceoViolence) {
-      kliknuto = false;
-      pushteno = true;
       const bool on = SliderPravi && SliderPravi->localPosition.x >= 0;
-      if (PoceoChild) PostaviChild(on);
-      if (PoceoViolence) PostaviViolence(on);
+      if (PoceoChild) {
+        // The knob goes back to where the mode is while a grown-up is asked.
+        kliknuto = true;
+        pushteno = false;
+        ZatraziChild(on);
+      } else {
+        kliknuto = false;
+        pushteno = true;
+        if (on != ViolenceMode) {
+          PostaviViolence(on);
+          SacuvajPodesavanja();
+        }
+      }
       PoceoChild = PoceoViolence = false;
     }
   }

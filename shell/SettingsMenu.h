@@ -1,8 +1,8 @@
 #pragma once
 // The settings screen of the pet room (room screen 1): language cycle, child-mode and slap
 // (violence) sliders, games-service sign-in and out, privacy policy, consent form, contact,
-// how-to and tutorial buttons. The modes are stored when the screen is left with the close
-// button, the how-to button or the back key.
+// how-to and tutorial buttons. A mode is stored as soon as the player changes it; turning child
+// mode off waits for a grown-up to answer the parental gate.
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +51,8 @@ class SettingsMenu : public Behaviour {
   void PrikaziJezik();
   void PromeniJezik();
   void SacuvajPodesavanja();
+  // The player asks for child mode on or off: on at once, off only through the parental gate.
+  void ZatraziChild(bool Ukljuci);
   void ToggleChildMode();
   void ToggleViolence();
   void PostaviChild(bool Ukljuci);

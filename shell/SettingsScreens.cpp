@@ -10,6 +10,7 @@
 #include "platform/core/Collider.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "services/common/ServiceUi.h"
 #include "shell/InfoScreens.h"
 #include "shell/RedOSamaru.h"
 #include "shell/SettingsMenu.h"
@@ -36,6 +37,8 @@ struct Gradi {
     s->size = size;
     s->sortingLayer = kLayer;
     s->sortingOrder = order;
+    // The veil behind a screen covers the whole screen, the sides of a wide one too.
+    if (pic == "dim") PokrijCeoPogled(s->gameObject());
     return s;
   }
   // A text in a box of w x h; `svetao` draws it white with a dark outline (on buttons and
@@ -240,7 +243,10 @@ GameObject* HowTo(Gradi& g, GameObject* parent, Camera* hud) {
     Collider::Box(b, {7.0f, h});
   }
   g.Dugme(root, "xDugme", "close", {2.3f, 4.22f, -2}, {0.85f, 0.85f}, 12, true);
-  g.Pill(root, "xDugme", "pill_red", {0, -3.85f, -2}, {2.1f, 0.74f}, 12, 22);
+  // "Let's play!" and "Close" on the frame under the window: always in reach, however the
+  // content is scrolled.
+  g.Pill(root, "xDugme", "pill_red", {-1.22f, -3.85f, -2}, {2.1f, 0.74f}, 12, 22);
+  g.Pill(root, "DugmePlay", "pill_green", {1.22f, -3.85f, -2}, {2.3f, 0.78f}, 12, 31);
 
   const float pocetak = -3.05f;  // the content's lowest local y: its top shows first
   GameObject* holder = g.Obj(root, "HolderSlider", {0, pocetak, 0});
@@ -255,19 +261,18 @@ GameObject* HowTo(Gradi& g, GameObject* parent, Camera* hud) {
   (void)every;
   GameObject* dole = g.Obj(holder, "DoleHolder", {0, 0.2f, 0});
   g.Slot(56, dole, "Savet", {0, -0.1f, 0}, 0.34f, 4.4f, 0.5f, false, 5);
-  g.Pill(dole, "DugmePlay", "pill_green", {0, -0.9f, -1}, {2.6f, 0.86f}, 3, 31);
   const float xs[3] = {-1.5f, 0, 1.5f};
   const char* names[3] = {"MailDugme", "RateDugme", "ShareDugme"};
   const char* pics[3] = {"btn_mail", "btn_rate", "btn_share"};
   const int slots[3] = {16, 20, 43};
   for (int i = 0; i < 3; ++i) {
-    g.Dugme(dole, names[i], pics[i], {xs[i], -1.85f, -1}, {0.86f, 0.86f}, 3, true);
-    g.Slot(slots[i], dole, std::string(names[i]) + "Natpis", {xs[i], -2.5f, 0}, 0.3f, 1.4f, 0.42f,
+    g.Dugme(dole, names[i], pics[i], {xs[i], -1.05f, -1}, {0.86f, 0.86f}, 3, true);
+    g.Slot(slots[i], dole, std::string(names[i]) + "Natpis", {xs[i], -1.7f, 0}, 0.3f, 1.4f, 0.42f,
            false, 5);
   }
-  g.Slot(17, dole, "PratiteNas", {0, -3.05f, 0}, 0.34f, 4.2f, 0.45f, false, 5);
-  g.Dugme(dole, "FacebookDugme", "btn_thumb", {-0.75f, -3.72f, -1}, {0.8f, 0.8f}, 3, true);
-  g.Dugme(dole, "TwitterDugme", "btn_bird", {0.75f, -3.72f, -1}, {0.8f, 0.8f}, 3, true);
+  g.Slot(17, dole, "PratiteNas", {0, -2.25f, 0}, 0.34f, 4.2f, 0.45f, false, 5);
+  g.Dugme(dole, "FacebookDugme", "btn_thumb", {-0.75f, -2.92f, -1}, {0.8f, 0.8f}, 3, true);
+  g.Dugme(dole, "TwitterDugme", "btn_bird", {0.75f, -2.92f, -1}, {0.8f, 0.8f}, 3, true);
 
   auto* h = root->AddComponent<HowToEkran>();
   h->HudCamera = hud;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "localization/SceneLoaders.h"
+#include "localization/TextFile.h"
 #include "localization/UklopiTekst.h"
 #include "localization/XMLParser.h"
 #include "platform/audio/AudioSource.h"
@@ -18,12 +19,16 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Store.h"
 #include "platform/render/Animation.h"
+#include "platform/render/ArabicFix.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Tap.h"
 #include "platform/render/Text.h"
 #include "services/ads/AdServices.h"
+#include "services/ads/HouseAdvert.h"
+#include "services/common/ServiceUi.h"
 #include "services/consent/ConsentGate.h"
 #include "services/gamesservice/GamesServiceObjects.h"
 #include "services/notifications/NotificationObjects.h"
@@ -77,15 +82,35 @@ class PrepisTeksta : public Behaviour {
     t->font = izvor->font;
     if (izvor->text == prepisan_) return;
     prepisan_ = izvor->text;
-    std::string s = prepisan_;
-    if (izvor->gameObject()->GetComponent<UklopiTekst>())
-      for (char& c : s)
-        if (c == '\n') c = ' ';
-    t->text = s;
+    const auto* f = izvor->gameObject()->GetComponent<UklopiTekst>();
+    t->text = f ? f->Izvorni() : prepisan_;
   }
 
  private:
   std::string prepisan_;
+};
+
+// A games-list card's record under its title: "Best 24" (or the wins of a game that keeps no
+// score), the label in the game's language, read again whenever the list opens.
+class RekordKarte : public Behaviour {
+ public:
+  VURBLE_COMPONENT(RekordKarte)
+  std::string kljuc;  // the store key of the record (a whole number)
+  bool pobede = false;
+  void OnEnable() override { Prikazi(); }
+  void Prikazi() {
+    auto* t = gameObject()->GetComponent<TextRenderer>();
+    if (!t) return;
+    constexpr int kBest = 64, kWins = 104;
+    const std::string jezik = links::CurrentLanguage();
+    const std::string natpis = TextFile("Lokalizacija/" + jezik + "Interfejs")
+                                   .Entry(pobede ? kWins : kBest)
+                                   .value_or(pobede ? "Wins" : "Best");
+    const std::string broj = std::to_string(std::max(0, Store::GetInt(kljuc)));
+    // Arabic is drawn in reading order from the right: the label, then the number.
+    t->text = jezik == "Arapski" ? broj + "  " + ArabicFix(natpis) : natpis + "  " + broj;
+    LoaderFonts{}.Apply(t, jezik == "Tajlandski");
+  }
 };
 
 // The shell's room picture steps aside when the pet room brings its own ("SobaMacke").
@@ -279,12 +304,14 @@ GamesListScreen GamesList(Engine& e, GameObject* parent, Camera* hud) {
   k->HolderSlider = holder;
   struct Entry {
     std::string name, title, picture;
-    int slot;  // of the room's loader; the maker's apps keep their own names
+    int slot;               // of the room's loader; the maker's apps keep their own names
+    std::string recordKey;  // the record under the title; empty: none
+    bool recordIsWins = false;
   };
   // Every row of the games table, then the maker's other apps under a heading of their own.
   std::vector<Entry> entries;
   for (const GameCard& g : GamesTable())
-    entries.push_back({g.entry, g.title, g.picture, g.titleSlot});
+    entries.push_back({g.entry, g.title, g.picture, g.titleSlot, g.recordKey, g.recordIsWins});
   const size_t igara = entries.size();
   for (auto& p : config::kPromoApps) entries.push_back({"App_" + p.id, p.title, p.picture, -1});
   const float razmak = 1.6f, prvi = 2.45f, naslovRazmak = 0.7f;
@@ -296,13 +323,31 @@ GamesListScreen GamesList(Engine& e, GameObject* parent, Camera* hud) {
                            0};
     ui::Sprite(item, en.name + "Kartica", "games/card.svg", {0, 0}, {4.9f, 1.55f}, 210);
     ui::Sprite(item, en.name + "Slika", en.picture, {-1.7f, 0.04f}, {1.32f, 1.33f}, 211);
-    TextRenderer* t =
-        ui::Label(item, en.name + "Ime", en.title, {-0.85f, 0.12f}, 0.48f, 212, ui::kInk, 0);
+    const bool rekord = !en.recordKey.empty();
+    TextRenderer* t = ui::Label(item, en.name + "Ime", en.title, {-0.85f, rekord ? 0.22f : 0.04f},
+                                0.48f, 212, ui::kInk, 0);
     t->sortingLayer = ui::kLayer;
     t->anchor = TextAnchor::MiddleLeft;
     t->alignment = TextAlignment::Left;
-    Uklopi(t, 2.35f, 0.62f, true);  // between the picture and the arrow, over the card's bar
+    Uklopi(t, 2.65f, rekord ? 0.6f : 0.9f, true);  // between the picture and the arrow
     if (en.slot >= 0) out.slots.push_back({en.slot, t});
+    if (rekord) {
+      // Under the title, on a soft plate: the game's best score (or the wins).
+      ui::Sprite(item, en.name + "RekordPloca", "games/record_plate.svg", {0.3f, -0.33f},
+                 {2.4f, 0.46f}, 211);
+      ui::Sprite(item, en.name + "RekordIkona",
+                 en.recordIsWins ? "games/record_cup.svg" : "games/record_star.svg",
+                 {-0.64f, -0.32f}, {0.36f, 0.36f}, 212);
+      TextRenderer* r =
+          ui::Label(item, en.name + "Rekord", "", {-0.38f, -0.33f}, 0.28f, 213, ui::kInk, 0);
+      r->sortingLayer = ui::kLayer;
+      r->anchor = TextAnchor::MiddleLeft;
+      r->alignment = TextAlignment::Left;
+      auto* rk = r->gameObject()->AddComponent<RekordKarte>();
+      rk->kljuc = en.recordKey;
+      rk->pobede = en.recordIsWins;
+      Uklopi(r, 1.78f, 0.36f);
+    }
     Collider::Box(item, {4.85f, 1.45f});
   }
   const float igaraF = static_cast<float>(igara);
@@ -342,6 +387,7 @@ Panel InfoPanel(Engine& e, const std::string& name, const std::string& art, Vec2
   root->localPosition = {0, 0, -3};
   GameObject* dim = ui::Sprite(root, name + "Zatamnjenje", "ui/dim.svg", {0, 0}, {14, 14}, 300);
   Collider::Box(dim, {kWorldW, kWorldH});
+  PokrijCeoPogled(dim);  // the whole screen, the sides of a wide one too
   ui::Sprite(root, name + "Panel", "ui/panel_info.svg", {0, 0.3f}, {5.0f, 5.33f}, 301);
   out.root = root;
   out.title = ui::Label(root, name + "Naslov", title, {0, 2.6f}, 0.5f, 310);
@@ -375,6 +421,7 @@ ExplanationScreen Explanation(Engine& e) {
   GameObject* dim = ui::Sprite(out.root, name + "Zatamnjenje", "ui/dim.svg", {0, 0}, {14, 14}, 300,
                                ui::kTextLayer);
   Collider::Box(dim, {kWorldW, kWorldH});
+  PokrijCeoPogled(dim);
   ui::Sprite(out.root, name + "Panel", "ui/panel_info.svg", {0, 0.3f}, {5.0f, 5.33f}, 301,
              ui::kTextLayer);
   out.naslov =
@@ -442,9 +489,14 @@ void BuildRoomScreens(Engine& e) {
   GameObject* gameMenu = e.CreateObject("GameMenu", standard);
   gameMenu->localPosition = {2.25f, 4.2f, 0};
   GameObject* games = ui::RoundButton(gameMenu, "DugmeDressUp", "green", "games", {0, 0}, 1.0f, 50);
-  TextRenderer* gamesText = ui::Label(gameMenu, "IgriceTekst", "Games", {0, -0.68f}, 0.3f, 60);
-  // The button sits near the right edge: the caption's box stays inside the narrowest screen.
-  Uklopi(gamesText, 0.98f, 0.42f, true);
+  // The caption on a cream tag of its own, dark on light whatever the room behind it; the button
+  // sits near the right edge, so the tag stays inside the narrowest screen.
+  GameObject* tag =
+      ui::Sprite(gameMenu, "IgriceTekstPloca", "ui/caption_tag.svg", {0, -0.7f}, {1.1f, 0.41f}, 58);
+  tag->GetComponent<SpriteRenderer>()->sortingLayer = ui::kTextLayer;
+  TextRenderer* gamesText =
+      ui::Label(gameMenu, "IgriceTekst", "Games", {0, -0.69f}, 0.27f, 60, ui::kInk, 0);
+  Uklopi(gamesText, 0.92f, 0.3f, true);
   gamesText->gameObject()->AddComponent<IspredText>();
   (void)games;
   g->GameMenu = gameMenu;
@@ -557,6 +609,17 @@ void RegisterShellScenes(Engine& e) {
     return s.ToClip("ui/klik");
   });
   Tap::pressSound = [] { AudioSource::PlayClipAtPoint(SoundBank::Get("ui/klik"), 0.5f); };
+  // The house advert's Play button opens the game it shows, as that game's card does.
+  HouseAdvert::otvoriIgru = [](const std::string& igra) {
+    for (const GameCard& c : GamesTable())
+      if (c.title == igra && E().HasScene(c.scene)) {
+        GlavniEkran::izIgrica = true;
+        if (c.scene == scene::Mastermind) PocetniMastermindIzMastermind() = false;
+        E().LoadScene(c.scene);
+        return;
+      }
+    Log::Warning("house advert: no game " + igra + " in this build");
+  };
   e.RegisterScene(scene::Start, "Pocetna", BuildStartScene);
   e.RegisterScene(scene::Room, "Soba", BuildRoomScreens);
 }

@@ -16,6 +16,7 @@
 #include "platform/render/ButtonAnimation.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "services/common/ServiceUi.h"
 #include "shell/GamesMenu.h"
 
 namespace vurble {
@@ -142,7 +143,7 @@ EndScreen BuildEndScreen(Engine& e, const ScreenOptions& o) {
   s.root = Root(e, "KrajIgrice", o);
   s.kraj = s.root->AddComponent<KrajIgrice>();
   s.kraj->KojaIgrica = o.kojaIgrica;
-  ui::Sprite(s.root, "KrajZatamnjenje", "ui/dim.svg", {0, 0}, {14, 14}, 100);
+  PokrijCeoPogled(ui::Sprite(s.root, "KrajZatamnjenje", "ui/dim.svg", {0, 0}, {14, 14}, 100));
   ui::Sprite(s.root, "KrajPanel", "ui/panel_end.svg", {0, 0.35f}, {4.7f, 5.95f}, 101);
   s.naslov = ui::Label(s.root, "KrajNaslov", "Game Over", {0, 2.93f}, 0.62f, 110);
   ui::Sprite(s.root, "KrajSkorPloca", "ui/score_plate.svg", {0, 1.05f}, {3.3f, 0.94f}, 102);
@@ -172,7 +173,7 @@ PauseScreen BuildPauseScreen(Engine& e, const ScreenOptions& o) {
   s.root = Root(e, "PauzaMeni", o);
   s.pauza = s.root->AddComponent<PauseScript>();
   s.pauza->HUD = o.hud;
-  ui::Sprite(s.root, "PauzaZatamnjenje", "ui/dim.svg", {0, 0}, {14, 14}, 100);
+  PokrijCeoPogled(ui::Sprite(s.root, "PauzaZatamnjenje", "ui/dim.svg", {0, 0}, {14, 14}, 100));
   ui::Sprite(s.root, "PauzaPanel", "ui/panel_pause.svg", {0, 0.2f}, {4.7f, 5.95f}, 101);
   s.naslov = ui::Label(s.root, "PauzaNaslov", "Paused", {0, 2.78f}, 0.62f, 110);
   ui::RoundButton(s.root, "Resume", "green", "play", {0, 0.85f}, 1.8f, 103);

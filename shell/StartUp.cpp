@@ -101,11 +101,14 @@ void KontrolaSve::Start() {
 
 // ---------------------------------------------------------------- PrvoSve
 std::string PrvoSve::LanguageName(const std::string& deviceLanguage) {
+  // Every one of the game's nineteen languages is chosen by its own device language.
   static const std::map<std::string, std::string> names = {
       {"da", "Danski"},      {"nl", "Holandski"},    {"en", "Engleski"},     {"fr", "Francuski"},
       {"de", "Nemacki"},     {"id", "Indonezanski"}, {"in", "Indonezanski"}, {"it", "Italijanski"},
       {"pt", "Portugalski"}, {"ru", "Ruski"},        {"sh", "Srpski"},       {"sr", "Srpski"},
-      {"es", "Spanski"},     {"th", "Tajlandski"},   {"tr", "Turski"}};
+      {"es", "Spanski"},     {"th", "Tajlandski"},   {"tr", "Turski"},       {"ar", "Arapski"},
+      {"hr", "Hrvatski"},    {"ms", "Malezijski"},   {"vi", "Vietnamski"},   {"el", "Grcki"},
+      {"pl", "Poljski"}};
   std::string code;
   for (char c : deviceLanguage) {
     if (c == '-' || c == '_' || c == '.') break;

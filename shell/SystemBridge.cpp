@@ -13,7 +13,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/StaticReset.h"
+#include "platform/core/SystemUi.h"
 #include "services/common/DeviceClock.h"
+#include "services/common/ServiceUi.h"
 
 namespace vurble {
 
@@ -60,6 +62,17 @@ bool SystemBridge::OpenURL(const std::string& url) {
   return true;
 }
 
+bool SystemBridge::OpenURLWithNote(const std::string& url, int opening, const char* english) {
+  constexpr int kCouldNotOpen = 110;
+  const bool ok = OpenURL(url);
+  if (Engine* e = Engine::TryGet())
+    ShowToast(*e,
+              ok ? InterfaceText(opening, english)
+                 : InterfaceText(kCouldNotOpen, "Could not open the link"),
+              ok ? "services/toast_link.svg" : "services/toast_failed.svg");
+  return ok;
+}
+
 std::string SystemBridge::PicturesDir() {
   Engine* e = Engine::TryGet();
   if (e && e->HasFlag("--pictures-dir")) return e->Flag("--pictures-dir");
@@ -101,6 +114,7 @@ std::string SystemBridge::Share(const std::string& pictureAsset, const std::stri
   }
   target = out;
   Engine* e = Engine::TryGet();
+  if (e && !e->headless) SystemUi::OfferFile(out, fileName, text);
   if (e && !e->headless && SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(text.c_str()) == 0) {
     target += " + clipboard";
   } else {

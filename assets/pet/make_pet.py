@@ -237,6 +237,20 @@ key(c, "Prdez", "alpha", [(0, 1), (0.8, 1), (1.25, 0)])
 key(c, "Prdez", "position.y", rel("Prdez", "position.y", [(0, 0), (0.18, 0), (1.25, 0.5)]))
 
 
+# ---- petted (a slap while slaps are off): a happy, quick wag of the tail, hearts and a grin
+c = clip("Mazenje", 1.6)
+key(c, "Rep", "rotation", [(0, 0)] + osc(0.1, 1.4, -14, 26, 10, -14) + [(1.6, 0)])
+key(c, "Rep", "scale.y", [(0, 1), (0.15, 1.08), (1.3, 1.08), (1.6, 1)])
+key(c, "Telo", "rotation", [(0, 0)] + osc(0.1, 1.4, -2, 2, 10, 0) + [(1.6, 0)], "linear")
+key(c, "Glava", "rotation", [(0, 0), (0.25, 7), (1.3, 7), (1.6, 0)])
+key(c, "UhoL", "rotation", [(0, 0), (0.25, -8), (1.3, -8), (1.6, 0)])
+key(c, "UhoR", "rotation", [(0, 0), (0.25, 8), (1.3, 8), (1.6, 0)])
+face(c, eyes=[(0, E_HAPPY), (1.45, E_OPEN)], mouth=[(0, M_LAUGH), (1.5, M_CLOSED)])
+show(c, "Srca", 0.1, 1.45)
+key(c, "Srca", "scale.x", [(0, 0.6), (0.1, 0.6), (0.35, 1.0)] + osc(0.35, 1.35, 1.0, 0.9, 4))
+key(c, "Srca", "scale.y", [(0, 0.6), (0.1, 0.6), (0.35, 1.0)] + osc(0.35, 1.35, 1.0, 0.9, 4))
+
+
 def foot(name, part, sign):
     c = clip(name, 1.1)
     key(c, part, "position.y", rel(part, "position.y",
@@ -322,14 +336,18 @@ key(c, "MlekoFlasa", "scale.y", [(0, 0.4), (0.25, 1)])
 key(c, "Telo", "scale.y", [(0, 1)] + osc(0.4, 1.5, 1.0, 1.03, 6))
 face(c, eyes=[(0, E_OPEN), (0.35, E_BLINK), (1.6, E_HAPPY)], mouth=[(0, M_OPEN), (0.35, M_O), (1.6, M_LAUGH), (1.95, M_CLOSED)])
 
-# ---- applause: clapping paws and hops
+# ---- applause: the paws swing in front of the chest and meet, clap after clap, with hops
 c = clip("Aplauz", 4.0)
-claps = []
+claps, reach = [], []
 for i in range(14):
     t = round(0.2 + i * 0.25, 3)
-    claps.append((t, -72 if i % 2 == 0 else -45))
+    together = i % 2 == 1
+    claps.append((t, 84 if together else 48))  # apart, then together in front of the chest
+    reach.append((t, 0.26 if together else 0.08))  # the shoulders come forward to meet
 key(c, "RukaL", "rotation", [(0, 0)] + claps + [(3.8, 0)])
 key(c, "RukaR", "rotation", [(0, 0)] + [(t, -v) for t, v in claps] + [(3.8, 0)])
+key(c, "RukaL", "position.x", rel("RukaL", "position.x", [(0, 0)] + reach + [(3.8, 0)]))
+key(c, "RukaR", "position.x", rel("RukaR", "position.x", [(0, 0)] + [(t, -v) for t, v in reach] + [(3.8, 0)]))
 hops = [(0, 0)] + [(round(0.25 + 0.5 * i, 2), 0.22 if i % 2 == 0 else 0) for i in range(7)] + [(3.8, 0)]
 key(c, ".", "position.y", hops)
 face(c, eyes=E_HAPPY, mouth=[(0, M_LAUGH), (3.8, M_CLOSED)])
@@ -444,7 +462,8 @@ stretch("ScaleRight", 1.0, [(0, 1), (0.3, 1.4), (0.6, 0.92), (0.8, 1.04), (1.0, 
 
 # Reaction slots of the pet controller: trigger, state (the clip's length is the slot's length).
 SLOTS = {4: "Smeh", 5: "PrestaniSmeh", 6: "Rep", 7: "NogaDesna", 8: "NogaLeva", 10: "SamarDesno",
-         11: "SamarLevo", 12: "SamarPravo", 14: "Grebe", 15: "Munja", 16: "Mleko", 17: "Aplauz",
+         11: "SamarLevo", 12: "SamarPravo", 13: "Mazenje", 14: "Grebe", 15: "Munja", 16: "Mleko",
+         17: "Aplauz",
          18: "Stucanje", 19: "Truba", 20: "SvajpStrana", 23: "SvajpGore", 24: "Idle"}
 OTHER_TRIGGERS = {"Namigne": "Namigne", "PocniSlushanje": "Slusa", "Pricanje": "Prica", "Spava": "Spava"}
 

@@ -20,6 +20,7 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "services/common/ServiceUi.h"
 #include "services/gamesservice/GamesServiceObjects.h"
 #include "shell/PauzaZaReklamu.h"
 #include "shell/Scenes.h"
@@ -89,12 +90,14 @@ TextRenderer* Pilula(GameObject* parent, const std::string& name, const std::str
              {h * 0.72f, h * 0.72f}, order + 1);
   Collider::Box(b, {width * 0.96f, h * 0.86f});
   AddButtonAnimation(b);
-  return Tekst(b, name + "Tekst", text, {h * 0.36f, h * 0.03f}, h * 0.34f,
-               {width - h * 1.45f, h * 0.56f}, order + 10);
+  // The label takes the whole pill right of the icon, so long words stay large.
+  return Tekst(b, name + "Tekst", text, {h * 0.43f, h * 0.03f}, h * 0.34f,
+               {width - h * 1.2f, h * 0.56f}, order + 10);
 }
 
 GameObject* Zatamnjenje(GameObject* parent, const std::string& name, int order) {
-  return ui::Sprite(parent, name, "ui/dim.svg", {kKameraX, kKameraY}, {14, 24}, order);
+  return PokrijCeoPogled(
+      ui::Sprite(parent, name, "ui/dim.svg", {kKameraX, kKameraY}, {14, 24}, order));
 }
 
 // ---- the end panels

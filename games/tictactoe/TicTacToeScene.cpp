@@ -147,7 +147,7 @@ TablaObjekti NapraviTablu(GameObject* parent, const std::string& name) {
   t.znakO = Slika(t.poruka, "PorukaY", "o.svg", {-1.75f, 0}, {1.3f, 1.3f}, 103, kPanelLayer);
   t.pobedioTekst = Natpis(t.poruka, "PobedioText", "wins!", {-0.1f, 0}, 0.7f, {2.0f, 1.0f}, 104,
                           Color::Hex(0xFF9F1C), 8, kPanelLayer);
-  t.neresenoTekst = Natpis(t.poruka, "NereshenoText", "Draw!", {-0.75f, 0}, 0.75f, {3.0f, 1.1f},
+  t.neresenoTekst = Natpis(t.poruka, "NereshenoText", "Draw!", {-0.75f, 0}, 0.75f, {3.4f, 1.1f},
                            104, Color::Hex(0x2EC4B6), 8, kPanelLayer);
   t.pobedio = t.pobedioTekst->gameObject();
   t.nereseno = t.neresenoTekst->gameObject();

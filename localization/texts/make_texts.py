@@ -14,7 +14,7 @@ LANGS = ["Engleski", "Francuski", "Spanski", "Ruski", "Nemacki", "Portugalski", 
          "Holandski", "Srpski", "Hrvatski", "Malezijski", "Turski", "Italijanski",
          "Indonezanski", "Vietnamski", "Grcki", "Danski", "Tajlandski", "Poljski"]
 CONSENT_CODES = ["en", "ar", "ja", "ko", "sr", "zh", "da", "de", "es", "fr", "pt", "it", "ru",
-                 "tr", "vi", "nb", "sv", "nl"]
+                 "tr", "vi", "nb", "sv", "nl", "th", "el", "pl", "ms", "id", "hr"]
 FILLER = "-"
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -63,7 +63,7 @@ def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
     root = os.path.normpath(root)
     n = len(LANGS)
-    layout = [("I", 104, "Lokalizacija/{}Interfejs"), ("B", 123, "Lokalizacija/{}"),
+    layout = [("I", 112, "Lokalizacija/{}Interfejs"), ("B", 123, "Lokalizacija/{}"),
               ("M", 12, "Mini2Lokalizacija/{}Mini2"), ("G", 38, "MiniGames/{}Interfejs"),
               ("P", 5, "Lokalizacija2/{}Prevod"), ("S", 112, "Lokalizacija/Interfejs/{}")]
     for fam, count, pattern in layout:

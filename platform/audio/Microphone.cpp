@@ -140,6 +140,15 @@ bool Microphone::PermissionGranted() {
   return !Core::Get().noMic;
 }
 
+void Microphone::SetPermission(bool granted) {
+  auto& core = Core::Get();
+  if (core.noMic == !granted) return;
+  if (!granted) End("");
+  core.noMic = !granted;
+  Log::Info(granted ? "microphone: permission given"
+                    : "microphone: refused or missing; none is used");
+}
+
 bool Microphone::HearFile(const std::string& path) {
   auto& core = Core::Get();
   auto clip = AudioClip::LoadWav(path);

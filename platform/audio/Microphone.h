@@ -36,6 +36,9 @@ class Microphone {
 
   // The user's answer to the microphone permission: refused with --no-mic.
   static bool PermissionGranted();
+  // The answer when it comes while the game runs (a browser asks at the first touch): a refusal,
+  // or no microphone at all, is the same as --no-mic from then on.
+  static void SetPermission(bool granted);
 
   // From now on the file microphone hears this WAVE file, once, then silence again. Returns
   // false (with a log line) when the file cannot be read; the microphone then stays silent.

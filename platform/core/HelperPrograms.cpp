@@ -15,7 +15,7 @@ extern char** environ;
 namespace vurble {
 
 namespace {
-std::string Seconds(double s) {
+[[maybe_unused]] std::string Seconds(double s) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%g", s);
   return buf;
@@ -36,6 +36,13 @@ HelperPrograms::~HelperPrograms() {
 
 void HelperPrograms::Start(std::vector<std::string> args) {
   if (args.empty()) return;
+#ifdef __EMSCRIPTEN__
+  // A web page starts no other programs.
+  Log::Warning("helper program " + args[0] + " cannot run in a web page");
+  std::lock_guard lock(mutex_);
+  ++finished_;
+  return;
+#endif
   {
     std::lock_guard lock(mutex_);
     if (quit_) return;
@@ -55,6 +62,7 @@ int HelperPrograms::stopped() const {
 }
 
 void HelperPrograms::Loop() {
+#ifndef __EMSCRIPTEN__
   using Clock = std::chrono::steady_clock;
   while (true) {
     std::vector<std::string> args;
@@ -101,6 +109,7 @@ void HelperPrograms::Loop() {
     if (!ended) ++stopped_;
     if (quit) return;
   }
+#endif
 }
 
 }  // namespace vurble

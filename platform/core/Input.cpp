@@ -20,13 +20,13 @@ static bool KeyOk(Key k) {
 }
 
 bool Input::GetMouseButtonDown(int b) {
-  return Open() && b == 0 && St().pointerDown;
+  return Open() && !St().pressIgnored && b == 0 && St().pointerDown;
 }
 bool Input::GetMouseButton(int b) {
-  return Open() && b == 0 && St().pointerHeld;
+  return Open() && !St().pressIgnored && b == 0 && St().pointerHeld;
 }
 bool Input::GetMouseButtonUp(int b) {
-  return Open() && b == 0 && St().pointerUp;
+  return Open() && !St().pressIgnored && b == 0 && St().pointerUp;
 }
 Vec3 Input::mousePosition() {
   return Vec3(St().pointer);
@@ -45,6 +45,8 @@ Vec3 Input::acceleration() {
 }
 
 void InputState::EndFrame() {
+  // An ignored press is over once the frame that saw its release has run.
+  if (pressIgnored && !pointerHeld) pressIgnored = false;
   pointerDown = pointerUp = false;
   down.fill(false);
   up.fill(false);
@@ -52,6 +54,7 @@ void InputState::EndFrame() {
 }
 
 void InputState::PointerDown(Vec2 p) {
+  pressIgnored = now < ignorePressesUntil;
   pointer = p;
   pointerDown = true;
   pointerHeld = true;

@@ -49,6 +49,17 @@ struct InputState {
   // A full-screen overlay (the house advert) takes all input: while set, the Input reads see no
   // pointer, no keys and a level device; the overlay itself reads this state directly.
   bool captured = false;
+  // Real time (since start-up) of the frame the events now arriving go into; the runner sets it.
+  double now = 0;
+  // A press that begins before this moment (an advert closed just now: the press was meant for
+  // it) is not the game's: its press, hold and release read as nothing, wherever it lands.
+  double ignorePressesUntil = -1;
+  bool pressIgnored = false;  // the press in progress is one of those
+  // Presses that begin in the next `seconds`, and the one held now, are ignored.
+  void IgnorePressesFor(double seconds) {
+    ignorePressesUntil = now + seconds;
+    if (pointerHeld || pointerDown) pressIgnored = true;
+  }
   // Clears the edges once a frame has seen them; what the front ends set between two frames
   // is seen by the next one.
   void EndFrame();

@@ -5,9 +5,10 @@
 //
 //   Routine Cekaj(float t) { co_await Wait(t); ... }
 //   StartRoutine("Cekaj", Cekaj(0.5f));
-#include <coroutine>
 #include <exception>
 #include <functional>
+
+#include "platform/core/Coroutine.h"
 
 namespace vurble {
 
@@ -20,14 +21,14 @@ class Routine {
     double until = 0;
     std::function<bool()> condition;
     Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Routine(coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    suspend_always initial_suspend() noexcept { return {}; }
+    suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : h_(h) {}

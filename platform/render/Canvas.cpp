@@ -26,6 +26,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
+#include "platform/core/WorkerThread.h"
 #include "platform/render/Sprite.h"
 
 namespace vurble {
@@ -264,6 +265,11 @@ class Canvas::Workers {
     for (auto& t : threads_) t.join();
   }
   void Push(std::shared_ptr<Job> job) {
+    if (threads_.empty()) {  // a build without threads rasterises on the calling thread
+      job->img = RasteriseSvg(*job->bytes, job->own, job->w, job->h, job->error);
+      job->done = true;
+      return;
+    }
     {
       std::lock_guard lock(mutex_);
       queue_.push_back(std::move(job));
@@ -406,7 +412,8 @@ void Canvas::Prefetch(const std::string& file, int w, int h) {
   job->h = h;
   if (!workers_) {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    workers_ = std::make_unique<Workers>(std::clamp(cores - 1, 1, 6));
+    workers_ =
+        std::make_unique<Workers>(WorkerThread::kAvailable ? std::clamp(cores - 1, 1, 6) : 0);
   }
   workers_->Push(job);
   pending_.emplace(std::move(k), std::move(job));

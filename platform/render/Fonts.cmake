@@ -14,6 +14,10 @@ set(_vurble_fonts
   "/usr/share/fonts/truetype/tlwg/Garuda-Bold.ttf|optional"
   "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc|optional"
   "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf|optional")
+# The web page loads no CJK font: none of the game's languages needs one, and they are large.
+if(EMSCRIPTEN)
+  list(FILTER _vurble_fonts EXCLUDE REGEX "CJK|Droid")
+endif()
 foreach(_entry ${_vurble_fonts})
   string(REPLACE "|" ";" _parts "${_entry}")
   list(GET _parts 0 _src)
@@ -26,4 +30,8 @@ foreach(_entry ${_vurble_fonts})
     message(STATUS "optional font ${_src} not installed")
   endif()
 endforeach()
-target_compile_definitions(vurble_render PRIVATE VURBLE_FONT_DIR="${VURBLE_FONT_DIR}")
+if(EMSCRIPTEN)
+  target_compile_definitions(vurble_render PRIVATE VURBLE_FONT_DIR="/game/fonts")
+else()
+  target_compile_definitions(vurble_render PRIVATE VURBLE_FONT_DIR="${VURBLE_FONT_DIR}")
+endif()

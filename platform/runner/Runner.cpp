@@ -30,6 +30,7 @@
 #include "platform/core/Store.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/runner/Browser.h"
 #include "platform/runner/Flags.h"
 
 namespace vurble {
@@ -467,12 +468,27 @@ int Runner::Init() {
       error_ = std::string("no display could be opened: ") + SDL_GetError() + " (use --headless)";
       return 2;
     }
-    SDL_DisplayMode dm;
-    int winH = 800;
-    if (SDL_GetDesktopDisplayMode(0, &dm) == 0) winH = std::min(960, dm.h * 85 / 100);
+#ifdef __EMSCRIPTEN__
+    // A page's canvas: the game's pixels are the canvas's, which the page lays out itself.
+    window_ = SDL_CreateWindow("Vurble", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, screenW,
+                               screenH, 0);
+#else
+    // The window keeps the screen's shape and fits the display (the part the desktop's panels
+    // leave free): at most 85 % of its height and 90 % of its width, centred on it.
+    SDL_Rect area{0, 0, 1280, 1024};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) {
+      SDL_DisplayMode dm;
+      if (SDL_GetDesktopDisplayMode(0, &dm) == 0) area = {0, 0, dm.w, dm.h};
+    }
+    int winH = std::min(960, area.h * 85 / 100);
     int winW = winH * screenW / screenH;
-    window_ = SDL_CreateWindow("Vurble", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (winW > area.w * 90 / 100) {
+      winW = area.w * 90 / 100;
+      winH = winW * screenH / screenW;
+    }
+    window_ = SDL_CreateWindow("Vurble", area.x + (area.w - winW) / 2, area.y + (area.h - winH) / 2,
+                               winW, winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+#endif
     if (!window_) {
       error_ = std::string("the window could not be opened: ") + SDL_GetError();
       return 2;
@@ -803,13 +819,20 @@ void Runner::PumpWindowEvents() {
         if (ev.motion.which != SDL_TOUCH_MOUSEID)
           PointerMove(toGame(float(ev.motion.x), float(ev.motion.y)));
         break;
+      // The game has one pointer: the first finger on the screen. Fingers that join it while
+      // it is down are not presses of their own; the pointer is free again when it lifts.
       case SDL_FINGERDOWN:
+        if (primaryFinger_ >= 0) break;
+        primaryFinger_ = static_cast<long long>(ev.tfinger.fingerId);
         PointerDown(fingerToGame(ev.tfinger.x, ev.tfinger.y));
         break;
       case SDL_FINGERMOTION:
-        PointerMove(fingerToGame(ev.tfinger.x, ev.tfinger.y));
+        if (static_cast<long long>(ev.tfinger.fingerId) == primaryFinger_)
+          PointerMove(fingerToGame(ev.tfinger.x, ev.tfinger.y));
         break;
       case SDL_FINGERUP:
+        if (static_cast<long long>(ev.tfinger.fingerId) != primaryFinger_) break;
+        primaryFinger_ = -1;
         WindowPointerUp(fingerToGame(ev.tfinger.x, ev.tfinger.y));
         break;
       case SDL_KEYDOWN:
@@ -908,6 +931,7 @@ void Runner::StepFrame() {
   recorder_.Frame(dt, frameTime_);
   e.Step(dt);
   e.input.EndFrame();
+  e.input.now = e.realtimeSinceStartup;
   ++frames_;
   for (auto& path : screenshots_) {
     if (e.Screenshot(path, 1)) Log::Info("screenshot " + path);
@@ -936,14 +960,19 @@ int Runner::Run() {
 
 int Runner::Main(int argc, char** argv, SceneRegistration registerScenes) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  Runner r(std::move(args), std::move(registerScenes));
-  int rc = r.Init();
+  auto r = std::make_unique<Runner>(std::move(args), std::move(registerScenes));
+  int rc = r->Init();
   if (rc == 1) return 0;  // --help, --print-store
   if (rc != 0) {
-    std::fprintf(stderr, "vurble: %s\n", r.error().c_str());
+    std::fprintf(stderr, "vurble: %s\n", r->error().c_str());
     return rc;
   }
-  return r.Run();
+#ifdef __EMSCRIPTEN__
+  Browser::Run(std::move(r));  // the page's main loop keeps the runner from now on
+  return 0;
+#else
+  return r->Run();
+#endif
 }
 
 }  // namespace vurble

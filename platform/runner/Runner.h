@@ -113,6 +113,7 @@ class Runner {
   double lastFrameTime_ = 0;
   std::vector<int> tiltKeys_;
   std::string releaseTarget_;
+  long long primaryFinger_ = -1;  // the finger that is the pointer, -1 when none is down
   uint64_t seed_ = 1;
   uint64_t replaySeed_ = 1;
   Recorder recorder_;

@@ -290,6 +290,7 @@ void Network::OnFrameEnd() {
   if (advertWasUp_) {
     advertWasUp_ = false;
     guardUntil_ = now + kAfterAdvertGuard;
+    engine_.input.IgnorePressesFor(kAfterAdvertGuard);
   }
   if (guardUntil_ <= 0) return;  // the capture is not ours (another overlay may hold it)
   if (now < guardUntil_ || engine_.input.pointerHeld) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "services/common/ServiceUi.h"
 
 namespace vurble {
 class HouseAdvert;
@@ -181,6 +182,6 @@ class Network : public System {
 // After a full-screen advert goes away the game hears no input for this long, nor a press that
 // began while it was up, until its release: a tap meant for the advert's close button must not
 // land on what lies under it.
-inline constexpr double kAfterAdvertGuard = 0.4;
+inline constexpr double kAfterAdvertGuard = kAfterAdvertSeconds;
 
 }  // namespace vurble::localads

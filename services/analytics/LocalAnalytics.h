@@ -118,7 +118,7 @@ class Analytics : public System {
   bool OpenDb();
   void Record(const std::string& name, const std::vector<Parameter>& params);
 
-  Engine& engine_;
+  [[maybe_unused]] Engine& engine_;
   std::unique_ptr<LocalDatabase> db_;  // opened on first use
   std::map<std::string, std::string> defaults_, fetched_, active_;
   ConfigInfo info_;

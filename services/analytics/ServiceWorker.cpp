@@ -7,18 +7,9 @@
 
 namespace vurble {
 
-ServiceWorker::ServiceWorker(Engine& e) : engine_(e) {
-  thread_ = std::thread([this] { Loop(); });
-}
+ServiceWorker::ServiceWorker(Engine& e) : engine_(e) {}
 
-ServiceWorker::~ServiceWorker() {
-  {
-    std::lock_guard lock(mutex_);
-    stop_ = true;
-  }
-  cv_.notify_all();
-  if (thread_.joinable()) thread_.join();
-}
+ServiceWorker::~ServiceWorker() = default;
 
 ServiceWorker& ServiceWorker::Get() {
   Engine& e = E();
@@ -54,28 +45,9 @@ void ServiceWorker::OnFrameEnd() {
   std::sort(due.begin(), due.end(), [](const Job& a, const Job& b) {
     return a.due != b.due ? a.due < b.due : a.seq < b.seq;
   });
-  std::unique_lock lock(mutex_);
-  for (auto& j : due) batch_.push_back(std::move(j.fn));
-  hasWork_ = true;
-  done_ = false;
-  cv_.notify_all();
-  cv_.wait(lock, [this] { return done_; });
-}
-
-void ServiceWorker::Loop() {
-  std::unique_lock lock(mutex_);
-  while (true) {
-    cv_.wait(lock, [this] { return hasWork_ || stop_; });
-    if (stop_) return;
-    std::vector<std::function<void()>> batch;
-    batch.swap(batch_);
-    hasWork_ = false;
-    lock.unlock();
-    for (auto& fn : batch) fn();
-    lock.lock();
-    done_ = true;
-    cv_.notify_all();
-  }
+  std::vector<std::function<void()>> batch;
+  for (auto& j : due) batch.push_back(std::move(j.fn));
+  worker_.Run(std::move(batch));
 }
 
 }  // namespace vurble

@@ -4,14 +4,13 @@
 // frame the due jobs run on the worker thread, in order, while the main thread waits for them.
 // Their callbacks therefore really come from another thread (and must be handed to the main
 // thread before they touch the game), yet land on the same frame in every run.
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/WorkerThread.h"
 
 namespace vurble {
 
@@ -27,8 +26,8 @@ class ServiceWorker : public System {
   // end of this frame).
   void Schedule(double delaySeconds, std::function<void()> job);
   size_t pendingJobs() const { return jobs_.size(); }
-  std::thread::id threadId() const { return thread_.get_id(); }
-  bool OnWorker() const { return std::this_thread::get_id() == thread_.get_id(); }
+  std::thread::id threadId() const { return worker_.id(); }
+  bool OnWorker() const { return worker_.OnWorker(); }
 
   void OnFrameEnd() override;
 
@@ -38,16 +37,10 @@ class ServiceWorker : public System {
     uint64_t seq;
     std::function<void()> fn;
   };
-  void Loop();
-
   Engine& engine_;
   std::vector<Job> jobs_;  // main thread only
   uint64_t seq_ = 0;
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  std::vector<std::function<void()>> batch_;
-  bool hasWork_ = false, done_ = false, stop_ = false;
-  std::thread thread_;
+  WorkerThread worker_;
 };
 
 }  // namespace vurble

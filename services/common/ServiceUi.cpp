@@ -1,12 +1,15 @@
 #include "services/common/ServiceUi.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "localization/TextFile.h"
+#include "localization/UklopiTekst.h"
 #include "localization/XMLParser.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/render/ArabicFix.h"
 #include "platform/render/ButtonAnimation.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/Sprite.h"
@@ -17,6 +20,10 @@ namespace vurble {
 namespace {
 constexpr const char* kOverlayCameraName = "ServisiKamera";
 constexpr const char* kToastName = "ServisPoruka";
+
+std::string TekuciJezik() {
+  return XMLParser::jezik.empty() ? std::string("Engleski") : XMLParser::jezik;
+}
 
 class ServiceToast : public Behaviour {
  public:
@@ -36,6 +43,13 @@ class ServiceToast : public Behaviour {
 };
 }  // namespace
 
+std::string InterfaceText(int entry, const char* english, const std::string& arg) {
+  const std::string jezik = TekuciJezik();
+  std::string t = TextFile("Lokalizacija/" + jezik + "Interfejs").Entry(entry).value_or(english);
+  if (const size_t at = t.find("{0}"); at != std::string::npos) t.replace(at, 3, arg);
+  return jezik == "Arapski" ? ArabicFix(t) : t;
+}
+
 GameObject* ShowToast(Engine& e, const std::string& text, const std::string& icon, float stay) {
   for (auto& o : e.objects())
     if (!o->destroyed() && o->name == kToastName) e.Destroy(o.get());
@@ -49,18 +63,37 @@ GameObject* ShowToast(Engine& e, const std::string& text, const std::string& ico
   GameObject* label = e.CreateObject("Tekst", root);
   label->localPosition = {0.15f, 0.03f, 0};
   auto* t = AddLabel(label, text, 0.22f, Color::Hex(0x2B2140), kOverlayLayer, 52);
-  if (XMLParser::jezik == "Tajlandski") LoaderFonts{}.Apply(t, true);
-  const float maxW = 2.6f;
-  if (t->WorldSize().x > maxW)
-    label->localScale = {maxW / t->WorldSize().x, maxW / t->WorldSize().x, 1};
+  if (TekuciJezik() == "Tajlandski") LoaderFonts{}.Apply(t, true);
+  Uklopi(t, 2.6f, 0.5f, true);
   return root;
 }
 
 void ServiceButton::SetInteractable(bool on) {
   interactable = on;
-  if (auto* s = gameObject()->GetComponent<SpriteRenderer>())
-    s->color = on ? Color{} : disabledTint;
+  ShowLook();
   if (!on) pressed_ = false;
+}
+
+void ServiceButton::ShowLook() {
+  auto* s = gameObject()->GetComponent<SpriteRenderer>();
+  if (disabledPicture.empty()) {
+    if (s) s->color = interactable ? Color{} : disabledTint;
+    return;
+  }
+  if (s) {
+    if (picture_.empty()) picture_ = s->sprite;
+    s->sprite = interactable ? picture_ : disabledPicture;
+    s->color = Color{};
+  }
+  if (labels_.empty())
+    for (GameObject* c : gameObject()->children())
+      if (auto* t = c->GetComponent<TextRenderer>())
+        labels_.push_back({t, t->color, t->outlineColor, t->outlineWidth});
+  for (Label& l : labels_)
+    if (TextRenderer* t = l.text.get()) {
+      t->color = interactable ? l.color : Color::Hex(0x8E86A0);
+      t->outlineWidth = interactable ? l.outlineWidth : 0;
+    }
 }
 
 void ServiceButton::Update() {
@@ -69,8 +102,8 @@ void ServiceButton::Update() {
   if (!cam) return;
   // An overlay reads the input even while it has captured it; scene buttons read it through
   // Input, which sees nothing while an overlay is up.
-  const bool down = overlay ? in.pointerDown : Input::GetMouseButtonDown(0);
-  const bool up = overlay ? in.pointerUp : Input::GetMouseButtonUp(0);
+  const bool down = overlay ? in.pointerDown && !in.pressIgnored : Input::GetMouseButtonDown(0);
+  const bool up = overlay ? in.pointerUp && !in.pressIgnored : Input::GetMouseButtonUp(0);
   if (!down && !up) return;
   const Vec2 p = overlay ? in.pointer : Input::mousePosition().xy();
   const std::string& b = tap_.Read(cam, down, up, p);
@@ -101,8 +134,42 @@ void ServiceButton::OnDisable() {
 }
 
 void ServiceButton::Unshade() {
-  if (auto* s = gameObject()->GetComponent<SpriteRenderer>())
-    s->color = interactable ? Color{} : disabledTint;
+  ShowLook();
+}
+
+void PokrijPogled::Prilagodi() {
+  Camera* cam = kamera ? kamera.get() : Camera::main();
+  GameObject* go = gameObject();
+  if (!cam) return;
+  Rect v = cam->WorldRect();
+  v = {v.x - rub, v.y - rub, v.w + 2 * rub, v.h + 2 * rub};
+  if (strana != 0) {
+    const float sredina = go->parent() ? go->parent()->position().x : 0.f;
+    if (strana < 0) v.w = std::max(0.f, sredina - v.x);
+    if (strana > 0) v = {sredina, v.y, std::max(0.f, v.x + v.w - sredina), v.h};
+  }
+  if (v.x == poslednji_.x && v.y == poslednji_.y && v.w == poslednji_.w && v.h == poslednji_.h)
+    return;
+  poslednji_ = v;
+  const Vec3 ls = go->lossyScale();
+  const Vec2 size{v.w / std::max(1e-6f, std::fabs(ls.x)), v.h / std::max(1e-6f, std::fabs(ls.y))};
+  go->SetPosition({v.x + v.w / 2, v.y + v.h / 2, go->position().z});
+  if (auto* sp = go->GetComponent<SpriteRenderer>()) {
+    sp->size = size;
+    sp->pivot = {0.5f, 0.5f};
+  }
+  if (auto* c = go->GetComponent<Collider>()) {
+    c->size = size;
+    c->offset = {};
+  }
+}
+
+GameObject* PokrijCeoPogled(GameObject* veo, Camera* kamera, int strana) {
+  if (!veo) return veo;
+  auto* p = veo->AddComponent<PokrijPogled>();
+  p->kamera = kamera;
+  p->strana = strana;
+  return veo;
 }
 
 Camera* OverlayCamera() {

@@ -90,6 +90,8 @@ NeutralAgeScreenController* BuildAgeScreen(Engine& e) {
                  {4.4f, 0.5f}, false, true);
   ServiceButton* confirm = MakeButton(e, screen, "AgeConfirmDugme", "services/age_confirm.svg",
                                       {3.4f, 0.95f}, {0, -3.78f}, "Default", 16);
+  // Grey and flat while the wheel stands on the placeholder: plainly not yet to be pressed.
+  confirm->disabledPicture = "services/age_confirm_off.svg";
   LocalizedLabel(e, confirm->gameObject(), "Text", 2, {0, 0.04f}, 0.38f, Color::Hex(0xFFFFFF),
                  {2.9f, 0.55f})
       ->GetComponent<TextRenderer>()

@@ -1,9 +1,8 @@
 #include "services/consent/ConsentService.h"
 
-#include <thread>
-
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/WorkerThread.h"
 #include "platform/render/Text.h"
 #include "services/common/DeviceClock.h"
 #include "services/common/LocalDatabase.h"
@@ -50,11 +49,7 @@ class ConsentServiceSystem : public System {
         ++it;
       }
     }
-    if (due.empty()) return;
-    std::thread worker([&due] {
-      for (auto& fn : due) fn();
-    });
-    worker.join();
+    worker.Run(std::move(due));
   }
 
   std::string StoredChoice() {
@@ -75,6 +70,7 @@ class ConsentServiceSystem : public System {
   Engine& engine;
   LocalDatabase db;
   std::vector<Job> jobs;  // main thread only
+  WorkerThread worker;    // the service's answers come from another thread
   // Written on the main thread before a job is scheduled, read by the getters (main thread).
   ConsentStatus status = ConsentStatus::Unknown;
   bool formAvailable = false;
@@ -113,6 +109,7 @@ void BuildFormScreen(Engine& e, std::function<void(const std::string&)> choose) 
   screen->choose = std::move(choose);
   GameObject* dim = e.CreateObject("Zatamnjenje", root);
   AddPicture(dim, "services/overlay_dim.svg", {12, 12}, kOverlayLayer, 0);
+  PokrijCeoPogled(dim, OverlayCamera());
   GameObject* panel = e.CreateObject("Forma", root);
   panel->localPosition = {0, -0.1f, 0};
   AddPicture(panel, "services/consent_panel.svg", {5.3f, 7.6f}, kOverlayLayer, 1);

@@ -57,6 +57,7 @@ GameObject* BuildOnlineGateDialog(Engine& e, OnlineConnectionController* control
   root->localPosition = {0, 0, -1};
   GameObject* dim = e.CreateObject("Zatamnjenje", root);
   AddPicture(dim, "services/overlay_dim.svg", {12, 12}, "ispred", 0);
+  PokrijCeoPogled(dim);
   GameObject* panel = e.CreateObject("Prozor", root);
   AddPicture(panel, "services/offline_panel.svg", {5.0f, 4.4f}, "ispred", 1);
   GameObject* title = e.CreateObject("Naslov", root);

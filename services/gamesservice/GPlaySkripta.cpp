@@ -5,6 +5,7 @@
 #include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "services/common/SaveGuard.h"
+#include "services/common/ServiceUi.h"
 #include "services/gamesservice/LocalGamesService.h"
 
 namespace vurble {
@@ -118,11 +119,15 @@ void GPlaySkripta::ShowLeaderBoard(int leaderBoardID) {
 
 void GPlaySkripta::ReklamaPrikazana(const std::string& s) {
   ReklamaNaEkranu = true;
+  // The advert covers the game: no press is the game's until it has gone.
+  E().input.IgnorePressesFor(1e9);
   E().SendMessage("Komunikacija", "ReklamaPrikazana", s);
 }
 
 void GPlaySkripta::ReklamaSklonjena(const std::string& s) {
   ReklamaNaEkranu = false;
+  // A tap as the advert went away was meant for it, not for what it uncovered.
+  E().input.IgnorePressesFor(kAfterAdvertSeconds);
   E().SendMessage("Komunikacija", "ReklamaSklonjena", s);
 }
 

@@ -22,17 +22,6 @@ namespace {
 // The sign-in note in the game's current language (entries of the interface texts).
 constexpr int kSignedInEntry = 74, kSignInFailedEntry = 75;
 
-std::string TekuciJezik() {
-  return XMLParser::jezik.empty() ? std::string("Engleski") : XMLParser::jezik;
-}
-
-std::string ToastText(int entry, const char* english, const std::string& name) {
-  const std::string jezik = TekuciJezik();
-  std::string t = TextFile("Lokalizacija/" + jezik + "Interfejs").Entry(entry).value_or(english);
-  if (const size_t at = t.find("{0}"); at != std::string::npos) t.replace(at, 3, name);
-  return jezik == "Arapski" ? ArabicFix(t) : t;
-}
-
 const char* kSchema =
     "CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY AUTOINCREMENT,"
     " name TEXT NOT NULL UNIQUE, created INTEGER);"
@@ -123,6 +112,7 @@ GameObject* BuildLeaderboard(Engine& e, const std::string& boardId,
   auto* overlay = root->AddComponent<LeaderboardOverlay>();
   GameObject* dim = e.CreateObject("Zatamnjenje", root);
   AddPicture(dim, "services/overlay_dim.svg", {12, 12}, kOverlayLayer, 0);
+  PokrijCeoPogled(dim, OverlayCamera());
   GameObject* panel = e.CreateObject("Tabla", root);
   panel->localPosition = {0, -0.25f, 0};
   AddPicture(panel, "services/lb_panel.svg", {5.3f, 8.1f}, kOverlayLayer, 1);
@@ -213,8 +203,8 @@ void LocalGamesService::OnAfterUpdate(float) {
   authenticated_ = ok;
   Log::Info(std::string("LocalGames, sign-in ") +
             (ok ? "succeeded for " + player_.name : "failed"));
-  Toast(ok ? ToastText(kSignedInEntry, "Signed in as {0}", player_.name)
-           : ToastText(kSignInFailedEntry, "Could not sign in", ""),
+  Toast(ok ? InterfaceText(kSignedInEntry, "Signed in as {0}", player_.name)
+           : InterfaceText(kSignInFailedEntry, "Could not sign in"),
         ok);
   auto callbacks = std::move(authCallbacks_);
   authCallbacks_.clear();

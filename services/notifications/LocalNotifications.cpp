@@ -8,6 +8,7 @@
 
 #include "platform/core/HelperPrograms.h"
 #include "platform/core/Log.h"
+#include "platform/core/SystemUi.h"
 #include "platform/render/Text.h"
 #include "services/common/DeviceClock.h"
 #include "services/common/LocalDatabase.h"
@@ -261,6 +262,8 @@ void LocalNotificationService::ShowBanner(const Notification& n) {
 
 void LocalNotificationService::DesktopNotification(const Notification& n) {
   if (engine_.headless) return;
+  // A page's own notifications (the web build); a desktop hands them to notify-send.
+  if (SystemUi::Notify(n.title, n.text)) return;
   if (!std::getenv("DBUS_SESSION_BUS_ADDRESS") || !FindOnPath("notify-send")) return;
   // Off the main thread, with a time limit: a slow notification daemon never holds up a frame.
   // The texts go as separate arguments to the program itself; no shell is involved.

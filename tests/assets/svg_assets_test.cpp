@@ -1,6 +1,7 @@
 // Every picture under assets/ rasterises to something: a file that cannot be read, parses to
 // nothing or draws no pixel fails, as do the constructs the rasteriser gets wrong (<text>,
-// linear gradients with unitless coordinates in bounding-box units).
+// linear gradients with unitless coordinates in bounding-box units, an attribute given twice in
+// one element, which strict XML readers such as the browser's refuse).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "platform/core/Paths.h"
@@ -24,6 +26,17 @@ std::string Problem(const std::filesystem::path& file) {
   std::string text = ss.str();
   if (text.find("<text") != std::string::npos)
     return "has a <text> element (texts are text objects)";
+  static const std::regex element(R"(<[A-Za-z][^>]*>)");
+  static const std::regex attribute(R"(\s([A-Za-z_:][-A-Za-z0-9_:.]*)\s*=\s*("[^"]*"|'[^']*'))");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), element);
+       it != std::sregex_iterator(); ++it) {
+    const std::string tag = it->str();
+    std::set<std::string> names;
+    for (auto a = std::sregex_iterator(tag.begin(), tag.end(), attribute);
+         a != std::sregex_iterator(); ++a)
+      if (!names.insert((*a)[1].str()).second)
+        return "gives the attribute " + (*a)[1].str() + " twice in one element";
+  }
   static const std::regex gradient(R"(<linearGradient\b[^>]*>)");
   static const std::regex unitless(R"(\b[xy][12]\s*=\s*"\s*-?[0-9.]+\s*")");
   for (auto it = std::sregex_iterator(text.begin(), text.end(), gradient);
@@ -83,6 +96,9 @@ TEST(SvgAssets, ABrokenPictureIsCaught) {
        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><linearGradient "
        "id=\"g\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\"/><rect width=\"10\" height=\"10\" "
        "fill=\"url(#g)\"/></svg>"},
+      {"twice.svg",
+       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect width=\"10\" "
+       "height=\"10\" stroke-width=\"2\" fill=\"#f00\" stroke-width=\"3\"/></svg>"},
   };
   for (auto& [name, text] : bad) {
     std::ofstream(dir / name) << text;

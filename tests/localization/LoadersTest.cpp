@@ -246,7 +246,7 @@ TEST_P(ConsentTexts, FollowTheDeviceLanguage) {
   const std::string want = Entry(std::string("GdprLocalizations/") + c.code, 0);
   EXPECT_EQ(t->text, c.rtl ? ArabicFix(want) : want);
   EXPECT_EQ(t->alignment, c.rtl ? TextAlignment::Right : TextAlignment::Center);
-  if (std::string(c.code) == "en") {
+  if (std::string(c.code) == "en" || std::string(c.code) == "pl") {
     EXPECT_EQ(t->font, LocalizationManager::universalFont);
   }
   if (std::string(c.code) == "ja") {
@@ -254,11 +254,12 @@ TEST_P(ConsentTexts, FollowTheDeviceLanguage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, ConsentTexts,
-                         ::testing::Values(ConsentCase{"pt-BR", "pt", false},
-                                           ConsentCase{"pl", "en", false},
-                                           ConsentCase{"ar", "ar", true},
-                                           ConsentCase{"ja_JP", "ja", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Devices, ConsentTexts,
+    ::testing::Values(ConsentCase{"pt-BR", "pt", false}, ConsentCase{"pl", "pl", false},
+                      ConsentCase{"ar", "ar", true}, ConsentCase{"ja_JP", "ja", false},
+                      ConsentCase{"in", "id", false}, ConsentCase{"sh", "sr", false},
+                      ConsentCase{"fi", "en", false}));
 
 TEST(ConsentTextsKeys, ZAndXStepTheTestLanguage) {
   TextRenderer* t = nullptr;
@@ -280,15 +281,15 @@ TEST(ConsentTextsKeys, ZAndXStepTheTestLanguage) {
   EXPECT_EQ(t->text, Entry("GdprLocalizations/en", 2));
   g.Key("x");  // at 1 -> 0 or below: the last value
   g.RunFrames(1);
-  EXPECT_TRUE(g.LogContains("Test localization invoked for ---> nl"));
-  EXPECT_EQ(t->text, Entry("GdprLocalizations/nl", 2));
+  EXPECT_TRUE(g.LogContains("Test localization invoked for ---> hr"));
+  EXPECT_EQ(t->text, Entry("GdprLocalizations/hr", 2));
 }
 
-TEST(FirstLanguage, DeviceLanguageChoosesOnceAndOnlyListedOnes) {
+TEST(FirstLanguage, DeviceLanguageChoosesOnceAndEveryGameLanguage) {
   const std::pair<const char*, const char*> cases[] = {
-      {"ar", "Engleski"},      {"el", "Engleski"}, {"pl", "Engleski"}, {"hr", "Engleski"},
-      {"ms", "Engleski"},      {"vi", "Engleski"}, {"sh", "Srpski"},   {"ru", "Ruski"},
-      {"th_TH", "Tajlandski"}, {"ja", "Engleski"}};
+      {"ar", "Arapski"},       {"el", "Grcki"},      {"pl", "Poljski"},     {"hr", "Hrvatski"},
+      {"ms", "Malezijski"},    {"vi", "Vietnamski"}, {"sh", "Srpski"},      {"ru", "Ruski"},
+      {"th_TH", "Tajlandski"}, {"ja", "Engleski"},   {"in", "Indonezanski"}};
   for (auto [device, name] : cases) EXPECT_EQ(PrvoSve::LanguageName(device), name) << device;
 
   HeadlessGame g({}, Scene([](Engine& e) { e.CreateObject("Prvo"); }));

@@ -67,6 +67,26 @@ TEST(Microphone, NoMicMeansNoDeviceAndRefusedPermission) {
   EXPECT_TRUE(g.LogContains("microphone: no device (the microphone permission is refused)"));
 }
 
+// A browser answers the microphone permission after start-up, at the first touch: a refusal
+// ends a capture under way and plays as --no-mic from then on; a later yes gives it back.
+TEST(Microphone, AnAnswerWhileRunningRefusesAsNoMicAndGivesBack) {
+  HeadlessGame g({}, OneSource());
+  g.Start();
+  auto devs = Microphone::devices();
+  ASSERT_EQ(devs.size(), 1u);
+  ASSERT_TRUE(Microphone::Start(devs[0], true, 10, 44100));
+  Microphone::SetPermission(false);
+  EXPECT_FALSE(Microphone::IsRecording(devs[0]));
+  EXPECT_TRUE(Microphone::devices().empty());
+  EXPECT_FALSE(Microphone::PermissionGranted());
+  EXPECT_EQ(Microphone::Start("", true, 10, 44100), nullptr);
+  EXPECT_TRUE(g.LogContains("microphone: no device (the microphone permission is refused)"));
+  Microphone::SetPermission(true);
+  EXPECT_TRUE(Microphone::PermissionGranted());
+  EXPECT_EQ(Microphone::devices(), devs);
+  EXPECT_TRUE(Microphone::Start(devs[0], true, 10, 44100));
+}
+
 TEST(Microphone, FileFlagIsHeardFromStartUp) {
   std::string dir = testkit::MakeTempDir();
   std::string wav = WriteWav(dir, "steps.wav", Steps(10));

@@ -3,6 +3,7 @@
 // repeats what it heard, and the controller switches listening on again afterwards.
 #include <gtest/gtest.h>
 
+#include "shell/GlavniEkran.h"
 #include "tests/room/listen_util.h"
 
 using namespace vurble;
@@ -34,4 +35,33 @@ TEST(ListenRoom, ThePetListensAfterAReactionAndRepeatsWhatItHeard) {
   EXPECT_TRUE(r.listening());
   EXPECT_NEAR(r.g.engine().time - off, 1.5, 0.05);
   EXPECT_LE(r.atten(), kSilentDb);
+}
+
+// Nothing touched yet: the pet listens as soon as the room shows, that is once the first
+// session's explanation is closed, and not while the games list covers the room (as when the
+// room is entered back from a game), only once the list is closed.
+TEST(ListenRoom, ThePetListensAsSoonAsTheRoomShows) {
+  testkit::HeadlessGame g(testkit::Args({"--screen", "180x320"}), testkit::WholeGame);
+  g.Start();
+  testkit::ToRoom(g);
+  GameObject* slushanje = g.engine().FindIncludingInactive(kSlushanje);
+  ASSERT_TRUE(testkit::Active(g, "ObjashnjenjeEkran"));
+  EXPECT_FALSE(g.RunUntilOrTimeout([&] { return slushanje->activeSelf(); }, 3))
+      << "listening under the explanation";
+  g.Tap(90, 40);  // the wall: closes the explanation
+  g.RunFrames(2);
+  ASSERT_FALSE(testkit::Active(g, "ObjashnjenjeEkran"));
+  g.RunUntil([&] { return slushanje->activeSelf(); }, 2.5);
+
+  // Back from a game: the room opens on the games list.
+  GlavniEkran::izIgrica = true;
+  testkit::LoadAndSettle(g, 2);
+  slushanje = g.engine().FindIncludingInactive(kSlushanje);
+  ASSERT_TRUE(testkit::Active(g, "DressUpEkran"));
+  EXPECT_FALSE(g.RunUntilOrTimeout([&] { return slushanje->activeSelf(); }, 3))
+      << "listening behind the games list";
+  g.TapObject("xDressDugme");
+  g.RunFrames(2);
+  ASSERT_FALSE(testkit::Active(g, "DressUpEkran"));
+  g.RunUntil([&] { return slushanje->activeSelf(); }, 2.5);
 }

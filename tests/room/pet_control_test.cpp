@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/core/Renderer.h"
 #include "platform/render/Animation.h"
 #include "room/RoomScenes.h"
 #include "shell/ServiceLinks.h"
@@ -112,9 +114,33 @@ TEST(PetControl, SlapsSwitchedOffGiveAGentleReaction) {
     links::SetViolenceMode(false);
     g.RunSeconds(0.5);
     Potez(g, a, b, 0.1);
-    EXPECT_EQ(Anim(g)->currentState(), "Rep") << a.x << "," << a.y;
-    EXPECT_TRUE(Svira(g, 6));
+    EXPECT_EQ(Anim(g)->currentState(), "Mazenje") << a.x << "," << a.y;
+    if (a.x == kLevo.x) {
+      g.RunSeconds(0.4);
+      g.ExpectDrawn(g.Screenshot("room_pat"), {"Macka", "Rep"});
+    }
+    EXPECT_TRUE(Svira(g, 5));
     for (int samar : {14, 15, 1}) EXPECT_FALSE(Svira(g, samar)) << "slap sound " << samar;
+    // What the rows about slaps promise meanwhile ("Pat it, it wags its tail!"): the tail swings
+    // to and fro, and nothing else (no puff of the tail tap).
+    GameObject* rep = g.engine().Find("Macka")->Find("Rep");
+    GameObject* prdez = g.engine().FindIncludingInactive("Prdez");
+    ASSERT_NE(rep, nullptr);
+    float prosli = rep->localEuler.z, smer = 0;
+    int okreta = 0;
+    bool puf = false;
+    for (int i = 0; i < 90; ++i) {
+      g.RunFrames(1);
+      const float d = rep->localEuler.z - prosli;
+      if (std::fabs(d) > 0.05f) {
+        if (smer != 0 && (d > 0) != (smer > 0)) ++okreta;
+        smer = d;
+      }
+      prosli = rep->localEuler.z;
+      puf = puf || (prdez && prdez->activeInHierarchy());
+    }
+    EXPECT_GE(okreta, 6) << "the tail does not wag";
+    EXPECT_FALSE(puf) << "the pat puffs like a tail tap";
   }
 }
 
@@ -260,6 +286,35 @@ TEST(PetControl, ListeningWaitsForTheFingerAndEndsForAKeysSpecial) {
   EXPECT_FALSE(slushanje->activeSelf()) << "the special action left listening on";
 }
 
+// The pet listens when the room first shows, before anything touched it.
+TEST(PetControl, ListensWhenTheRoomFirstShows) {
+  auto g = Igra();
+  UdjiU(g, 2);
+  GameObject* slushanje = g.engine().FindIncludingInactive(kSlushanje);
+  g.RunUntil([&] { return slushanje->activeSelf(); }, 1.5);
+  slushanje->SetActive(false);  // what the end of a listening cycle does: idle, then again
+  g.RunUntil([&] { return slushanje->activeSelf(); }, 2);
+}
+
+// A press that leads to no reaction, in the half second before listening would come on, does
+// not leave the pet deaf: idle a second later and listening after that.
+TEST(PetControl, APressThatLedToNothingDoesNotLeaveThePetDeaf) {
+  auto g = Igra();
+  UdjiU(g, 2);
+  GameObject* slushanje = g.engine().FindIncludingInactive(kSlushanje);
+  slushanje->SetActive(false);
+  g.Tap(kNogeLevo.x, kNogeLevo.y);  // slot 8, 1.1 s
+  g.RunSeconds(1.1 + 0.2);
+  ASSERT_TRUE(Kontrola(g)->mozeanimacija);
+  ASSERT_FALSE(slushanje->activeSelf());
+  g.Tap(kPrazno.x, kPrazno.y);  // on the wall: no reaction
+  g.RunFrames(3);
+  EXPECT_TRUE(Kontrola(g)->mozeanimacija);
+  const double t = g.engine().time;
+  g.RunUntil([&] { return slushanje->activeSelf(); }, 2.5);
+  EXPECT_NEAR(g.engine().time - t, 1.5, 0.1);
+}
+
 TEST(PetControl, ListeningSwitchedOffBringsIdleAfterOneSecond) {
   auto g = Igra();
   UdjiU(g, 2);
@@ -309,6 +364,51 @@ TEST(PetControl, TheSoundBankHoldsADistinctSoundForEveryIndex) {
   EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
   bank->PustiZvuk(99);  // out of range: logged, nothing plays
   EXPECT_TRUE(g.LogContains("ZvuciSve, no sound 99"));
+}
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+using namespace roomtest;
+
+// The applause trick claps: the paws meet in front of the chest and part again, clap after clap.
+TEST(PetControl, TheApplauseTrickClapsItsPaws) {
+  auto g = Igra({"--no-mic"});
+  UdjiU(g, 2);
+  g.RunSeconds(0.5);
+  GameObject* macka = g.engine().Find("Macka");
+  GameObject* levo = macka->Find("Telo/RukaL");
+  GameObject* desno = macka->Find("Telo/RukaR");
+  ASSERT_NE(levo, nullptr);
+  ASSERT_NE(desno, nullptr);
+  // The paws: the lower middle of each arm's picture (0.8 x 1.16, its shoulder joint 0.776 of
+  // its height from the bottom, 0.825 / 0.175 of its width from the left).
+  const Vec2 sapaL{(0.5f - 0.825f) * 0.8f, -0.7f * 1.16f},
+      sapaD{(0.5f - 0.175f) * 0.8f, -0.7f * 1.16f};
+  const float sirina =
+      std::fabs(levo->TransformPoint({0.4f, 0}).x - levo->TransformPoint({0, 0}).x) / 0.4f;
+  const float sredina = macka->position().x;
+  g.Key("r");
+  int udarci = 0, razmaci = 0;
+  bool zajedno = false;
+  for (int i = 0; i < 60 * 4; ++i) {
+    g.RunFrames(1);
+    const Vec2 a = levo->TransformPoint(sapaL), b = desno->TransformPoint(sapaD);
+    const float razmak = std::hypot(b.x - a.x, b.y - a.y) / sirina;  // in pet units
+    if (!zajedno && razmak < 0.35f) {
+      ++udarci;
+      zajedno = true;
+      // In front of the chest: where the two paws meet is the pet's middle.
+      EXPECT_NEAR((a.x + b.x) / 2, sredina, 0.2f * sirina);
+    } else if (zajedno && razmak > 0.8f) {
+      ++razmaci;
+      zajedno = false;
+    }
+  }
+  EXPECT_GE(udarci, 5) << "the paws never meet";
+  EXPECT_GE(razmaci, 4) << "the paws never part";
 }
 
 }  // namespace

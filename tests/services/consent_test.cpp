@@ -91,6 +91,46 @@ TEST(Consent, TheWheelHoldsEveryYearWithThePlaceholderBetween2006And2007) {
   g.ExpectDrawn(g.Screenshot("age_wheel"), {"NeutralAgeScreen", "Tocak", "AgeConfirmDugme"});
 }
 
+// Mean saturation (0..1) of the pixels of a box of a screenshot.
+double Saturation(const testkit::Picture& p, const testkit::ScreenBox& b) {
+  double sum = 0;
+  int n = 0;
+  for (int y = std::max(0, b.y); y < std::min(p.height, b.y + b.h); ++y)
+    for (int x = std::max(0, b.x); x < std::min(p.width, b.x + b.w); ++x) {
+      const uint32_t c = p.At(x, y);
+      const int r = (c >> 16) & 255, gr = (c >> 8) & 255, bl = c & 255;
+      const int hi = std::max({r, gr, bl}), lo = std::min({r, gr, bl});
+      sum += hi > 0 ? double(hi - lo) / hi : 0;
+      ++n;
+    }
+  return n ? sum / n : 0;
+}
+
+// While the wheel stands on "----" the confirm button looks plainly disabled: grey and flat,
+// its label muted; off the placeholder it is the bright green button again.
+TEST(Consent, TheConfirmButtonLooksDisabledOnThePlaceholder) {
+  HeadlessGame g({"--date", "2025-03-10"}, StartScene());
+  g.Start();
+  g.RunSeconds(1);
+  auto* w = Wheel(g);
+  ASSERT_NE(w, nullptr);
+  ASSERT_FALSE(w->confirmBtn->interactable);
+  const testkit::Picture off = g.Screenshot("age_confirm_off");
+  const testkit::ScreenBox box = g.DrawnBox("AgeConfirmDugme");
+  ASSERT_TRUE(box.drawn);
+  auto* label = g.engine().Find("AgeConfirmDugme")->Find("Text")->GetComponent<TextRenderer>();
+  EXPECT_LT(Saturation(off, box), 0.15) << "the disabled button still looks like a button";
+  EXPECT_LT(label->color.r, 0.8f);
+  EXPECT_EQ(label->outlineWidth, 0);
+  Step(g, "AgeDownDugme", 1);
+  ASSERT_TRUE(w->confirmBtn->interactable);
+  g.RunFrames(2);
+  const testkit::Picture on = g.Screenshot("age_confirm_on");
+  EXPECT_GT(Saturation(on, g.DrawnBox("AgeConfirmDugme")), 0.35);
+  EXPECT_FLOAT_EQ(label->color.r, 1.f);
+  EXPECT_GT(label->outlineWidth, 0);
+}
+
 TEST(Consent, HoldingAnArrowMakesTheStepsFaster) {
   HeadlessGame g({"--date", "2025-03-10"}, StartScene());
   g.Start();

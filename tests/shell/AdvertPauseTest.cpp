@@ -16,12 +16,12 @@
 #include "shell/PauzaZaReklamu.h"
 #include "shell/Scenes.h"
 #include "shell/ServiceLinks.h"
-#include "tests/shell/ShellTestUtil.h"
+#include "tests/testkit/game/Scenes.h"
 
 namespace vurble {
 namespace {
 
-using shelltest::Active;
+using testkit::Active;
 
 struct Slucaj {
   const char* ime;
@@ -87,17 +87,17 @@ class AdvertPause : public ::testing::TestWithParam<Slucaj> {};
 
 TEST_P(AdvertPause, TheGameStandsStillUnderAFullScreenAdvertAndGoesOnWhenItCloses) {
   const Slucaj& s = GetParam();
-  testkit::HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  testkit::HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
-  shelltest::ToRoom(g);  // the services are up
+  testkit::ToRoom(g);  // the services are up
   s.pre();
-  shelltest::LoadAndSettle(g, s.scena);
+  testkit::LoadAndSettle(g, s.scena);
   ASSERT_EQ(g.engine().currentScene(), s.scena);
   ASSERT_NE(g.Find("PauzaZaReklamu"), nullptr) << "the scene has no advert pause";
   s.pocni(g);
   g.RunFrames(6);
 
-  shelltest::Native(g, "GPlaySkripta ReklamaPrikazana x");
+  testkit::Native(g, "GPlaySkripta ReklamaPrikazana x");
   ASSERT_TRUE(links::ReklamaNaEkranu());
   const std::string pre = s.stanje(g);
   const double vreme = g.engine().time;
@@ -105,7 +105,7 @@ TEST_P(AdvertPause, TheGameStandsStillUnderAFullScreenAdvertAndGoesOnWhenItClose
   EXPECT_EQ(s.stanje(g), pre) << "the game went on under the advert";
   EXPECT_DOUBLE_EQ(g.engine().time, vreme) << "the game's time went on under the advert";
 
-  shelltest::Native(g, "GPlaySkripta ReklamaSklonjena x");
+  testkit::Native(g, "GPlaySkripta ReklamaSklonjena x");
   g.RunSeconds(1.5);
   EXPECT_NE(s.stanje(g), pre) << "the game did not go on after the advert";
   EXPECT_GT(g.engine().time, vreme + 1);

@@ -2,16 +2,17 @@
 // advert's close button that comes just after the advert closed by itself lands on nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include "shell/Scenes.h"
-#include "tests/shell/ShellTestUtil.h"
+#include "tests/testkit/game/Scenes.h"
 
 namespace vurble {
 namespace {
 
-using shelltest::Active;
+using testkit::Active;
 using testkit::HeadlessGame;
 
 struct OverTheRoom {
@@ -23,9 +24,9 @@ struct OverTheRoom {
 class BackOverTheRoom : public ::testing::TestWithParam<OverTheRoom> {};
 
 TEST_P(BackOverTheRoom, ClosesTheScreenAndKeepsTheApp) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
-  shelltest::ToRoom(g);
+  testkit::ToRoom(g);
   GetParam().open(g);
   g.RunFrames(2);
   ASSERT_TRUE(Active(g, GetParam().screen));
@@ -59,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The end screen's leaderboard: back closes the leaderboard, and the end screen stays.
 TEST(BackKey, ClosesTheLeaderboardOverTheEndScreen) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
-  shelltest::ToRoom(g);
-  shelltest::LoadAndSettle(g, shelltest::kTestGame);
+  testkit::ToRoom(g);
+  testkit::LoadAndSettle(g, testkit::kTestGame);
   g.engine().FindIncludingInactive("KrajIgrice")->SetActive(true);
   g.RunFrames(2);
   g.TapObject("LeaderBoardSve");
@@ -71,16 +72,16 @@ TEST(BackKey, ClosesTheLeaderboardOverTheEndScreen) {
   g.Key("back");
   g.RunFrames(3);
   EXPECT_FALSE(Active(g, "LeaderboardEkran"));
-  EXPECT_EQ(g.engine().currentScene(), shelltest::kTestGame) << "back left the game";
+  EXPECT_EQ(g.engine().currentScene(), testkit::kTestGame) << "back left the game";
   EXPECT_TRUE(Active(g, "KrajIgrice"));
 }
 
 // The first launch's advert closes by itself; the player's tap on its close button, a moment
 // too late, must not skip the tutorial that lies under it.
 TEST(AdvertTapThrough, ALateTapOnTheCloseButtonDoesNotSkipTheTutorial) {
-  HeadlessGame g({"--seed", "1"}, shelltest::WholeGame);
+  HeadlessGame g({"--seed", "1"}, testkit::WholeGame);
   g.Start();
-  shelltest::ReachContinue(g);
+  testkit::ReachContinue(g);
   g.RunSeconds(2);  // the interstitial has loaded
   g.TapObject("ContinueDugme");
   g.RunUntil([&] { return Active(g, "AdCloseDugme"); }, 3);
@@ -99,6 +100,73 @@ TEST(AdvertTapThrough, ALateTapOnTheCloseButtonDoesNotSkipTheTutorial) {
   g.RunFrames(10);
   EXPECT_EQ(g.engine().currentScene(), scene::Room);
 }
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+
+// Everywhere, not only in the tutorial: a press that begins just after a full-screen advert went
+// away, or that was already down as it went, was meant for the advert and presses nothing of
+// what it uncovered; a moment later the screen hears taps again. Flappy's pause button lies
+// under the advert's close button.
+struct AdvertOver {
+  const char* what;
+  bool native;  // an advert of the native layer rather than the house advert
+  bool held;    // the press is already down as the advert goes
+};
+
+class AdvertTapThroughInAGame : public ::testing::TestWithParam<AdvertOver> {};
+
+TEST_P(AdvertTapThroughInAGame, APressAsTheAdvertGoesPausesNothing) {
+  const AdvertOver c = GetParam();
+  HeadlessGame g({"--seed", "1"}, testkit::WholeGame);
+  g.Start();
+  testkit::ToRoom(g);
+  testkit::LoadAndSettle(g, scene::Flappy);
+  g.RunSeconds(1);
+  Vec2 pauza;
+  ASSERT_TRUE(g.runner().ObjectScreenPoint("PauzaDugme", pauza));
+  if (c.native) {
+    testkit::Native(g, "GPlaySkripta ReklamaPrikazana x");
+    g.RunSeconds(1);
+    if (c.held) g.Down(pauza.x, pauza.y);
+    g.RunFrames(2);
+    testkit::Native(g, "GPlaySkripta ReklamaSklonjena x");
+  } else {
+    g.engine().SendMessage("Komunikacija", "Reklame", "pocetak");
+    g.RunUntil([&] { return Active(g, "AdCloseDugme"); }, 3);
+    Vec2 close;
+    ASSERT_TRUE(g.runner().ObjectScreenPoint("AdCloseDugme", close));
+    EXPECT_LT(std::fabs(close.x - pauza.x) + std::fabs(close.y - pauza.y), 80)
+        << "the close button is not over the pause button: this case shows nothing";
+    if (c.held) {
+      g.RunSeconds(4.8);
+      g.Down(pauza.x, pauza.y);
+    }
+    g.RunUntil([&] { return !Active(g, "AdCloseDugme"); }, 6);
+  }
+  g.RunFrames(2);
+  if (c.held) {
+    g.Up(pauza.x, pauza.y);
+  } else {
+    g.Tap(pauza.x, pauza.y);
+  }
+  g.RunFrames(10);
+  EXPECT_FALSE(Active(g, "PauzaMeni")) << "the tap meant for the advert paused the game";
+  g.RunSeconds(0.5);
+  g.Tap(pauza.x, pauza.y);
+  g.RunFrames(10);
+  EXPECT_TRUE(Active(g, "PauzaMeni")) << "taps are not heard again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Adverts, AdvertTapThroughInAGame,
+                         ::testing::Values(AdvertOver{"HouseAdvertTap", false, false},
+                                           AdvertOver{"HouseAdvertHeld", false, true},
+                                           AdvertOver{"NativeAdvertTap", true, false},
+                                           AdvertOver{"NativeAdvertHeld", true, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace vurble

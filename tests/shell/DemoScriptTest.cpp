@@ -7,7 +7,7 @@
 
 #include "platform/core/Paths.h"
 #include "shell/Scenes.h"
-#include "tests/shell/ShellTestUtil.h"
+#include "tests/testkit/game/Scenes.h"
 
 namespace vurble {
 namespace {

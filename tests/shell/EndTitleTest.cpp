@@ -10,7 +10,7 @@
 #include "platform/core/Store.h"
 #include "platform/render/Text.h"
 #include "shell/Scenes.h"
-#include "tests/shell/ShellTestUtil.h"
+#include "tests/testkit/game/Scenes.h"
 
 namespace vurble {
 namespace {
@@ -21,9 +21,9 @@ constexpr const char* kJezici[] = {
     "Vietnamski", "Grcki",     "Danski",   "Tajlandski", "Poljski"};
 
 TEST(EndTitle, OneSpellingInEveryGameAndEveryLanguage) {
-  testkit::HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  testkit::HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
-  shelltest::ToRoom(g);  // past the start-up's own scene loads
+  testkit::ToRoom(g);  // past the start-up's own scene loads
   const int igre[] = {scene::Flappy, scene::FoodDrop, scene::Jump, scene::WatchOut, scene::Spikes};
   for (const char* jezik : kJezici) {
     SCOPED_TRACE(jezik);
@@ -32,7 +32,7 @@ TEST(EndTitle, OneSpellingInEveryGameAndEveryLanguage) {
     std::set<std::string> naslovi;
     std::string koji;
     for (int scena : igre) {
-      shelltest::LoadAndSettle(g, scena);
+      testkit::LoadAndSettle(g, scena);
       ASSERT_EQ(g.engine().currentScene(), scena);
       GameObject* n = g.engine().FindIncludingInactive("KrajNaslov");
       ASSERT_NE(n, nullptr) << "scene " << scena;

@@ -1,6 +1,8 @@
 // The games list, the shared end and pause screens, the close button and the room's buttons.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/audio/SoundBank.h"
 #include "platform/core/Store.h"
 #include "platform/render/Sprite.h"
@@ -12,17 +14,17 @@
 #include "shell/Keys.h"
 #include "shell/Scenes.h"
 #include "shell/ShellScenes.h"
-#include "tests/shell/ShellTestUtil.h"
+#include "tests/testkit/game/Scenes.h"
 
 namespace vurble {
 namespace {
 
-using shelltest::Active;
+using testkit::Active;
 using testkit::HeadlessGame;
 
 // The room after the first session's explanation, with the games list open.
 void OpenList(HeadlessGame& g) {
-  ASSERT_NO_FATAL_FAILURE(shelltest::OpenGamesList(g));
+  ASSERT_NO_FATAL_FAILURE(testkit::OpenGamesList(g));
   ASSERT_FALSE(Active(g, "StandardniEkran"));
 }
 
@@ -31,7 +33,7 @@ float HolderY(HeadlessGame& g) {
 }
 
 TEST(GamesMenu, FirstOpeningOffersTheSignInOnce) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
   ASSERT_NO_FATAL_FAILURE(OpenList(g));
   EXPECT_TRUE(Store::HasKey(keys::PitaoLog));
@@ -39,7 +41,7 @@ TEST(GamesMenu, FirstOpeningOffersTheSignInOnce) {
 }
 
 TEST(GamesMenu, AQuickTapOpensTheGameAndMarksTheWayBack) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
   ASSERT_NO_FATAL_FAILURE(OpenList(g));
   g.TapObject("6Flappy");
@@ -49,7 +51,7 @@ TEST(GamesMenu, AQuickTapOpensTheGameAndMarksTheWayBack) {
 }
 
 TEST(GamesMenu, APressOfAFifthOfASecondOrADragOpensNothing) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
   ASSERT_NO_FATAL_FAILURE(OpenList(g));
   Vec2 p;
@@ -83,8 +85,8 @@ TEST(GamesMenu, APressOfAFifthOfASecondOrADragOpensNothing) {
 }
 
 TEST(GamesMenu, AGameThatIsNotInTheBuildKeepsTheRoomWithALogLine) {
-  HeadlessGame g(shelltest::Args(), [](Engine& e) {
-    shelltest::AgeGiven();
+  HeadlessGame g(testkit::Args(), [](Engine& e) {
+    testkit::AgeGiven();
     SetGamesTable({{"6Flappy", scene::Flappy, 51, "Flappy", "games/flappy.svg", nullptr}});
     RegisterShellScenes(e);
   });
@@ -101,12 +103,11 @@ TEST(GamesMenu, AGameThatIsNotInTheBuildKeepsTheRoomWithALogLine) {
 // and above the maker's apps, the scroll reaching it, and a tap opening its scene.
 TEST(GamesMenu, ANewRowOfTheGamesTableIsShownAndOpened) {
   constexpr int kNovaIgra = 12;
-  HeadlessGame g(shelltest::Args(), [](Engine& e) {
-    shelltest::WholeGame(e);
+  HeadlessGame g(testkit::Args(), [](Engine& e) {
+    testkit::WholeGame(e);
     std::vector<GameCard> rows = GamesTable();
-    rows.push_back({"7Nova", kNovaIgra, -1, "New game", "games/flappy.svg", [](Engine& e) {
-                      e.RegisterScene(kNovaIgra, "Nova", shelltest::BuildTestGame);
-                    }});
+    rows.push_back({"7Nova", kNovaIgra, -1, "New game", "games/flappy.svg",
+                    [](Engine& e) { e.RegisterScene(kNovaIgra, "Nova", testkit::BuildTestGame); }});
     SetGamesTable(rows);
     rows.back().registerScenes(e);
   });
@@ -139,9 +140,9 @@ TEST(GamesMenu, ANewRowOfTheGamesTableIsShownAndOpened) {
 // A held room button and a held games-list card are drawn darker until the finger comes up, and
 // the press clicks; a press on the room's wall shades nothing.
 TEST(GamesMenu, HeldButtonsShowThatTheyArePressed) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
-  shelltest::ToRoom(g);
+  testkit::ToRoom(g);
   if (Active(g, "ObjashnjenjeEkran")) {
     g.Tap(100, 100);
     g.RunFrames(2);
@@ -181,7 +182,7 @@ TEST(GamesMenu, HeldButtonsShowThatTheyArePressed) {
 }
 
 TEST(GamesMenu, CloseButtonAndBackKeyCloseTheList) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
   ASSERT_NO_FATAL_FAILURE(OpenList(g));
   g.TapObject("xDressDugme");
@@ -207,11 +208,11 @@ TEST(GamesMenu, LeavingAMiniGameByAnyRouteReopensTheList) {
                   Route{"end screen back key", "KrajIgrice", "back"},
                   Route{"pause quit", "PauzaMeni", "Quit"}, Route{"close button", "", "xDugme"},
                   Route{"tic-tac-toe menu back key", "TestMeni", "back"}}) {
-    HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+    HeadlessGame g(testkit::Args(), testkit::WholeGame);
     g.Start();
     ASSERT_NO_FATAL_FAILURE(OpenList(g));
     GlavniEkran::izIgrica = true;  // as the list does before it loads a game
-    shelltest::LoadAndSettle(g, shelltest::kTestGame);
+    testkit::LoadAndSettle(g, testkit::kTestGame);
     if (*r.show) g.engine().FindIncludingInactive(r.show)->SetActive(true);
     g.RunFrames(1);
     if (std::string(r.press) == "back")
@@ -224,22 +225,22 @@ TEST(GamesMenu, LeavingAMiniGameByAnyRouteReopensTheList) {
     EXPECT_FALSE(Active(g, "StandardniEkran")) << r.name;
     EXPECT_FALSE(GlavniEkran::izIgrica) << r.name;
     // The next room start shows the pet's buttons again.
-    shelltest::LoadAndSettle(g, 2);
+    testkit::LoadAndSettle(g, 2);
     EXPECT_TRUE(Active(g, "StandardniEkran")) << r.name;
   }
 }
 
 TEST(GamesMenu, RestartAndQuitAskForTheMiniGamesInterstitialPacedToOne) {
-  HeadlessGame g({"--seed", "1"}, shelltest::WholeGame);  // adverts fill
+  HeadlessGame g({"--seed", "1"}, testkit::WholeGame);  // adverts fill
   g.Start();
-  shelltest::ReachContinue(g);
+  testkit::ReachContinue(g);
   g.RunSeconds(1.0);  // the interstitials load a second after the ad layer starts
-  shelltest::LoadAndSettle(g, shelltest::kTestGame);
+  testkit::LoadAndSettle(g, testkit::kTestGame);
   g.engine().FindIncludingInactive("KrajIgrice")->SetActive(true);
   g.RunFrames(1);
   g.TapObject("Restart");
   g.RunFrames(4);
-  EXPECT_EQ(g.engine().currentScene(), shelltest::kTestGame);
+  EXPECT_EQ(g.engine().currentScene(), testkit::kTestGame);
   EXPECT_EQ(g.LogCount("ShowInterstitialAd mini success = true"), 1);
   g.RunUntil(
       [&] { return !g.engine().FindIncludingInactive("HouseAdvert") || !Active(g, "HouseAdvert"); },
@@ -256,10 +257,10 @@ TEST(GamesMenu, RestartAndQuitAskForTheMiniGamesInterstitialPacedToOne) {
 }
 
 TEST(GamesMenu, PauseScreenResumesAndRestarts) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
-  shelltest::ReachContinue(g);
-  shelltest::LoadAndSettle(g, shelltest::kTestGame);
+  testkit::ReachContinue(g);
+  testkit::LoadAndSettle(g, testkit::kTestGame);
   GameObject* hud = g.Find("TestHud");
   hud->SetActive(false);
   g.engine().timeScale = 0;
@@ -278,14 +279,14 @@ TEST(GamesMenu, PauseScreenResumesAndRestarts) {
   g.TapObject("Restart");
   g.RunFrames(3);
   EXPECT_EQ(g.engine().sceneLoadCount(), loads + 1);
-  EXPECT_EQ(g.engine().currentScene(), shelltest::kTestGame);
+  EXPECT_EQ(g.engine().currentScene(), testkit::kTestGame);
   EXPECT_EQ(g.engine().timeScale, 1);
 }
 
 TEST(RoomScreen, ButtonsActOnlyWhenPressAndReleaseHitTheSameButton) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
-  shelltest::ToRoom(g);
+  testkit::ToRoom(g);
   g.Tap(100, 100);
   g.RunFrames(2);
   Vec2 a, b;
@@ -313,9 +314,9 @@ TEST(RoomScreen, ButtonsActOnlyWhenPressAndReleaseHitTheSameButton) {
 
 TEST(RoomScreen, BottomRowIsSpreadOverAnyScreenWidth) {
   for (const char* screen : {"720x1280", "1200x1600"}) {
-    HeadlessGame g(shelltest::Args({"--screen", screen}), shelltest::WholeGame);
+    HeadlessGame g(testkit::Args({"--screen", screen}), testkit::WholeGame);
     g.Start();
-    shelltest::ToRoom(g);
+    testkit::ToRoom(g);
     g.RunFrames(3);
     Camera* hud = g.engine().FindIncludingInactive("HudCamera")->GetComponent<Camera>();
     const Rect r = hud->WorldRect();
@@ -329,19 +330,19 @@ TEST(RoomScreen, BottomRowIsSpreadOverAnyScreenWidth) {
 }
 
 TEST(Screens, StartRoomAndGamesListPictures) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
-  shelltest::ReachContinue(g);
+  testkit::ReachContinue(g);
   g.RunFrames(2);
   g.ExpectDrawn(g.Screenshot("shell_start"), {"ContinueDugme"});
-  shelltest::ToRoom(g);
+  testkit::ToRoom(g);
   g.Tap(100, 100);
   g.RunFrames(3);
   g.ExpectDrawn(g.Screenshot("shell_room"), {"Macka", "DugmeDressUp", "DugmeMleko", "DugmeNamig"});
   g.TapObject("DugmeDressUp");
   g.RunFrames(3);
   g.ExpectDrawn(g.Screenshot("shell_games_list"), {"DressUpEkran", "6Flappy", "6FlappyIme"});
-  shelltest::LoadAndSettle(g, shelltest::kTestGame);
+  testkit::LoadAndSettle(g, testkit::kTestGame);
   g.engine().FindIncludingInactive("KrajIgrice")->SetActive(true);
   g.RunFrames(2);
   g.ExpectDrawn(g.Screenshot("shell_end_screen"), {"KrajIgrice", "Restart", "Quit"});
@@ -358,10 +359,10 @@ namespace vurble {
 namespace {
 
 TEST(RoomScreen, SpecialButtonsStartThePetsSpecialAnimations) {
-  HeadlessGame g(shelltest::Args({"--no-mic"}), shelltest::WholeGame);  // no listening between
+  HeadlessGame g(testkit::Args({"--no-mic"}), testkit::WholeGame);  // no listening between
 
   g.Start();
-  shelltest::ToRoom(g);
+  testkit::ToRoom(g);
   g.Tap(100, 100);
   g.RunFrames(2);
   auto* pet = g.engine().FindObjectOfType<KontrolaMacke>();
@@ -420,12 +421,12 @@ TEST(Screens, ShellTextsOfTheRoomFollowTheLanguage) {
                               {"ObjashnjenjeEkranNaslov", "Salut ! Je suis ton animal !"},
                               {"ObjashnjenjeEkranTekst", "Parle-moi et je répète !"},
                               {"ObjashnjenjeEkranDalje", "C'est parti !"}}}}) {
-    HeadlessGame g(shelltest::Args(), [&](Engine& e) {
+    HeadlessGame g(testkit::Args(), [&](Engine& e) {
       Store::SetString(keys::Jezik, c.jezik);  // the player's choice from an earlier run
-      shelltest::WholeGame(e);
+      testkit::WholeGame(e);
     });
     g.Start();
-    shelltest::ToRoom(g);
+    testkit::ToRoom(g);
     g.RunFrames(2);
     ASSERT_TRUE(Active(g, "ObjashnjenjeEkran")) << c.jezik;
     g.ExpectDrawn(g.Screenshot(std::string("shell_explanation_") + c.jezik),
@@ -463,6 +464,105 @@ TEST(Screens, ShellTextsOfTheRoomFollowTheLanguage) {
     g.RunFrames(2);
     EXPECT_TRUE(Active(g, "SettingsEkran")) << c.jezik;
     EXPECT_FALSE(Active(g, "1Glavni")) << c.jezik;
+  }
+}
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+
+// Every card of a game shows the game's record under its title, in the game's language: the
+// best score, and for tic-tac-toe, which keeps no score, the player's wins against the bot.
+TEST(GamesMenu, EveryCardShowsTheGamesRecord) {
+  const std::pair<const char*, int> rekordi[] = {{keys::HighScoreFlappy, 17},
+                                                 {keys::HighScoreVocke, 0},
+                                                 {keys::High, 5},
+                                                 {keys::PoeniBroj, 1234},
+                                                 {keys::BrojPobedaX, 3},
+                                                 {keys::HighScoreWatch, 9},
+                                                 {keys::Score, 42}};
+  for (const char* jezik : {"Engleski", "Arapski", "Tajlandski"}) {
+    SCOPED_TRACE(jezik);
+    HeadlessGame g(testkit::Args(), [&, jezik](Engine& e) {
+      Store::SetString("jezik", jezik);
+      for (auto [kljuc, broj] : rekordi)
+        if (broj) Store::SetInt(kljuc, broj);
+      testkit::WholeGame(e);
+    });
+    g.Start();
+    ASSERT_NO_FATAL_FAILURE(OpenList(g));
+    for (const GameCard& c : GamesTable()) {
+      SCOPED_TRACE(c.entry);
+      ASSERT_FALSE(c.recordKey.empty());
+      GameObject* r = g.engine().Find(c.entry + "Rekord");
+      ASSERT_NE(r, nullptr) << "no record on the card";
+      const std::string& t = r->GetComponent<TextRenderer>()->text;
+      int broj = 0;
+      for (auto [kljuc, b] : rekordi)
+        if (c.recordKey == kljuc) broj = b;
+      EXPECT_NE(t.find(std::to_string(broj)), std::string::npos) << t;
+      if (std::string(jezik) == "Engleski") {
+        EXPECT_EQ(t, std::string(c.recordIsWins ? "Wins" : "Best") + "  " + std::to_string(broj));
+      }
+    }
+    g.ExpectDrawn(g.Screenshot(std::string("games_list_records_") + jezik),
+                  {"6FlappyRekord", "2JumpRekord", "6FlappyRekordIkona"});
+  }
+}
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+
+double Relativna(uint32_t c) {
+  auto k = [](double v) {
+    v /= 255;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * k((c >> 16) & 255) + 0.7152 * k((c >> 8) & 255) + 0.0722 * k(c & 255);
+}
+
+// The caption under the room's games button reads on its background: the pixels its letters
+// cover contrast strongly with what lies under them (the same shot without the caption).
+TEST(RoomScreen, TheGamesCaptionReadsOnItsBackground) {
+  for (const char* jezik : {"Engleski", "Arapski", "Tajlandski"}) {
+    SCOPED_TRACE(jezik);
+    HeadlessGame g(testkit::Args(), [jezik](Engine& e) {
+      Store::SetString("jezik", jezik);
+      testkit::WholeGame(e);
+    });
+    g.Start();
+    testkit::ToRoom(g);
+    g.Tap(100, 100);  // closes the first session's explanation
+    g.RunSeconds(1);
+    auto* t = g.engine().Find("IgriceTekst")->GetComponent<TextRenderer>();
+    const testkit::Picture sa = g.Screenshot(std::string("games_caption_") + jezik);
+    const testkit::ScreenBox b = g.DrawnBox("IgriceTekst");
+    ASSERT_TRUE(b.drawn);
+    t->SetEnabled(false);
+    g.RunFrames(1);
+    const testkit::Picture bez = g.Screenshot(std::string("games_caption_none_") + jezik);
+    t->SetEnabled(true);
+    double slova = 0, ispod = 0;
+    int n = 0;
+    for (int y = b.y; y < b.y + b.h; ++y)
+      for (int x = b.x; x < b.x + b.w; ++x) {
+        if (x < 0 || y < 0 || x >= sa.width || y >= sa.height || sa.At(x, y) == bez.At(x, y))
+          continue;
+        slova += Relativna(sa.At(x, y));
+        ispod += Relativna(bez.At(x, y));
+        ++n;
+      }
+    ASSERT_GT(n, 30) << "the caption draws nothing";
+    slova /= n;
+    ispod /= n;
+    const double kontrast = (std::max(slova, ispod) + 0.05) / (std::min(slova, ispod) + 0.05);
+    EXPECT_GE(kontrast, 3.0) << "the caption hardly stands out from what lies under it: "
+                             << kontrast;
   }
 }
 

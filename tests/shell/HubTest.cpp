@@ -4,22 +4,27 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/core/Store.h"
+#include "platform/render/Sprite.h"
+#include "services/ads/HouseAdvert.h"
+#include "services/ads/LocalAdNetwork.h"
 #include "services/gamesservice/GamesServiceObjects.h"
 #include "shell/Config.h"
+#include "shell/GamesTable.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Keys.h"
 #include "shell/Komunikacija.h"
 #include "shell/NativeLayer.h"
 #include "shell/ServiceLinks.h"
 #include "shell/StartUp.h"
-#include "tests/shell/ShellTestUtil.h"
+#include "tests/testkit/game/Scenes.h"
 
 namespace vurble {
 namespace {
 
-using shelltest::Active;
+using testkit::Active;
 using testkit::HeadlessGame;
 
 int CountHubs(Engine& e) {
@@ -30,22 +35,22 @@ int CountHubs(Engine& e) {
 }
 
 TEST(Hub, ALaterStartSceneKeepsTheFirstHubAndItsContinueButtonWorks) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
-  shelltest::ToRoom(g);
+  testkit::ToRoom(g);
   Komunikacija* first = Komunikacija::instance;
   ASSERT_NE(first, nullptr);
-  shelltest::LoadAndSettle(g, 0);
+  testkit::LoadAndSettle(g, 0);
   EXPECT_EQ(CountHubs(g.engine()), 1);
   EXPECT_EQ(Komunikacija::instance, first);
-  shelltest::Continue(g);
+  testkit::Continue(g);
   EXPECT_EQ(g.engine().currentScene(), 2);
 }
 
 TEST(Hub, ScoresGoToTheirLeaderboards) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
-  shelltest::ReachContinue(g);
+  testkit::ReachContinue(g);
   struct Case {
     const char* op;
     const char* line;
@@ -66,10 +71,10 @@ TEST(Hub, ScoresGoToTheirLeaderboards) {
 
 TEST(Hub, ShareSavesThePictureAndLogsTheOutcome) {
   const std::string pics = testkit::MakeTempDir();
-  HeadlessGame g(shelltest::Args({"--pictures-dir", pics, "--date", "2026-03-14"}),
-                 shelltest::WholeGame);
+  HeadlessGame g(testkit::Args({"--pictures-dir", pics, "--date", "2026-03-14"}),
+                 testkit::WholeGame);
   g.Start();
-  shelltest::ReachContinue(g);
+  testkit::ReachContinue(g);
   links::SetChildMode(false);  // no parental gate in front of the share step
   // A photo of the player's under the first name, and a link planted under the second, that
   // points at another of the player's files: neither is touched.
@@ -92,9 +97,9 @@ TEST(Hub, ShareSavesThePictureAndLogsTheOutcome) {
 }
 
 TEST(Hub, EveryReturnToTheForegroundButTheFirstNoticeSchedulesOneReminder) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
-  shelltest::ToRoom(g);
+  testkit::ToRoom(g);
   const std::string scheduled = "NotificationTag, ScheduleNotification: ";
   EXPECT_EQ(g.LogCount(scheduled), 0);
   for (int i = 1; i <= 2; ++i) {
@@ -107,9 +112,9 @@ TEST(Hub, EveryReturnToTheForegroundButTheFirstNoticeSchedulesOneReminder) {
 }
 
 TEST(Hub, AResumeWithoutNotificationTextsSchedulesNothingAndGoesOn) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
-  shelltest::ToRoom(g);
+  testkit::ToRoom(g);
   links::SetCurrentLanguage("Nepostojeci");  // a language without a notification file
   g.AddScript(std::to_string(g.now()) + " background\n" + std::to_string(g.now() + 0.1) +
               " foreground\n");
@@ -122,24 +127,31 @@ TEST(Hub, AResumeWithoutNotificationTextsSchedulesNothingAndGoesOn) {
 }
 
 TEST(Hub, AnAdvertOfTheNativeLayerHoldsEveryBackKey) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
-  shelltest::ToRoom(g);
+  testkit::ToRoom(g);
   g.Tap(100, 100);  // closes the first session's explanation
   g.RunFrames(2);
-  shelltest::Native(g, "GPlaySkripta ReklamaPrikazana x");
+  testkit::Native(g, "GPlaySkripta ReklamaPrikazana x");
   EXPECT_TRUE(links::ReklamaNaEkranu());
   g.Key("back");
   g.RunFrames(2);
   EXPECT_FALSE(g.runner().finished()) << "the room quit under an advert";
+  // It covers the game: a tap does not reach the room either.
+  g.TapObject("DugmeDressUp");
+  g.RunFrames(2);
+  EXPECT_FALSE(Active(g, "DressUpEkran")) << "a tap under the advert opened the games list";
+  testkit::Native(g, "GPlaySkripta ReklamaSklonjena x");
+  g.RunSeconds(0.5);
   g.TapObject("DugmeDressUp");
   g.RunFrames(2);
   ASSERT_TRUE(Active(g, "DressUpEkran"));
+  testkit::Native(g, "GPlaySkripta ReklamaPrikazana x");
   g.Key("back");
   g.RunFrames(2);
   EXPECT_TRUE(Active(g, "DressUpEkran")) << "the list closed under an advert";
 
-  shelltest::Native(g, "GPlaySkripta ReklamaSklonjena x");
+  testkit::Native(g, "GPlaySkripta ReklamaSklonjena x");
   EXPECT_FALSE(links::ReklamaNaEkranu());
   g.Key("back");
   g.RunFrames(2);
@@ -151,9 +163,9 @@ TEST(Hub, AnAdvertOfTheNativeLayerHoldsEveryBackKey) {
 }
 
 TEST(Hub, LinksOpenThroughTheSystemsUrlOpener) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
-  shelltest::ReachContinue(g);
+  testkit::ReachContinue(g);
   links::SetChildMode(false);  // no parental gate in front of the links
   struct Case {
     const char* op;
@@ -169,8 +181,8 @@ TEST(Hub, LinksOpenThroughTheSystemsUrlOpener) {
 }
 
 TEST(Hub, TicTacToeSwitcherCountsAPlayAndShowsItsMenu) {
-  HeadlessGame g(shelltest::Args(), [](Engine& e) {
-    shelltest::WholeGame(e);
+  HeadlessGame g(testkit::Args(), [](Engine& e) {
+    testkit::WholeGame(e);
     e.RegisterScene(43, "GlavnaSve", [](Engine& e) {
       GameObject* glavni = e.CreateObject("GLAVNI");
       auto* gs = glavni->AddComponent<GlavnaSve>();
@@ -179,8 +191,8 @@ TEST(Hub, TicTacToeSwitcherCountsAPlayAndShowsItsMenu) {
     });
   });
   g.Start();
-  shelltest::ReachContinue(g);
-  shelltest::LoadAndSettle(g, 43);
+  testkit::ReachContinue(g);
+  testkit::LoadAndSettle(g, 43);
   EXPECT_TRUE(g.LogContains("brojPaljenjaxo 1"));
   EXPECT_FALSE(Active(g, "Ekran0"));
   EXPECT_TRUE(Active(g, "Ekran1"));
@@ -191,12 +203,65 @@ TEST(Hub, TicTacToeSwitcherCountsAPlayAndShowsItsMenu) {
 }
 
 TEST(Hub, TheExitStepGoesThroughTheNativeLayerAndQuits) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
-  shelltest::ToRoom(g);
+  testkit::ToRoom(g);
   g.engine().SendMessage("1Glavni", "IzlazIzAplikacije");
   EXPECT_TRUE(g.LogContains("native layer <- ReklameIzlaz(aaaa)"));
   EXPECT_TRUE(g.engine().quitRequested());
+}
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+
+// The house advert promotes one of our games and shows its hero as that game does, from the
+// game's and the pet's own pictures; its big Play button opens that game (and counts a click),
+// and the room opens on the games list when the player leaves it.
+TEST(HouseAdvertInTheGame, ShowsTheGamesOwnHeroAndItsPlayButtonOpensTheGame) {
+  for (int i = 0; i < HouseAdvert::kCreativeCount; ++i) {
+    const HouseAdvert::Creative& c = HouseAdvert::kCreatives[i];
+    SCOPED_TRACE(c.title);
+    HeadlessGame g(testkit::Args({"--ad-fill", "1"}), testkit::WholeGame);
+    g.Start();
+    testkit::ToRoom(g);
+    std::shared_ptr<localads::Ad> ad;
+    localads::Network::Get().Load(localads::AdFormat::Interstitial, "igraj",
+                                  [&](std::shared_ptr<localads::Ad> a, auto) { ad = a; });
+    g.RunSeconds(1);
+    ASSERT_TRUE(ad);
+    GameObject* root = HouseAdvert::Open(g.engine(), localads::Network::Get(), ad, i);
+    g.RunFrames(3);
+    // The hero: our pet and the game's pieces, no picture of the advert's own.
+    GameObject* junak = root->Find("HouseAdvertJunak");
+    ASSERT_NE(junak, nullptr);
+    int slike = 0;
+    std::function<void(GameObject*)> walk = [&](GameObject* o) {
+      if (auto* s = o->GetComponent<SpriteRenderer>()) {
+        const std::string& p = s->sprite;
+        EXPECT_TRUE(p.rfind("pet/", 0) == 0 || p.rfind("games/", 0) == 0) << p;
+        ++slike;
+      }
+      for (GameObject* k : o->children()) walk(k);
+    };
+    walk(junak);
+    EXPECT_GE(slike, 6) << "the hero is not the pet";
+    g.Screenshot(std::string("house_advert_in_room_") + c.title);
+    // Play.
+    g.TapObject("HouseAdvertIgraj");
+    const GameCard* card = nullptr;
+    for (const GameCard& k : GamesTable())
+      if (k.title == c.title) card = &k;
+    ASSERT_NE(card, nullptr);
+    g.RunUntil([&] { return g.engine().currentScene() == card->scene; }, 2);
+    EXPECT_EQ(g.Find("HouseAdvert"), nullptr);
+    bool clicked = false;
+    for (auto& f : localads::Network::Get().fired()) clicked |= f.callback == "clicked";
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(GlavniEkran::izIgrica) << "the way back does not lead to the games list";
+  }
 }
 
 }  // namespace

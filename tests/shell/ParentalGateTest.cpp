@@ -2,19 +2,24 @@
 // solve; a wrong answer or the close button opens nothing, the right one opens the way out.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "localization/TextFile.h"
+#include "localization/UklopiTekst.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Store.h"
+#include "platform/render/ArabicFix.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
 #include "shell/Config.h"
 #include "shell/RoditeljskaKapija.h"
 #include "shell/ServiceLinks.h"
-#include "tests/shell/ShellTestUtil.h"
+#include "tests/testkit/game/Scenes.h"
 
 namespace vurble {
 namespace {
 
-using shelltest::Active;
+using testkit::Active;
 using testkit::HeadlessGame;
 
 // Types a number on the gate's keys.
@@ -28,7 +33,7 @@ void Upisi(HeadlessGame& g, int broj) {
 // The room of a fresh install: child mode is on.
 void USobu(HeadlessGame& g) {
   g.Start();
-  shelltest::ToRoom(g);
+  testkit::ToRoom(g);
   ASSERT_TRUE(links::ChildMode());
   // The first visit explains the room; a tap on the wall closes it.
   g.Tap(0.5f * float(g.engine().screenWidth), 0.12f * float(g.engine().screenHeight));
@@ -38,7 +43,7 @@ void USobu(HeadlessGame& g) {
 }
 
 TEST(ParentalGate, EveryWayOutWaitsForAGrownUp) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   USobu(g);
   struct Izlaz {
     const char* object;
@@ -69,11 +74,12 @@ TEST(ParentalGate, EveryWayOutWaitsForAGrownUp) {
     ASSERT_NE(k, nullptr) << "no gate";
     EXPECT_TRUE(g.engine().input.captured);
     EXPECT_FALSE(g.LogContains(iz.opened)) << "opened before the gate was answered";
-    // Two digits of a wrong answer: still shut, and a new sum.
+    // Two digits of a wrong answer: still shut, and a new sum a moment later.
     const int a = k->a, b = k->b;
     Upisi(g, a + b == 99 ? 98 : a + b + 1);
     EXPECT_FALSE(g.LogContains(iz.opened));
     ASSERT_EQ(RoditeljskaKapija::Otvorena(), k);
+    g.RunSeconds(1);
     EXPECT_TRUE(k->unos.empty());
     // The right answer opens the way out and takes the gate away.
     Upisi(g, k->resenje());
@@ -84,7 +90,7 @@ TEST(ParentalGate, EveryWayOutWaitsForAGrownUp) {
 }
 
 TEST(ParentalGate, CloseButtonAndBackKeyOpenNothingAndChildModeOffAsksNothing) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   USobu(g);
   // Through the settings screen's privacy button.
   g.engine().SendMessage("KontrolaSve", "UkljuciEkran", "1");
@@ -155,6 +161,101 @@ TEST(ParentalGate, CloseButtonAndBackKeyOpenNothingAndChildModeOffAsksNothing) {
   g.RunFrames(3);
   EXPECT_EQ(RoditeljskaKapija::Otvorena(), nullptr);
   EXPECT_TRUE(g.LogContains("Open URL (headless, not opened): " + config::kPrivacyPage));
+}
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+
+// In the whole game: the child-mode switch asks the gate before it turns off, and what the
+// player set is kept when the settings are left by the tutorial button (which stores nothing
+// itself): the next launch starts with child mode off.
+TEST(ParentalGate, ChildModeOffNeedsTheGateAndIsKeptThroughTheTutorial) {
+  const std::string dir = testkit::MakeTempDir("vurble-childmode");
+  {
+    HeadlessGame g(testkit::Args({"--data-dir", dir}), testkit::WholeGame);
+    USobu(g);
+    g.engine().SendMessage("KontrolaSve", "UkljuciEkran", "1");
+    g.RunFrames(3);
+    g.TapObject("ChildSliderHolder");
+    g.RunFrames(12);
+    RoditeljskaKapija* k = RoditeljskaKapija::Otvorena();
+    ASSERT_NE(k, nullptr) << "one tap turned child mode off";
+    EXPECT_TRUE(links::ChildMode());
+    Upisi(g, k->resenje());
+    EXPECT_FALSE(links::ChildMode());
+    g.TapObject("TutorialDugme");
+    g.RunUntil([&] { return g.engine().currentScene() == 1; }, 2);
+  }
+  HeadlessGame g(testkit::Args({"--data-dir", dir}), testkit::WholeGame);
+  g.Start();
+  testkit::ToRoom(g);
+  EXPECT_FALSE(links::ChildMode());
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+
+// A wrong answer shows that it was wrong before the new sum: it stays in red while its box
+// shakes, the instruction says so in the game's language, and the keys wait; then a new sum,
+// and typing brings the instruction back.
+TEST(ParentalGate, AWrongAnswerShowsItWasWrongBeforeTheNewSum) {
+  for (const char* jezik : {"Engleski", "Arapski", "Tajlandski"}) {
+    SCOPED_TRACE(jezik);
+    HeadlessGame g(testkit::Args(), [jezik](Engine& e) {
+      Store::SetString("jezik", jezik);
+      testkit::WholeGame(e);
+    });
+    USobu(g);
+    g.engine().SendMessage("Komunikacija", "Privacy", "1");
+    g.RunFrames(3);
+    RoditeljskaKapija* k = RoditeljskaKapija::Otvorena();
+    ASSERT_NE(k, nullptr);
+    const std::string uputstvo = k->Uputstvo->text;
+    const std::string zadatak = k->Zadatak->text;
+    const int pogresan = k->resenje() == 99 ? 98 : k->resenje() + 1;
+    GameObject* polje = k->gameObject()->Find("Polje");  // the answer box
+    ASSERT_NE(polje, nullptr);
+    const float x0 = polje->localPosition.x;
+    Upisi(g, pogresan);
+    EXPECT_EQ(k->Odgovor->text, std::to_string(pogresan)) << "the wrong answer went at once";
+    EXPECT_GT(k->Odgovor->color.r, 0.6f);
+    EXPECT_LT(k->Odgovor->color.g, 0.4f) << "not shown in red";
+    EXPECT_EQ(k->Zadatak->text, zadatak) << "the new sum came before the answer was seen";
+    TextFile f("Lokalizacija/" + std::string(jezik) + "Interfejs");
+    ASSERT_TRUE(f.Entry(111));
+    const std::string pogresno =
+        std::string(jezik) == "Arapski" ? ArabicFix(*f.Entry(111)) : *f.Entry(111);
+    const std::string& u = k->Uputstvo->text;
+    EXPECT_TRUE(u == pogresno || u == UDveLinije(pogresno)) << u;
+    bool trese = false;
+    for (int i = 0; i < 12; ++i) {
+      g.RunFrames(1);
+      trese = trese || std::fabs(polje->localPosition.x - x0) > 0.02f;
+    }
+    EXPECT_TRUE(trese) << "the answer box did not shake";
+    g.TapObject("Cifra3Dugme");  // the keys wait meanwhile
+    g.RunFrames(2);
+    EXPECT_EQ(k->Odgovor->text, std::to_string(pogresan));
+    g.Screenshot(std::string("parental_gate_wrong_") + jezik);
+    g.RunSeconds(1);
+    EXPECT_TRUE(k->unos.empty());
+    EXPECT_EQ(k->Odgovor->text, "");
+    EXPECT_FLOAT_EQ(polje->localPosition.x, x0);
+    EXPECT_TRUE(k->Uputstvo->text == pogresno || k->Uputstvo->text == UDveLinije(pogresno));
+    g.TapObject("Cifra1Dugme");
+    g.RunFrames(2);
+    EXPECT_EQ(k->Odgovor->text, "1");
+    EXPECT_EQ(k->Uputstvo->text, uputstvo);
+    EXPECT_FALSE(g.LogContains("Open URL"));
+  }
 }
 
 }  // namespace

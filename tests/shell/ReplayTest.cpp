@@ -16,12 +16,12 @@
 #include "platform/core/Random.h"
 #include "platform/core/Store.h"
 #include "platform/runner/Replay.h"
-#include "tests/shell/ShellTestUtil.h"
+#include "tests/testkit/game/Scenes.h"
 
 namespace vurble {
 namespace {
 
-using shelltest::Active;
+using testkit::Active;
 namespace fs = std::filesystem;
 
 struct Outcome {

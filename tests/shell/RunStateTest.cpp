@@ -20,7 +20,7 @@
 #include "shell/SettingsMenu.h"
 #include "shell/StartUp.h"
 #include "shell/Veze.h"
-#include "tests/shell/ShellTestUtil.h"
+#include "tests/testkit/game/Scenes.h"
 
 namespace vurble {
 namespace {
@@ -31,9 +31,9 @@ int g_handled = 0;
 
 TEST(RunState, ASecondRunInTheSameProcessStartsAsAFreshOne) {
   {
-    HeadlessGame first(shelltest::Args({"--device-language", "ar"}), shelltest::WholeGame);
+    HeadlessGame first(testkit::Args({"--device-language", "ar"}), testkit::WholeGame);
     first.Start();
-    shelltest::ToRoom(first);
+    testkit::ToRoom(first);
     ASSERT_NE(Komunikacija::instance, nullptr);
     ASSERT_TRUE(AnalitikaSve::platformInitialized);
     ASSERT_EQ(LocalizationManager::DeviceLanguage(), LaguageEnums::ar);

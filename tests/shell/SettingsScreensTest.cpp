@@ -15,6 +15,7 @@
 #include "services/consent/GDPRController.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "shell/InfoScreens.h"
+#include "shell/RoditeljskaKapija.h"
 #include "shell/SettingsMenu.h"
 #include "shell/SettingsScreens.h"
 #include "shell/Veze.h"
@@ -183,6 +184,112 @@ TEST(SettingsScreen, TapFlipsASliderAndDragSetsItBySide) {
   EXPECT_EQ(Store::GetString("ChildMode"), "a");
   EXPECT_FALSE(Store::HasKey("Violence"));
   EXPECT_TRUE(g.LogContains("ukljuceni"));
+}
+
+// Every switch is stored as it changes, whatever way the player then leaves the screen (the
+// contact button and the tutorial store nothing themselves).
+TEST(SettingsScreen, EverySwitchIsStoredWhenItChanges) {
+  HeadlessGame g({}, Scene("Engleski", "SettingsEkran"));
+  g.Start();
+  g.RunFrames(3);
+  SettingsMenu* m = Menu(g);
+  SettingsMenu::ChildMode = false;
+  m->ProveriStanje();
+  ASSERT_FALSE(Store::HasKey("ChildMode"));
+  ASSERT_FALSE(Store::HasKey("Violence"));
+  const Vec2 child = PixelOf(g, "SettingsEkran/ChildSliderHolder");
+  const Vec2 slap = PixelOf(g, "SettingsEkran/ViolenceSliderHolder");
+  struct Step {
+    Vec2 at;
+    const char* what;
+    bool child, violence;  // what the store holds afterwards
+  };
+  const Step steps[] = {{child, "child mode on by a tap", true, true},
+                        {slap, "slaps off by a tap", true, false},
+                        {slap, "slaps on by a tap", true, true},
+                        {slap, "slaps off by a tap again", true, false}};
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    TapAt(g, st.at);
+    g.RunFrames(10);
+    EXPECT_EQ(Store::HasKey("ChildMode"), st.child);
+    EXPECT_EQ(Store::HasKey("Violence"), st.violence);
+  }
+  // A drag stores too.
+  g.Down(slap.x, slap.y);
+  g.RunSeconds(0.4);
+  for (int i = 1; i <= 6; ++i) {
+    g.Move(slap.x + 40 * i, slap.y);
+    g.RunFrames(2);
+  }
+  g.Up(slap.x + 240, slap.y);
+  g.RunFrames(10);
+  EXPECT_TRUE(SettingsMenu::ViolenceMode);
+  EXPECT_EQ(Store::GetString("Violence"), "a");
+  // Leaving for the contact screen keeps what was stored.
+  TapAt(g, PixelOf(g, "SettingsEkran/ContactDugme"));
+  EXPECT_EQ(Shown(g), "2");
+  EXPECT_EQ(Store::GetString("ChildMode"), "a");
+  EXPECT_EQ(Store::GetString("Violence"), "a");
+}
+
+// Child mode goes on with a tap, but off only when a grown-up answers the gate; the knob stays
+// on meanwhile, and closing the gate leaves child mode on.
+TEST(SettingsScreen, TurningChildModeOffAsksAGrownUp) {
+  HeadlessGame g({}, Scene("Engleski", "SettingsEkran"));
+  g.Start();
+  g.RunFrames(3);
+  SettingsMenu* m = Menu(g);
+  SettingsMenu::ChildMode = true;
+  Store::SetString("ChildMode", "aaaa");
+  m->ProveriStanje();
+  const Vec2 child = PixelOf(g, "SettingsEkran/ChildSliderHolder");
+
+  // A tap: the gate, and nothing changes until it is answered.
+  TapAt(g, child);
+  g.RunFrames(12);
+  RoditeljskaKapija* k = RoditeljskaKapija::Otvorena();
+  ASSERT_NE(k, nullptr) << "child mode went off without the gate";
+  EXPECT_TRUE(SettingsMenu::ChildMode);
+  EXPECT_TRUE(Store::HasKey("ChildMode"));
+  EXPECT_FLOAT_EQ(m->SliderChild->localPosition.x, 0.2f);
+  EXPECT_TRUE(m->ZelenoChild->activeSelf());
+  g.TapObject("ZatvoriKapijuDugme");
+  g.RunFrames(3);
+  EXPECT_EQ(RoditeljskaKapija::Otvorena(), nullptr);
+  EXPECT_TRUE(SettingsMenu::ChildMode);
+
+  // A drag to the off side: the gate again, the knob back on meanwhile.
+  g.Down(child.x, child.y);
+  g.RunSeconds(0.4);
+  for (int i = 1; i <= 8; ++i) {
+    g.Move(child.x - 40 * i, child.y);
+    g.RunFrames(2);
+  }
+  g.Up(child.x - 320, child.y);
+  g.RunFrames(12);
+  k = RoditeljskaKapija::Otvorena();
+  ASSERT_NE(k, nullptr);
+  EXPECT_TRUE(SettingsMenu::ChildMode);
+  EXPECT_FLOAT_EQ(m->SliderChild->localPosition.x, 0.2f);
+  // The right answer turns it off, stores that and slides the knob over.
+  for (char c : std::to_string(k->resenje())) {
+    g.TapObject(std::string("Cifra") + c + "Dugme");
+    g.RunFrames(3);
+  }
+  EXPECT_EQ(RoditeljskaKapija::Otvorena(), nullptr);
+  EXPECT_FALSE(SettingsMenu::ChildMode);
+  EXPECT_FALSE(Store::HasKey("ChildMode"));
+  g.RunFrames(10);
+  EXPECT_FLOAT_EQ(m->SliderChild->localPosition.x, -0.2f);
+  EXPECT_TRUE(m->CrvenoChild->activeSelf());
+
+  // On again needs nobody.
+  TapAt(g, child);
+  g.RunFrames(3);
+  EXPECT_EQ(RoditeljskaKapija::Otvorena(), nullptr);
+  EXPECT_TRUE(SettingsMenu::ChildMode);
+  EXPECT_EQ(Store::GetString("ChildMode"), "a");
 }
 
 TEST(SettingsScreen, ConsentButtonNeedsTheFormAndTheRemoteValue) {

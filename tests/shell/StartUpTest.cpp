@@ -4,31 +4,35 @@
 
 #include <limits>
 
+#include "localization/TextFile.h"
+#include "localization/UklopiTekst.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Store.h"
+#include "platform/render/ArabicFix.h"
+#include "platform/render/Text.h"
 #include "shell/Keys.h"
 #include "shell/Komunikacija.h"
 #include "shell/ServiceLinks.h"
 #include "shell/StartUp.h"
-#include "tests/shell/ShellTestUtil.h"
+#include "tests/testkit/game/Scenes.h"
 
 namespace vurble {
 namespace {
 
-using shelltest::Active;
+using testkit::Active;
 using testkit::HeadlessGame;
 
 TEST(StartUp, FreshInstallGoesToTheTutorialWithChildModeAndExplanation) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
-  shelltest::ReachContinue(g);
+  testkit::ReachContinue(g);
   EXPECT_FALSE(Active(g, "Loader"));
   EXPECT_EQ(Store::GetInt(keys::Sesija, -1), 0);
-  shelltest::Continue(g);
+  testkit::Continue(g);
   EXPECT_EQ(g.engine().currentScene(), 1);
   EXPECT_TRUE(Store::HasKey(keys::Tutorijal));
 
-  shelltest::LoadAndSettle(g, 2);  // the tutorial's way on
+  testkit::LoadAndSettle(g, 2);  // the tutorial's way on
   EXPECT_EQ(Store::GetInt(keys::Sesija), 1);
   EXPECT_TRUE(Store::HasKey(keys::ChildMode));
   EXPECT_TRUE(Store::HasKey(keys::PokrenuoIkada));
@@ -41,18 +45,18 @@ TEST(StartUp, FreshInstallGoesToTheTutorialWithChildModeAndExplanation) {
 TEST(StartUp, SlapSwitchIsRestoredFromTheStore) {
   const std::string dir = testkit::MakeTempDir();
   {
-    HeadlessGame g(shelltest::Args({"--data-dir", dir}), shelltest::WholeGame);
+    HeadlessGame g(testkit::Args({"--data-dir", dir}), testkit::WholeGame);
     g.Start();
-    shelltest::ToRoom(g);
+    testkit::ToRoom(g);
     EXPECT_TRUE(links::ViolenceMode());
     EXPECT_TRUE(Store::HasKey(keys::Violence));
     Store::DeleteKey(keys::Violence);  // as the settings store it when slaps are switched off
     Store::Save();
   }
   for (bool on : {false, true}) {
-    HeadlessGame g(shelltest::Args({"--data-dir", dir}), shelltest::WholeGame);
+    HeadlessGame g(testkit::Args({"--data-dir", dir}), testkit::WholeGame);
     g.Start();
-    shelltest::ToRoom(g);
+    testkit::ToRoom(g);
     EXPECT_EQ(links::ViolenceMode(), on);
     Store::SetString(keys::Violence, "a");
     Store::Save();
@@ -60,7 +64,7 @@ TEST(StartUp, SlapSwitchIsRestoredFromTheStore) {
 }
 
 TEST(StartUp, ContinueButtonAppearsOneSecondAfterTheStartScene) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
   g.RunUntil([&] { return Active(g, "Loader"); }, 10);
   const double shown = g.now();
@@ -72,14 +76,14 @@ TEST(StartUp, ContinueButtonAppearsOneSecondAfterTheStartScene) {
 TEST(StartUp, LaterLaunchesGoToTheRoomAndCountSessions) {
   const std::string dir = testkit::MakeTempDir();
   {
-    HeadlessGame g(shelltest::Args({"--data-dir", dir}), shelltest::WholeGame);
+    HeadlessGame g(testkit::Args({"--data-dir", dir}), testkit::WholeGame);
     g.Start();
-    shelltest::ToRoom(g);
+    testkit::ToRoom(g);
     EXPECT_EQ(Store::GetInt(keys::Sesija), 1);
   }
-  HeadlessGame g(shelltest::Args({"--data-dir", dir}), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args({"--data-dir", dir}), testkit::WholeGame);
   g.Start();
-  shelltest::Continue(g);
+  testkit::Continue(g);
   EXPECT_EQ(g.engine().currentScene(), 2);
   EXPECT_EQ(Store::GetInt(keys::Sesija), 2);
   EXPECT_TRUE(Active(g, "1Glavni"));
@@ -91,7 +95,7 @@ TEST(StartUp, ASessionCountAtTheLargestIntStaysThere) {
   const std::string dir = testkit::MakeTempDir();
   Store::Open(dir + "/settings.db");
   Store::SetInt(keys::Sesija, std::numeric_limits<int>::max());
-  HeadlessGame g(shelltest::Args({"--data-dir", dir}), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args({"--data-dir", dir}), testkit::WholeGame);
   g.Start();
   g.RunFrames(2);
   EXPECT_EQ(Store::GetInt(keys::Sesija), std::numeric_limits<int>::max());
@@ -100,36 +104,36 @@ TEST(StartUp, ASessionCountAtTheLargestIntStaysThere) {
 TEST(StartUp, NoSoundShowsTheReminderOnceAndNeverOnTheFirstSession) {
   const std::string dir = testkit::MakeTempDir();
   {
-    HeadlessGame g(shelltest::Args({"--data-dir", dir}), shelltest::WholeGame);
+    HeadlessGame g(testkit::Args({"--data-dir", dir}), testkit::WholeGame);
     g.Start();
-    shelltest::ReachContinue(g);
-    shelltest::Native(g, "Komunikacija NemaZvuk x");
+    testkit::ReachContinue(g);
+    testkit::Native(g, "Komunikacija NemaZvuk x");
     EXPECT_FALSE(Komunikacija::ImaZvuk);
-    shelltest::ToRoom(g);
+    testkit::ToRoom(g);
     EXPECT_FALSE(Active(g, "5PumpEkran")) << "first session";
   }
   Komunikacija::ImaZvuk = true;  // a new run of the app
   KontrolaSve::pokazaoPump = false;
-  HeadlessGame g(shelltest::Args({"--data-dir", dir}), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args({"--data-dir", dir}), testkit::WholeGame);
   g.Start();
-  shelltest::ReachContinue(g);
-  shelltest::Native(g, "Komunikacija NemaZvuk x");
-  shelltest::Continue(g);
+  testkit::ReachContinue(g);
+  testkit::Native(g, "Komunikacija NemaZvuk x");
+  testkit::Continue(g);
   EXPECT_TRUE(Active(g, "5PumpEkran"));
   EXPECT_FALSE(Active(g, "1Glavni"));
   g.Tap(100, 100);  // any release closes it
   g.RunFrames(2);
   EXPECT_FALSE(Active(g, "5PumpEkran"));
   EXPECT_TRUE(Active(g, "1Glavni"));
-  shelltest::LoadAndSettle(g, 2);
+  testkit::LoadAndSettle(g, 2);
   EXPECT_FALSE(Active(g, "5PumpEkran")) << "once per run";
   EXPECT_TRUE(Active(g, "1Glavni"));
 }
 
 TEST(StartUp, ScreenSwitcherShowsExactlyOneRoomScreen) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
-  shelltest::ToRoom(g);
+  testkit::ToRoom(g);
   struct Case {
     const char* index;
     const char* shown;  // nullptr: none
@@ -150,22 +154,21 @@ TEST(StartUp, DeviceLanguageIsUsedOnlyUntilALanguageIsStored) {
     const char* stored;
   };
   for (Case c : {Case{"ja", "Engleski"}, Case{"sh", "Srpski"}, Case{"sr", "Srpski"},
-                 Case{"pt-BR", "Portugalski"}, Case{"th", "Tajlandski"}, Case{"ar", "Engleski"}})
+                 Case{"pt-BR", "Portugalski"}, Case{"th", "Tajlandski"}, Case{"ar", "Arapski"}})
     EXPECT_EQ(PrvoSve::LanguageName(c.device), c.stored) << c.device;
 
   const std::string dir = testkit::MakeTempDir();
   {
-    HeadlessGame g(shelltest::Args({"--data-dir", dir, "--device-language", "de"}),
-                   shelltest::WholeGame);
+    HeadlessGame g(testkit::Args({"--data-dir", dir, "--device-language", "de"}),
+                   testkit::WholeGame);
     g.Start();
-    shelltest::ReachContinue(g);
+    testkit::ReachContinue(g);
     EXPECT_EQ(Store::GetString(keys::Jezik), "Nemacki");
     EXPECT_EQ(links::CurrentLanguage(), "Nemacki");
   }
-  HeadlessGame g(shelltest::Args({"--data-dir", dir, "--device-language", "fr"}),
-                 shelltest::WholeGame);
+  HeadlessGame g(testkit::Args({"--data-dir", dir, "--device-language", "fr"}), testkit::WholeGame);
   g.Start();
-  shelltest::ReachContinue(g);
+  testkit::ReachContinue(g);
   EXPECT_EQ(Store::GetString(keys::Jezik), "Nemacki");
 }
 
@@ -176,14 +179,62 @@ TEST(StartUp, TallScreensAreLetterboxedToNineBySixteen) {
   };
   for (Case c : {Case{"1080x1920", {0, 0, 1, 1}}, Case{"1080x2340", {0, 0.08974f, 1, 0.82051f}}}) {
     FixIphoneXCamera::procitao = false;
-    HeadlessGame g(shelltest::Args({"--screen", c.screen}), shelltest::WholeGame);
+    HeadlessGame g(testkit::Args({"--screen", c.screen}), testkit::WholeGame);
     g.Start();
-    shelltest::ReachContinue(g);
+    testkit::ReachContinue(g);
     Camera* cam = Camera::main();
     ASSERT_NE(cam, nullptr);
     EXPECT_NEAR(cam->rect.y, c.rect.y, 1e-4) << c.screen;
     EXPECT_NEAR(cam->rect.h, c.rect.h, 1e-4) << c.screen;
     EXPECT_EQ(Store::HasKey(keys::PomerioKameru), c.rect.h < 1) << c.screen;
+  }
+}
+
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+
+// On a device set to any of the game's nineteen languages the first screen (the age screen)
+// and the game speak that language: the first start stores it, and the title's Play button
+// says it; Thai has its own font on both.
+TEST(StartUp, EveryGameLanguageSpeaksFromTheFirstScreenOn) {
+  const std::pair<const char*, const char*> jezici[] = {
+      {"en", "Engleski"},    {"fr", "Francuski"},    {"es", "Spanski"},    {"ru", "Ruski"},
+      {"de", "Nemacki"},     {"pt", "Portugalski"},  {"ar", "Arapski"},    {"nl", "Holandski"},
+      {"sr", "Srpski"},      {"hr", "Hrvatski"},     {"ms", "Malezijski"}, {"tr", "Turski"},
+      {"it", "Italijanski"}, {"id", "Indonezanski"}, {"vi", "Vietnamski"}, {"el", "Grcki"},
+      {"da", "Danski"},      {"th", "Tajlandski"},   {"pl", "Poljski"}};
+  const TextFile en("GdprLocalizations/en");
+  for (auto [kod, ime] : jezici) {
+    SCOPED_TRACE(kod);
+    HeadlessGame g({"--seed", "1", "--ad-fill", "0", "--device-language", kod},
+                   [](Engine& e) { RegisterGameScenes(e); });
+    g.Start();
+    g.RunFrames(3);
+    // The age screen, in the device's language.
+    GameObject* naslov = g.engine().Find("NeutralAgeScreen")->Find("Naslov");
+    ASSERT_NE(naslov, nullptr);
+    auto* t = naslov->GetComponent<TextRenderer>();
+    const TextFile f(std::string("GdprLocalizations/") + kod);
+    ASSERT_TRUE(f.Entry(0)) << "no consent texts for " << kod;
+    const std::string want = std::string(kod) == "ar" ? ArabicFix(*f.Entry(0)) : *f.Entry(0);
+    EXPECT_TRUE(t->text == want || t->text == UDveLinije(want)) << t->text;
+    if (std::string(kod) != "en") {
+      EXPECT_NE(*f.Entry(0), *en.Entry(0));
+    }
+    EXPECT_EQ(t->font == Font::Get("Thai"), std::string(kod) == "th");
+    // Past the age screen: the game stores the same language and its title speaks it.
+    g.TapObject("AgeDownDugme");
+    g.RunSeconds(2.5);
+    g.TapObject("AgeConfirmDugme");
+    testkit::ReachContinue(g);
+    EXPECT_EQ(Store::GetString(keys::Jezik), ime);
+    const TextFile base(std::string("Lokalizacija/") + ime);
+    const std::string play =
+        std::string(kod) == "ar" ? ArabicFix(*base.Entry(78)) : *base.Entry(78);
+    EXPECT_EQ(g.engine().Find("ContinueTekst")->GetComponent<TextRenderer>()->text, play);
   }
 }
 

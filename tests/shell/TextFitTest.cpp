@@ -14,7 +14,7 @@
 #include "platform/render/Text.h"
 #include "shell/ServiceLinks.h"
 #include "shell/SettingsMenu.h"
-#include "tests/shell/ShellTestUtil.h"
+#include "tests/testkit/game/Scenes.h"
 
 namespace vurble {
 namespace {
@@ -69,7 +69,9 @@ int Proveri(HeadlessGame& g, const std::string& gde) {
       const Vec3 s = o->lossyScale();
       EXPECT_LE(w.x * std::fabs(s.x), f->sirina * 1.01f);
       EXPECT_LE(w.y * std::fabs(s.y), f->visina * 1.01f);
-      EXPECT_GE(t->size, 0.45f * f->osnovnaVelicina) << "shrunk too far to read";
+      // Never shrunk below a readable size (a long text goes onto two lines instead).
+      EXPECT_GE(f->Citljivost(), UklopiTekst::kCitljivo - 0.005f)
+          << "shrunk too far to read: " << f->Citljivost();
     }
     if (skrol) continue;
     auto cams = Kamere(g.engine(), t);
@@ -88,9 +90,9 @@ int Proveri(HeadlessGame& g, const std::string& gde) {
 }
 
 TEST(TextFit, EveryTextOfTheRoomAndTheShellInEveryLanguage) {
-  HeadlessGame g(shelltest::Args({"--screen", "489x870"}), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args({"--screen", "489x870"}), testkit::WholeGame);
   g.Start();
-  shelltest::ToRoom(g);
+  testkit::ToRoom(g);
   auto* meni = g.engine().FindIncludingInactive("SettingsEkran")->GetComponent<SettingsMenu>();
   GameObject* objasnjenje = g.engine().FindIncludingInactive("ObjashnjenjeEkran");
   GameObject* lista = g.engine().FindIncludingInactive("DressUpEkran");
@@ -137,12 +139,12 @@ namespace {
 TEST(TextFit, HowToShowsItScrollsAndItsEndFitsTheWindow) {
   for (const char* jezik : {"Engleski", "Arapski", "Tajlandski"}) {
     SCOPED_TRACE(jezik);
-    HeadlessGame g(shelltest::Args({"--screen", "489x870"}), [jezik](Engine& e) {
+    HeadlessGame g(testkit::Args({"--screen", "489x870"}), [jezik](Engine& e) {
       Store::SetString("jezik", jezik);
-      shelltest::WholeGame(e);
+      testkit::WholeGame(e);
     });
     g.Start();
-    shelltest::ToRoom(g);
+    testkit::ToRoom(g);
     g.engine().SendMessage("KontrolaSve", "UkljuciEkran", "3");
     g.RunFrames(3);
     GameObject* hint = g.engine().FindIncludingInactive("StrelicaDole");
@@ -193,12 +195,12 @@ namespace {
 TEST(TextFit, TheSlapRowFollowsTheSlapSwitch) {
   for (const char* jezik : {"Engleski", "Arapski"}) {
     SCOPED_TRACE(jezik);
-    HeadlessGame g(shelltest::Args(), [jezik](Engine& e) {
+    HeadlessGame g(testkit::Args(), [jezik](Engine& e) {
       Store::SetString("jezik", jezik);
-      shelltest::WholeGame(e);
+      testkit::WholeGame(e);
     });
     g.Start();
-    shelltest::ToRoom(g);
+    testkit::ToRoom(g);
     g.engine().SendMessage("KontrolaSve", "UkljuciEkran", "3");
     g.RunFrames(3);
     auto* red = g.engine().Find("HowToEkran")->Find("HolderSlider")->Find("Red3");
@@ -214,6 +216,78 @@ TEST(TextFit, TheSlapRowFollowsTheSlapSwitch) {
     links::SetViolenceMode(true);
     g.RunFrames(3);
     EXPECT_EQ(t->text, samar);
+  }
+}
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+// Every fitted text of the seven games, shown or waiting on a hidden panel, in every language:
+// inside its box and never shrunk below a readable size (a long one goes onto two lines).
+TEST(TextFit, EveryFittedTextOfTheGamesInEveryLanguageStaysReadable) {
+  const std::vector<std::string> jezici = JeziciPoRedu();
+  for (int scena = 3; scena <= 9; ++scena) {
+    for (const std::string& jezik : jezici) {
+      SCOPED_TRACE(jezik + ", scene " + std::to_string(scena));
+      HeadlessGame g(testkit::Args({"--screen", "489x870"}), [jezik](Engine& e) {
+        Store::SetString("jezik", jezik);
+        testkit::WholeGame(e);
+      });
+      g.Start();
+      links::SetCurrentLanguage(jezik);
+      testkit::LoadAndSettle(g, scena);
+      int n = 0;
+      for (auto& o : g.engine().objects()) {
+        if (o->destroyed()) continue;
+        auto* f = o->GetComponent<UklopiTekst>();
+        auto* t = o->GetComponent<TextRenderer>();
+        if (!f || !t || t->text.empty()) continue;
+        SCOPED_TRACE(o->name + " \"" + t->text + "\"");
+        f->Uklopi();  // a hidden panel's text is fitted as it would be when shown
+        const Vec2 w = t->WorldSize();
+        const Vec3 s = o->lossyScale();
+        EXPECT_LE(w.x * std::fabs(s.x), f->sirina * 1.01f);
+        EXPECT_LE(w.y * std::fabs(s.y), f->visina * 1.01f);
+        EXPECT_GE(f->Citljivost(), UklopiTekst::kCitljivo - 0.005f)
+            << "shrunk too far to read: " << f->Citljivost();
+        ++n;
+      }
+      EXPECT_GT(n, 2);
+    }
+  }
+}
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+// "Let's play!" of the how-to panel is in reach as the panel opens, whole and in front of the
+// frame, and a tap on it opens the games list; scrolling the content does not move it.
+TEST(TextFit, HowTosLetsPlayIsInReachAndOpensTheGamesList) {
+  for (const char* jezik : {"Engleski", "Arapski", "Tajlandski"}) {
+    SCOPED_TRACE(jezik);
+    HeadlessGame g(testkit::Args({"--screen", "489x870"}), [jezik](Engine& e) {
+      Store::SetString("jezik", jezik);
+      testkit::WholeGame(e);
+    });
+    g.Start();
+    testkit::ToRoom(g);
+    g.Tap(100, 100);  // closes the first session's explanation
+    g.RunFrames(2);
+    g.engine().SendMessage("KontrolaSve", "UkljuciEkran", "3");
+    g.RunFrames(3);
+    const testkit::Picture shot = g.Screenshot(std::string("howto_play_") + jezik);
+    g.ExpectDrawn(shot, {"DugmePlay", "DugmePlayTekst"});
+    const testkit::ScreenBox b = g.DrawnBox("DugmePlay");
+    ASSERT_TRUE(b.drawn);
+    EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.w <= shot.width && b.y + b.h <= shot.height);
+    // A tap at its middle reaches the button itself, not the frame over the scrolled content.
+    Vec2 p;
+    ASSERT_TRUE(g.runner().ObjectScreenPoint("DugmePlay", p));
+    g.Tap(p.x, p.y);
+    g.RunFrames(3);
+    EXPECT_TRUE(testkit::Active(g, "DressUpEkran")) << "Let's play! did not open the games list";
   }
 }
 }  // namespace

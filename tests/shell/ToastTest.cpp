@@ -2,6 +2,8 @@
 // covers no title, close button or logo of the screens it shows over.
 #include <gtest/gtest.h>
 
+#include "localization/TextFile.h"
+#include "localization/UklopiTekst.h"
 #include "localization/XMLParser.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Renderer.h"
@@ -9,7 +11,8 @@
 #include "platform/render/ArabicFix.h"
 #include "platform/render/Text.h"
 #include "services/common/ServiceUi.h"
-#include "tests/shell/ShellTestUtil.h"
+#include "shell/ServiceLinks.h"
+#include "tests/testkit/game/Scenes.h"
 
 namespace vurble {
 namespace {
@@ -77,9 +80,9 @@ std::vector<GameObject*> Imena(GameObject* root, const std::vector<std::string>&
 TEST(SignInNote, CoversNoTitleCloseButtonOrLogoAndSpeaksTheGamesLanguage) {
   const std::string dir = testkit::MakeTempDir();
   {
-    HeadlessGame g(shelltest::Args({"--data-dir", dir}), shelltest::WholeGame);
+    HeadlessGame g(testkit::Args({"--data-dir", dir}), testkit::WholeGame);
     g.Start();
-    shelltest::ToRoom(g);
+    testkit::ToRoom(g);
     Camera* hud = g.engine().Find("HudCamera")->GetComponent<Camera>();
     // Settings, then the games list, each with a sign-in just asked for.
     g.engine().SendMessage("KontrolaSve", "UkljuciEkran", "1");
@@ -103,11 +106,11 @@ TEST(SignInNote, CoversNoTitleCloseButtonOrLogoAndSpeaksTheGamesLanguage) {
     Store::Save();
   }
   // A later start signs in by itself over the title screen, in the stored language.
-  HeadlessGame g(shelltest::Args({"--data-dir", dir}), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args({"--data-dir", dir}), testkit::WholeGame);
   g.Start();
   GameObject* toast = Poruka(g);
   ASSERT_NE(toast, nullptr);
-  g.RunUntil([&] { return shelltest::Active(g, "ContinueDugme"); }, 3);
+  g.RunUntil([&] { return testkit::Active(g, "ContinueDugme"); }, 3);
   NePokriva(g, {g.engine().Find("Logo"), g.engine().Find("ContinueDugme")}, Camera::main());
   g.Screenshot("signin_note_title");
   auto* text = g.engine().Find("ServisPoruka")->Find("Tekst")->GetComponent<TextRenderer>();
@@ -116,12 +119,12 @@ TEST(SignInNote, CoversNoTitleCloseButtonOrLogoAndSpeaksTheGamesLanguage) {
 
 // The title screen's Play label is shaped like every other Arabic text.
 TEST(TitleScreen, ArabicPlayLabelIsShaped) {
-  HeadlessGame g(shelltest::Args(), [](Engine& e) {
+  HeadlessGame g(testkit::Args(), [](Engine& e) {
     Store::SetString("jezik", "Arapski");
-    shelltest::WholeGame(e);
+    testkit::WholeGame(e);
   });
   g.Start();
-  shelltest::ReachContinue(g);
+  testkit::ReachContinue(g);
   auto* play = g.engine().Find("ContinueTekst")->GetComponent<TextRenderer>();
   EXPECT_EQ(play->text, ArabicFix("العب"));
   g.Screenshot("title_arabic");
@@ -134,9 +137,9 @@ namespace vurble {
 namespace {
 // The title screen's pet breathes and blinks.
 TEST(TitleScreen, ThePetBreathesAndBlinks) {
-  HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
-  shelltest::ReachContinue(g);
+  testkit::ReachContinue(g);
   GameObject* pet = g.engine().Find("NasLjubimac");
   ASSERT_NE(pet, nullptr);
   float lo = 1e9f, hi = -1e9f;
@@ -161,6 +164,57 @@ TEST(TitleScreen, ThePetBreathesAndBlinks) {
   EXPECT_GT(hi - lo, 0.02f) << "no breath";
   EXPECT_GE(zatvoreno, 6) << "never blinked";
   EXPECT_LT(zatvoreno, okvira / 10) << "eyes closed too long";
+}
+}  // namespace
+}  // namespace vurble
+
+namespace vurble {
+namespace {
+// Sharing, rating and e-mail say what happened in a short note in the game's language: the
+// picture was saved (or could not be), the store or the e-mail program is being opened.
+TEST(Notes, ShareRateAndMailSayWhatHappenedInTheGamesLanguage) {
+  for (const char* jezik : {"Engleski", "Arapski", "Tajlandski"}) {
+    SCOPED_TRACE(jezik);
+    HeadlessGame g(testkit::Args(), [jezik](Engine& e) {
+      Store::SetString("jezik", jezik);
+      testkit::WholeGame(e);
+    });
+    g.Start();
+    testkit::ToRoom(g);
+    links::SetChildMode(false);  // no gate in the way
+    TextFile f("Lokalizacija/" + std::string(jezik) + "Interfejs");
+    auto tekst = [&](int unos) {
+      const std::string t = f.Entry(unos).value_or("?");
+      return std::string(jezik) == "Arapski" ? ArabicFix(t) : t;
+    };
+    const std::pair<const char*, int> poruke[] = {{"Share", 105}, {"Rate", 107}, {"Mail", 108}};
+    for (auto [poruka, unos] : poruke) {
+      SCOPED_TRACE(poruka);
+      g.engine().SendMessage("Komunikacija", poruka, "1");
+      GameObject* note = Poruka(g);
+      ASSERT_NE(note, nullptr) << "nothing said what happened";
+      auto* t = note->Find("Tekst")->GetComponent<TextRenderer>();
+      EXPECT_TRUE(t->text == tekst(unos) || t->text == UDveLinije(tekst(unos))) << t->text;
+      if (std::string(jezik) == "Tajlandski") {
+        EXPECT_EQ(t->font, Font::Get("ThaiBold"));
+      }
+      if (std::string(poruka) == "Share") g.Screenshot(std::string("note_share_") + jezik);
+      g.RunUntil([&] { return g.engine().Find("ServisPoruka") == nullptr; }, 5);
+    }
+  }
+}
+
+// A picture that cannot be saved says so.
+TEST(Notes, APictureThatCannotBeSavedSaysSo) {
+  HeadlessGame g(testkit::Args({"--pictures-dir", "/dev/null/slike"}), testkit::WholeGame);
+  g.Start();
+  testkit::ToRoom(g);
+  links::SetChildMode(false);
+  g.engine().SendMessage("Komunikacija", "Share", "1");
+  GameObject* note = Poruka(g);
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->Find("Tekst")->GetComponent<TextRenderer>()->text, "Could not save the picture");
+  EXPECT_TRUE(g.LogContains("Share result: Failed"));
 }
 }  // namespace
 }  // namespace vurble

@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
 """Plays the real game in a window under Xvfb with real X input, as a player would.
 
-    window_test.py GAME SIZE [--replay]    SIZE: 489x870, 720x1280, 1280x720 or full
+    window_test.py GAME SIZE [--replay]    SIZE: 489x870, 720x1280, 1280x720, full or wide
 
 The game runs a script that only logs where objects are drawn ("where Name X Y") and dumps the
 scene; this driver clicks, drags and presses keys with xdotool at those places in the window,
-then checks the log and the store for what should have happened. With --replay the session is
+then checks the log and the store for what should have happened. A press held on an advert's
+close button while the advert closes by itself must press nothing beneath it (the tutorial's Skip,
+Flappy's pause button). "wide" plays a 1280x720 game (--screen) on a 1280x1024 display: the
+window the game opens fits the display and is centred, and the veil behind the first session's
+explanation dims the whole window, the sides beyond the picture too, and takes the tap on the milk
+button there. With --replay the session is
 recorded (--record, with no --seed nor --date: the recording keeps the ones it ran on) and then
 played back headless (--replay): the replay must end in the same final dump and the same store.
 Exit 0 on success, 1 on a failed check (each printed), 77 when Xvfb, xdotool or openbox is
@@ -28,7 +33,7 @@ GAME_W, GAME_H = 720, 1280
 # The driver acts on the newest position it has read after its last step, so the play does not
 # depend on how fast this machine is.
 NAMES = ["AgeDownDugme", "AgeConfirmDugme", "ContinueDugme", "AdCloseDugme", "SkipDugme",
-         "ObjashnjenjeEkran", "DugmeMleko", "DugmeDressUp", "3Food", "6Flappy"]
+         "ObjashnjenjeEkran", "DugmeMleko", "DugmeDressUp", "3Food", "6Flappy", "Restart"]
 
 
 def game_script():
@@ -55,6 +60,9 @@ def run(*args, check=True):
 class Driver:
     def __init__(self, game, size, work, replay=False):
         self.game, self.size, self.work, self.replay = game, size, work, replay
+        self.wide = size == "wide"
+        # The game's own screen (--screen): the window letterboxes it.
+        self.gw, self.gh = (1280, 720) if self.wide else (GAME_W, GAME_H)
         self.recording = os.path.join(work, "session.replay")
         self.log_path = os.path.join(work, "game.log")
         self.errors = []
@@ -100,10 +108,15 @@ class Driver:
         w, h = map(int, re.search(r"Geometry: (\d+)x(\d+)", out).groups())
         return w, h
 
+    def position(self):
+        out = run("xdotool", "getwindowgeometry", self.wid)
+        x, y = map(int, re.search(r"Position: (-?\d+),(-?\d+)", out).groups())
+        return x, y
+
     def to_window(self, gx, gy):
         w, h = self.geometry()
-        scale = min(w / GAME_W, h / GAME_H)
-        ox, oy = (w - GAME_W * scale) / 2, (h - GAME_H * scale) / 2
+        scale = min(w / self.gw, h / self.gh)
+        ox, oy = (w - self.gw * scale) / 2, (h - self.gh * scale) / 2
         return int(round(ox + gx * scale)), int(round(oy + gy * scale))
 
     def move(self, gx, gy):
@@ -119,16 +132,38 @@ class Driver:
         time.sleep(0.05)
 
     def drag(self, from_y, to_y):
-        self.move(GAME_W / 2, from_y)
+        self.move(self.gw / 2, from_y)
         run("xdotool", "mousedown", "1")
         step = 40 if to_y > from_y else -40
         for gy in range(from_y, to_y, step):
             time.sleep(0.02)
-            self.move(GAME_W / 2, gy)
-        self.move(GAME_W / 2, to_y)
+            self.move(self.gw / 2, gy)
+        self.move(self.gw / 2, to_y)
         time.sleep(0.4)
         run("xdotool", "mouseup", "1")
         time.sleep(0.1)
+
+    def hold_as_advert_closes(self, after):
+        """The house advert is up (logged after `after`): the mouse goes down on its close button
+        and stays down until the advert has closed by itself, then comes up. That press was meant
+        for the advert: returns the log's end once the release has had time to act."""
+        x, y, _ = self.where("AdCloseDugme", after)
+        self.move(x, y)
+        run("xdotool", "mousedown", "1")
+        try:
+            m = self.wait_for(r"INFO house advert closed", 8, after)
+        finally:
+            time.sleep(0.1)
+            run("xdotool", "mouseup", "1")
+        time.sleep(0.3)
+        return m.end()
+
+    def screenshot(self, what):
+        """A picture of the window, in the work folder (or $VURBLE_WINDOW_SHOTS)."""
+        path = os.path.join(os.environ.get("VURBLE_WINDOW_SHOTS", self.work),
+                            f"window_{self.size}_{what}.png")
+        run("import", "-window", self.wid, path, check=False)
+        return path
 
     def key(self, name, hold=0.0):
         run("xdotool", "windowactivate", "--sync", self.wid, check=False)
@@ -149,6 +184,8 @@ class Driver:
         env = dict(os.environ)
         args = [self.game, "--data-dir", os.path.join(self.work, "data"), "--script", script,
                 "--log", self.log_path, "--device-language", "en"]
+        if self.wide:
+            args += ["--screen", "1280x720"]
         if self.replay:
             args += ["--record", self.recording]
         else:
@@ -163,6 +200,18 @@ class Driver:
                 if self.geometry()[0] > 1000:
                     break
                 time.sleep(0.05)
+        elif self.wide:
+            # The window as the game opened it: inside the display and centred on it.
+            time.sleep(0.5)
+            w, h = self.geometry()
+            x, y = self.position()
+            print(f"opened at {x},{y} size {w}x{h} on a {WIDE_DISPLAY[0]}x{WIDE_DISPLAY[1]} display",
+                  flush=True)
+            self.check(0 <= x and x + w <= WIDE_DISPLAY[0] and 0 <= y and y + h <= WIDE_DISPLAY[1],
+                       f"the window fits the display ({w}x{h} at {x},{y})")
+            self.check(abs(x + w / 2 - WIDE_DISPLAY[0] / 2) <= 20,
+                       f"the window is centred (its middle at x {x + w / 2:.0f})")
+            self.check(abs(w / h - 1280 / 720) < 0.02, f"the window keeps the game's shape ({w}x{h})")
         else:
             w, h = map(int, self.size.split("x"))
             run("xdotool", "windowsize", "--sync", self.wid, str(w), str(h), check=False)
@@ -187,20 +236,28 @@ class Driver:
         self.click(x, y)
         m = self.wait_for(r'scene 1 "Tutorijal" loaded', 5, at)
         self.check(True, "continue opened the tutorial")
-        # The first launch's house advert, if it came, then skip the tutorial.
+        # The first launch's house advert, if it came: a press held on its close button as it
+        # closes by itself must not reach the tutorial's Skip under it. Then skip the tutorial.
         try:
-            x, y, at = self.where("AdCloseDugme", m.end(), timeout=3)
-            self.click(x, y)
-            time.sleep(0.6)  # taps just after an advert are still the advert's
+            self.where("AdCloseDugme", m.end(), timeout=3)
+            advert = True
         except Failed:
-            pass
+            advert = False
+        if advert:
+            self.hold_as_advert_closes(m.end())
+            self.check(not re.search(r'scene 2 "Soba" loaded', self.log()[m.end():]),
+                       "the press held through the advert's closing did not skip the tutorial")
+            time.sleep(0.5)  # taps just after an advert are still the advert's
         x, y, at = self.where("SkipDugme", self.mark())
         self.click(x, y)
         m = self.wait_for(r'scene 2 "Soba" loaded', 5, at)
         self.check(True, "skip opened the room")
         # The first session's explanation: any release closes it.
         x, y, at = self.where("ObjashnjenjeEkran", m.end())
-        self.click(x, y)
+        if self.wide:
+            self.check_wide_veil(at)
+        else:
+            self.click(x, y)
         time.sleep(0.5)
         # Space shakes the device: the pet drinks its milk.
         self.where("DugmeMleko", self.mark())
@@ -215,24 +272,26 @@ class Driver:
         x, y, at = self.where("DugmeDressUp", self.mark())
         self.click(x, y)
         _, y0, at = self.where("3Food", self.mark())
-        self.drag(1100, 800)
+        self.drag(round(self.gh * 0.86), round(self.gh * 0.625))
         time.sleep(0.3)
         _, y1, at = self.where("3Food", self.mark())
         self.check(y1 < y0 - 100, f"the drag scrolled the list up (a card from y {y0:.0f} to {y1:.0f})")
-        self.drag(500, 1200)
+        self.drag(round(self.gh * 0.39), round(self.gh * 0.94))
         time.sleep(0.3)
         # A card opens on a tap shorter than 0.15 s of the game's clock: on a loaded machine a
         # frame can outlast that, so a player (and this driver) taps again.
-        for attempt in range(3):
+        for attempt in range(6):
             x, y, at = self.where("6Flappy", self.mark())
             self.click(x, y)
             try:
                 m = self.wait_for(r'scene 3 "Flappy" loaded', 3, at)
                 break
             except Failed:
-                if attempt == 2:
+                if attempt == 5:
                     raise
         self.check(True, "a click on a card after the drags opened Flappy")
+        if not self.wide:
+            self.restart_through_an_advert(m.end())
         # Escape is the back key: Flappy's pause screen opens.
         time.sleep(0.5)
         self.key("Escape")
@@ -249,6 +308,44 @@ class Driver:
                    "the store holds the age")
         if self.replay:
             self.check_replay(store)
+
+    def check_wide_veil(self, at):
+        """The explanation's veil dims the whole window, the sides beyond the game's picture too,
+        and the tap on the milk button out there only closes the explanation."""
+        shot = self.screenshot("wide_explanation")
+        x, y, _ = self.where("DugmeMleko", at)
+        self.click(x, y)
+        time.sleep(0.4)
+        dump, _ = self.dump_after(self.mark(), 2)
+        m = re.search(r"^\s*[\d.]+ INFO\s+Macka \[KontrolaMacke\] animator: \S+ trigger: (\S*)",
+                      dump, re.M)
+        self.check(m is not None and m.group(1) != "Mleko",
+                   "the tap on the milk button beside the picture went no further than the veil")
+        self.check(re.search(r"^\s*[\d.]+ INFO\s+ObjashnjenjeEkran\b", dump, re.M) is None,
+                   "the tap closed the explanation")
+        time.sleep(2.5)  # the pet is idle, nothing over the room
+        plain = self.screenshot("wide_room")
+        for name, (gx, gy) in (("left edge", (30, 360)), ("right edge", (1250, 360)),
+                               ("milk button", (x, y))):
+            wx, wy = self.to_window(gx, gy)
+            dark, light = brightness(shot, wx, wy), brightness(plain, wx, wy)
+            self.check(dark is not None and light is not None and dark < light * 0.8,
+                       f"the veil dims the {name} ({dark} under the veil, {light} without)")
+
+    def restart_through_an_advert(self, at):
+        """A Flappy run ends; Restart shows the mini-games advert, whose close button lies over
+        the pause button: a press held there as the advert closes by itself must not pause."""
+        time.sleep(0.3)
+        self.click(self.gw / 2, self.gh / 2)  # the run starts; the flyer falls
+        x, y, at = self.where("Restart", at, timeout=20)
+        time.sleep(0.5)
+        self.click(x, y)
+        m = self.wait_for(r"INFO house advert up", 5, at)
+        at = self.hold_as_advert_closes(m.end())
+        dump, _ = self.dump_after(at, 3)
+        self.check(re.search(r"^\s*[\d.]+ INFO\s+PauzaMeni\b", dump, re.M) is None,
+                   "the press held through the advert's closing did not pause the game")
+        time.sleep(0.3)
 
     @staticmethod
     def final_dump(text):
@@ -294,12 +391,25 @@ class Driver:
         self.check(replay_store == store, "the replay leaves the window session's store")
 
 
-def start_display():
+WIDE_DISPLAY = (1280, 1024)
+
+
+def brightness(png, x, y, r=6):
+    """Mean brightness (0..255) of a small square of a PNG around (x, y), or None."""
+    try:
+        out = run("convert", png, "-crop", f"{2 * r}x{2 * r}+{max(0, x - r)}+{max(0, y - r)}",
+                  "-colorspace", "Gray", "-format", "%[fx:255*mean]", "info:")
+        return round(float(out), 1)
+    except (subprocess.SubprocessError, ValueError):
+        return None
+
+
+def start_display(size="1920x1440"):
     """A display of our own, large enough for every window size: Xvfb picks a free number itself
     and tells it when it is ready, so tests running side by side never share one. Sets DISPLAY
     and returns the Xvfb process, or None when it did not start."""
     r, w = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1920x1440x24",
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", f"{size}x24",
                              "-nolisten", "tcp"], pass_fds=(w,),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(w)
@@ -373,11 +483,12 @@ def main():
         return 2
     game, size = sys.argv[1], sys.argv[2]
     replay = len(sys.argv) == 4
-    if not all(shutil.which(t) for t in ("Xvfb", "xdotool", "openbox", "xprop")):
-        print("Xvfb, xdotool, openbox or xprop is missing")
+    if not all(shutil.which(t) for t in ("Xvfb", "xdotool", "openbox", "xprop", "import",
+                                          "convert")):
+        print("Xvfb, xdotool, openbox, xprop or ImageMagick is missing")
         return 77
     work = tempfile.mkdtemp(prefix="vurble-window-")
-    xvfb = start_display()
+    xvfb = start_display("%dx%d" % WIDE_DISPLAY if size == "wide" else "1920x1440")
     if not xvfb:
         print("Xvfb did not start")
         return 1

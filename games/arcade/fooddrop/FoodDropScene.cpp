@@ -15,6 +15,7 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "services/common/ServiceUi.h"
 #include "shell/ShellScreens.h"
 
 namespace vurble {
@@ -165,7 +166,7 @@ void BuildFoodDropScene(Engine& e) {
   // ---- instruction panel and countdown
   GameObject* panel = e.CreateObject("UputstvoDrop", camObj);
   GameObject* karta = e.CreateObject("UputstvoKarta", panel);
-  ui::Sprite(karta, "UputstvoZatamnjenje", "ui/dim.svg", {0, 0}, {14, 14}, 60);
+  PokrijCeoPogled(ui::Sprite(karta, "UputstvoZatamnjenje", "ui/dim.svg", {0, 0}, {14, 14}, 60));
   ui::Sprite(karta, "UputstvoPanel", "ui/panel_info.svg", {0, 0.4f}, {4.8f, 5.12f}, 61);
   TextRenderer* naslov = ui::Label(karta, "UputstvoNaslov", "Food drop", {0, 2.45f}, 0.6f, 70);
   arcade::Lokalizuj(naslov, "Mini2Lokalizacija/", "Mini2", 7, {3.8f, 0.7f}, false);

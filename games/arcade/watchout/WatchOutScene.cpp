@@ -15,6 +15,7 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "services/common/ServiceUi.h"
 #include "shell/ShellScreens.h"
 
 namespace vurble {
@@ -182,7 +183,7 @@ void BuildWatchOutScene(Engine& e) {
     return p;
   };
   GameObject* sredina = panel("PanelSredina");
-  ui::Sprite(sredina, "SredinaZatamnjenje", "ui/dim.svg", {0, 0}, {14, 14}, 60);
+  PokrijCeoPogled(ui::Sprite(sredina, "SredinaZatamnjenje", "ui/dim.svg", {0, 0}, {14, 14}, 60));
   ui::Sprite(sredina, "SredinaPanel", "ui/panel_info.svg", {0, 1.7f}, {4.6f, 4.9f}, 61);
   TextRenderer* naslov = ui::Label(sredina, "SredinaNaslov", "Watch out", {0, 3.63f}, 0.58f, 70);
   arcade::Lokalizuj(naslov, "Mini2Lokalizacija/", "Mini2", 11, {3.6f, 0.7f}, false);
@@ -200,7 +201,9 @@ void BuildWatchOutScene(Engine& e) {
     GameObject* p = panel(name);
     const float s = desnaStrana ? 1.f : -1.f;
     // The other half dims: the bright half is the one to tap.
-    ui::Sprite(p, name + "Zatamnjenje", "ui/dim.svg", {-s * 2.9f, 0}, {5.8f, 14}, 60);
+    PokrijCeoPogled(
+        ui::Sprite(p, name + "Zatamnjenje", "ui/dim.svg", {-s * 2.9f, 0}, {5.8f, 14}, 60), nullptr,
+        desnaStrana ? -1 : 1);
     GameObject* ruka = e.CreateObject(name + "Ruka", p);
     ruka->localPosition = {s * 1.4f, 1.1f, 0};
     ui::Sprite(ruka, name + "RukaSlika", "ui/tap_art.svg", {0, 0}, {1.3f, 1.13f}, 66);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 
+#include "localization/UklopiTekst.h"
 #include "localization/XMLParser.h"
 #include "platform/core/Store.h"
 #include "platform/render/Text.h"
@@ -140,7 +141,8 @@ TEST(FlappyRecords, AFullDiskMidGameKeepsTheBestInPlayAndOnDiskOnceThereIsRoom) 
     EXPECT_TRUE(t.g.LogContains("GP Publish Score id:0 Score:9"));
     GameObject* poruka = t.g.engine().Find("ServisPoruka");
     ASSERT_NE(poruka, nullptr) << "the player is told";
-    EXPECT_EQ(poruka->Find("Tekst")->GetComponent<TextRenderer>()->text,
+    // (A long note may be put on two lines to stay readable.)
+    EXPECT_EQ(poruka->Find("Tekst")->GetComponent<UklopiTekst>()->Izvorni(),
               "Dein Fortschritt kann nicht gespeichert werden");
     t.g.RunSeconds(0.5);  // slid in
     t.g.ExpectDrawn(t.g.Screenshot("save_notice_de"), {"ServisPoruka", "Ikona", "Tekst"});

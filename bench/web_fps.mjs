@@ -1,0 +1,160 @@
+// Frame rate of the web version in Chromium as a mid-tier phone: 390x844 CSS pixels at a pixel
+// ratio of 3 (the game draws 1170x2080), the processor slowed 4x (DevTools' "mid-tier mobile",
+// Emulation.setCPUThrottlingRate), for the room and each game. Run by hand, not a test:
+//
+//   scripts/web && node bench/web_fps.mjs [out/web] [--seconds 6] [--rate 4]
+//
+// Each scene is reached at full speed by the game's own script (timed taps on objects by
+// name), then measured for the given seconds with the processor slowed. Both builds are
+// measured: st (no threads) and, once the service worker has made the page cross-origin
+// isolated, mt (threads). Needs playwright-core (npm ci in tests/web) and chromium on PATH
+// (or $VURBLE_CHROMIUM). Prints one line a scene and build, frames a second.
+import {spawn} from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import {createRequire} from 'node:module';
+
+const here = path.dirname(new URL(import.meta.url).pathname);
+const require = createRequire(path.join(here, '..', 'tests', 'web', 'package.json'));
+const {chromium} = require('playwright-core');
+
+const argv = process.argv.slice(2);
+const opt = (name, def) => {
+  const i = argv.indexOf(name);
+  return i >= 0 ? argv.splice(i, 2)[1] : def;
+};
+const SECONDS = +opt('--seconds', 6), RATE = +opt('--rate', 4);
+const SITE = path.resolve(argv[0] || path.join(here, '..', 'out', 'web'));
+
+// The scenes: how the game's script reaches each from the title (a second start: the age and
+// the tutorial are behind it), and the log line that says it is there.
+const CARDS = [['Flappy', '6Flappy', 3], ['Food drop', '3Food', 4], ['Mastermind', '5Mastermind', 5],
+               ['Jump', '2Jump', 6], ['Tic-tac-toe', '0iksOks', 7], ['Watch out', '4WatchOut', 8],
+               ['Spikes', '1Spikes', 9]];
+const FIRST = `0.5 tap @AgeDownDugme
+0.9 tap @AgeDownDugme
+1.3 tap @AgeDownDugme
+2.0 tap @AgeConfirmDugme
+5.5 tap @ContinueDugme
+7.5 tap @AdCloseDugme
+8.5 tap @SkipDugme
+11.0 tap 585 1040
+`;
+function toScene(card) {
+  // Taps are given again: a card opens only on a tap shorter than 0.15 s, which a slow frame
+  // can outlast; a tap on an object that has gone is only logged.
+  const lines = ['2.0 tap @ContinueDugme', '3.0 tap @ContinueDugme', '4.0 tap @AdCloseDugme',
+                 '5.0 tap @AdCloseDugme', '6.0 tap @DugmeDressUp'];
+  let at = 8.0;
+  // The lower cards come into reach when the list is dragged up.
+  if (['0iksOks', '4WatchOut', '1Spikes'].includes(card)) {
+    lines.push('7.5 down 585 1800');
+    for (let i = 1; i <= 20; ++i) lines.push(`${(7.5 + i * 0.05).toFixed(2)} move 585 ${1800 - i * 60}`);
+    lines.push('9.0 up 585 600');
+    at = 10.0;
+  }
+  for (let i = 0; i < 10; ++i) lines.push(`${(at + i * 0.6).toFixed(2)} tap @${card}`);
+  return lines.join('\n') + '\n';
+}
+
+const files = {};
+const server = http.createServer((req, res) => {
+  const url = new URL(req.url, 'http://x');
+  if (files[url.pathname] !== undefined) {
+    res.writeHead(200, {'Content-Type': 'text/plain'});
+    res.end(files[url.pathname]);
+    return;
+  }
+  let p = path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, '');
+  if (p.endsWith('/')) p += 'index.html';
+  const file = path.join(SITE, p);
+  if (!file.startsWith(SITE) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    res.writeHead(404);
+    res.end();
+    return;
+  }
+  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                 '.json': 'application/json', '.svg': 'image/svg+xml'};
+  res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+  fs.createReadStream(file).pipe(res);
+});
+await new Promise((r) => server.listen(0, '127.0.0.1', r));
+const ORIGIN = `http://127.0.0.1:${server.address().port}`;
+
+const exe = [process.env.VURBLE_CHROMIUM, 'chromium', 'chromium-browser'].filter(Boolean)
+    .map((n) => (n.includes('/') ? n : (process.env.PATH || '').split(':').map((d) => path.join(d, n))
+                                           .find((p) => fs.existsSync(p)))).find((p) => p && fs.existsSync(p));
+if (!exe) {
+  console.log('no chromium on PATH');
+  process.exit(1);
+}
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vurble-bench-'));
+const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+              '--disable-background-networking', '--disable-component-update', '--disable-sync',
+              `--user-data-dir=${profile}`, '--remote-debugging-port=0',
+              '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', 'about:blank'];
+if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
+const proc = spawn(exe, args, {stdio: ['ignore', 'ignore', 'pipe']});
+const ws = await new Promise((resolve) => {
+  let err = '';
+  proc.stderr.on('data', (d) => {
+    err += d;
+    const m = err.match(/DevTools listening on (ws:\/\/\S+)/);
+    if (m) resolve(m[1]);
+  });
+});
+const browser = await chromium.connectOverCDP(ws);
+const context = browser.contexts()[0];
+
+async function measure(name, script, sceneLine, query) {
+  files['/__bench/s.script'] = script;
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setDeviceMetricsOverride', {width: 390, height: 844, deviceScaleFactor: 3, mobile: true});
+  await cdp.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
+  const lines = [];
+  page.on('console', (m) => lines.push(m.text()));
+  await page.goto(`${ORIGIN}/?script=/__bench/s.script${query}`);
+  const until = async (rx, seconds) => {
+    const end = Date.now() + seconds * 1000;
+    while (Date.now() < end) {
+      const hit = lines.find((l) => rx.test(l));
+      if (hit) return hit;
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    return null;
+  };
+  const run = await until(/web: the game is running \((\w+)/, 120);
+  const variant = run ? run.match(/\((\w+)/)[1] : '?';
+  if (!(await until(sceneLine, 60))) {
+    console.log(`${name.padEnd(12)} ${variant}  not reached; the log's last lines:`);
+    console.log(lines.filter((l) => !/ where |INFO  /.test(l)).slice(-15).join('\n'));
+    await page.close();
+    return null;
+  }
+  await new Promise((r) => setTimeout(r, 1500));  // the scene's pictures are drawn once
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: RATE});
+  const f0 = await page.evaluate(() => window.vurbleFrames());
+  const t0 = Date.now();
+  await new Promise((r) => setTimeout(r, SECONDS * 1000));
+  const f1 = await page.evaluate(() => window.vurbleFrames());
+  const fps = (f1 - f0) * 1000 / (Date.now() - t0);
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
+  console.log(`${name.padEnd(12)} ${variant}  ${fps.toFixed(1).padStart(5)} frames/s  (${RATE}x slower processor, 1170x2080)`);
+  await page.close();
+  return fps;
+}
+
+console.log(`web_fps: ${SITE}, Chromium ${exe}, ${SECONDS} s a scene`);
+await measure('Room', FIRST, /scene 2 "Soba" loaded/, '&threads=0');
+for (const query of ['&threads=0', '']) {
+  if (query === '') await measure('Room', '2.0 tap @ContinueDugme\n4.0 tap @AdCloseDugme\n', /scene 2 "Soba" loaded/, query);
+  for (const [name, card, scene] of CARDS)
+    await measure(name, toScene(card), new RegExp(`scene ${scene} "`), query);
+}
+await browser.close();
+proc.kill('SIGKILL');
+server.close();
+fs.rmSync(profile, {recursive: true, force: true});

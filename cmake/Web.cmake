@@ -1,0 +1,45 @@
+# The web build (emcc, scripts/web): the libraries come from the prefix scripts/web-deps built
+# from Debian's source packages, as imported targets of the names the desktop build finds.
+set(VURBLE_WEB_PREFIX "" CACHE PATH "prefix of the libraries built by scripts/web-deps")
+option(VURBLE_WEB_THREADS "web build with threads (for a cross-origin isolated page)" OFF)
+if(NOT EXISTS "${VURBLE_WEB_PREFIX}/lib/libSDL2.a")
+  message(FATAL_ERROR "VURBLE_WEB_PREFIX (${VURBLE_WEB_PREFIX}) holds no libraries: run scripts/web")
+endif()
+
+if(VURBLE_WEB_THREADS)
+  add_compile_options(-pthread)
+  add_link_options(-pthread)
+endif()
+# WebAssembly's SIMD carries the compositor's SSE2 rows (every browser a phone has runs it).
+add_compile_options(-msimd128 -msse2)
+# The standard library here has only the earlier coroutine support (platform/core/Coroutine.h).
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+function(vurble_web_lib target)
+  cmake_parse_arguments(W "" "" "LIBS;INCLUDES" ${ARGN})
+  add_library(${target} INTERFACE IMPORTED GLOBAL)
+  set(_libs)
+  foreach(l ${W_LIBS})
+    if(NOT EXISTS "${VURBLE_WEB_PREFIX}/lib/lib${l}.a")
+      message(FATAL_ERROR "${VURBLE_WEB_PREFIX}/lib/lib${l}.a is missing: run scripts/web")
+    endif()
+    list(APPEND _libs "${VURBLE_WEB_PREFIX}/lib/lib${l}.a")
+  endforeach()
+  set(_inc "${VURBLE_WEB_PREFIX}/include")
+  foreach(i ${W_INCLUDES})
+    list(APPEND _inc "${VURBLE_WEB_PREFIX}/include/${i}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES INTERFACE_LINK_LIBRARIES "${_libs}"
+    INTERFACE_INCLUDE_DIRECTORIES "${_inc}")
+endfunction()
+
+vurble_web_lib(SDL2::SDL2 LIBS SDL2 INCLUDES SDL2)
+vurble_web_lib(SDL2_image::SDL2_image LIBS SDL2_image png16 z INCLUDES SDL2)
+vurble_web_lib(SDL2_ttf::SDL2_ttf LIBS SDL2_ttf harfbuzz freetype z INCLUDES SDL2 freetype2 harfbuzz)
+vurble_web_lib(box2d::box2d LIBS box2d)
+vurble_web_lib(kissfft::kissfft-float LIBS kissfft-float)
+vurble_web_lib(pugixml::pugixml LIBS pugixml)
+vurble_web_lib(SQLite::SQLite3 LIBS sqlite3)
+vurble_web_lib(PkgConfig::FRIBIDI LIBS fribidi INCLUDES fribidi)
+vurble_web_lib(PkgConfig::SOUNDTOUCH LIBS SoundTouch INCLUDES soundtouch)
+add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
