@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include "localization/LocalizationManager.h"
 #include "localization/PromenaJezika.h"
@@ -230,6 +231,9 @@ struct ConsentCase {
   const char* code;
   bool rtl;
 };
+void PrintTo(const ConsentCase& c, std::ostream* os) {
+  *os << "device " << c.device << ": " << c.code << (c.rtl ? ", right to left" : "");
+}
 
 class ConsentTexts : public ::testing::TestWithParam<ConsentCase> {};
 

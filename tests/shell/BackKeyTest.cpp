@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "shell/Scenes.h"
@@ -20,6 +21,9 @@ struct OverTheRoom {
   const char* screen;  // the object on top, opened by `open`
   std::function<void(HeadlessGame&)> open;
 };
+void PrintTo(const OverTheRoom& c, std::ostream* os) {
+  *os << c.what << " (" << c.screen << ")";
+}
 
 class BackOverTheRoom : public ::testing::TestWithParam<OverTheRoom> {};
 
@@ -116,6 +120,9 @@ struct AdvertOver {
   bool native;  // an advert of the native layer rather than the house advert
   bool held;    // the press is already down as the advert goes
 };
+void PrintTo(const AdvertOver& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class AdvertTapThroughInAGame : public ::testing::TestWithParam<AdvertOver> {};
 
