@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameScenes.h"
-#include "tests/room/RoomTestKit.h"
+#include "tests/room/room_util.h"
 
 namespace vurble {
 namespace {
