@@ -7,7 +7,10 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundBank.h"
@@ -57,18 +60,74 @@ int Boje(Engine& e) {
 
 constexpr unsigned kCrvena = 0xFF5E5B, kPlava = 0x4DA3FF, kZuta = 0xFFD23F, kZelena = 0x8AD13B;
 
-class TicTacToeShots : public ::testing::TestWithParam<const char*> {};
+// Each picture of the journey is a test of its own: the fixture starts the game in the
+// language (an empty board, the player to move), and each step plays the steps before it.
+class TicTacToeShots : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    t_ = std::make_unique<Igra>(std::vector<std::string>{"--seed", "3"},
+                                [&](Engine&) { Store::SetString("jezik", jezik); });
+    ASSERT_NO_FATAL_FAILURE(t().PraznaTabla());
+    t().g.RunFrames(1);
+  }
+  Igra& t() { return *t_; }
 
-TEST_P(TicTacToeShots, MenuGameWinResultTwoPlayersAndStatistics) {
+  // The player's X in the centre, and the bot's answer.
+  void UCentar() {
+    t().Polje(4);
+    t().Cekaj();
+  }
+  // A won line: the player takes the top row.
+  void GornjiRed() {
+    UCentar();
+    t().m().Stanje = tictactoetest::T("XX.OO....");
+    t().m().PromeniPolja();
+    t().m().brojPoteza = 4;
+    t().Polje(2);
+    t().g.RunFrames(2);
+  }
+  // The won game closed, two players: X in a corner, O in the centre, X in the other corner.
+  void DvaIgraca() {
+    GornjiRed();
+    t().Tap("OKDugme");
+    t().Tap("2PL");
+    t().g.RunFrames(2);
+    t().m2().Igrac1 = true;
+    t().m2().Resetuj(1);
+    t().Polje(0);
+    t().Polje(4);
+    t().Polje(8);
+  }
+  // A two-player draw: the banner with its text and no sign.
+  void Nereseno() {
+    DvaIgraca();
+    t().m2().Stanje = tictactoetest::T("XOXXOOOX.");
+    t().m2().Igrac1 = true;
+    t().m2().brojPoteza = 8;
+    t().m2().PromeniPolja();
+    t().Polje(8);
+    t().g.RunFrames(1);
+  }
+  // The draw closed, the statistics screen open.
+  void Statistika() {
+    Nereseno();
+    t().Tap("OKDugme");
+    t().Tap("Stats");
+    t().g.RunFrames(2);
+  }
+
   const std::string jezik = GetParam();
-  Igra t({"--seed", "3"}, [&](Engine&) { Store::SetString("jezik", jezik); });
-  t.PraznaTabla();
-  t.g.RunFrames(1);
-  t.g.Screenshot("tictactoe_menu_" + jezik);
-  EXPECT_TRUE(Blizu(Boja(t, "Easy", 0, -28), kZuta)) << "the marker under Easy";
-  EXPECT_GT(Boje(t.g.engine()), 20);
-  auto* easy = t.g.Find("Easy")->GetComponent<TextRenderer>();
-  auto* naslov = t.g.Find("TicTacToeNaslov")->GetComponent<TextRenderer>();
+
+ private:
+  std::unique_ptr<Igra> t_;
+};
+
+TEST_P(TicTacToeShots, Menu) {
+  t().g.Screenshot("tictactoe_menu_" + jezik);
+  EXPECT_TRUE(Blizu(Boja(t(), "Easy", 0, -28), kZuta)) << "the marker under Easy";
+  EXPECT_GT(Boje(t().g.engine()), 20);
+  auto* easy = t().g.Find("Easy")->GetComponent<TextRenderer>();
+  auto* naslov = t().g.Find("TicTacToeNaslov")->GetComponent<TextRenderer>();
   if (jezik == "Tajlandski") {
     EXPECT_EQ(easy->font->name, "ThaiBold");
     EXPECT_EQ(naslov->font->name, "ThaiBold");
@@ -79,70 +138,63 @@ TEST_P(TicTacToeShots, MenuGameWinResultTwoPlayersAndStatistics) {
   if (jezik == "Engleski") {
     EXPECT_EQ(easy->text, "Easy");
   }
+}
 
-  t.Polje(4);
-  t.Cekaj();
-  t.g.Screenshot("tictactoe_game_" + jezik);
-  EXPECT_TRUE(Blizu(Boja(t, "Polje4"), kCrvena)) << "the X in the centre";
-  const int bot = static_cast<int>(tictactoetest::S(t.m().Stanje).find('O'));
+TEST_P(TicTacToeShots, Game) {
+  UCentar();
+  t().g.Screenshot("tictactoe_game_" + jezik);
+  EXPECT_TRUE(Blizu(Boja(t(), "Polje4"), kCrvena)) << "the X in the centre";
+  const int bot = static_cast<int>(tictactoetest::S(t().m().Stanje).find('O'));
   ASSERT_GE(bot, 0);
-  EXPECT_TRUE(Blizu(Boja(t, "Polje" + std::to_string(bot), 0.33f * 128, 0), kPlava))
+  EXPECT_TRUE(Blizu(Boja(t(), "Polje" + std::to_string(bot), 0.33f * 128, 0), kPlava))
       << "the O's ring";
+}
 
-  // A won line: the player takes the top row.
-  t.m().Stanje = tictactoetest::T("XX.OO....");
-  t.m().PromeniPolja();
-  t.m().brojPoteza = 4;
-  t.Polje(2);
-  t.g.RunFrames(2);
-  t.g.Screenshot("tictactoe_result_" + jezik);
-  EXPECT_TRUE(Blizu(Boja(t, "OKDugme", 0, 50), kZelena)) << "the result banner's OK button";
+TEST_P(TicTacToeShots, WonLineAndResult) {
+  GornjiRed();
+  t().g.Screenshot("tictactoe_result_" + jezik);
+  EXPECT_TRUE(Blizu(Boja(t(), "OKDugme", 0, 50), kZelena)) << "the result banner's OK button";
   Vec2 ok;
-  ASSERT_TRUE(t.g.runner().ObjectScreenPoint("OKDugme", ok));
-  EXPECT_TRUE(Blizu(Boja(t, "Polje1", 0.48f * 128, 0), kZuta))
+  ASSERT_TRUE(t().g.runner().ObjectScreenPoint("OKDugme", ok));
+  EXPECT_TRUE(Blizu(Boja(t(), "Polje1", 0.48f * 128, 0), kZuta))
       << "the line over the top row, beside its middle X";
-  EXPECT_TRUE(Blizu(Piksel(t.g.engine(), {ok.x - 3.5f * 128, ok.y}), kCrvena))
+  EXPECT_TRUE(Blizu(Piksel(t().g.engine(), {ok.x - 3.5f * 128, ok.y}), kCrvena))
       << "the banner's X sign";
+}
 
-  t.Tap("OKDugme");
-  t.Tap("2PL");
-  t.g.RunFrames(2);
-  t.m2().Igrac1 = true;
-  t.m2().Resetuj(1);
-  t.Polje(0);
-  t.Polje(4);
-  t.Polje(8);
-  t.g.Screenshot("tictactoe_2p_" + jezik);
-  EXPECT_TRUE(Blizu(Boja(t, "1PL", -0.9f * 128 + 52, 1.11f * 128), 0xFFE066))
+TEST_P(TicTacToeShots, TwoPlayers) {
+  DvaIgraca();
+  t().g.Screenshot("tictactoe_2p_" + jezik);
+  EXPECT_TRUE(Blizu(Boja(t(), "1PL", -0.9f * 128 + 52, 1.11f * 128), 0xFFE066))
       << "the turn ring around O";
-  EXPECT_TRUE(Blizu(Boja(t, "Polje8"), kCrvena));
+  EXPECT_TRUE(Blizu(Boja(t(), "Polje8"), kCrvena));
+}
 
-  // A two-player draw: the banner with its text and no sign.
-  t.m2().Stanje = tictactoetest::T("XOXXOOOX.");
-  t.m2().Igrac1 = true;
-  t.m2().brojPoteza = 8;
-  t.m2().PromeniPolja();
-  t.Polje(8);
-  t.g.RunFrames(1);
-  t.g.Screenshot("tictactoe_2p_draw_" + jezik);
-  EXPECT_TRUE(t.m2().NereshenoText->activeInHierarchy());
-  EXPECT_FALSE(t.m2().PorukaX->activeInHierarchy());
-  EXPECT_TRUE(Blizu(Boja(t, "OKDugme", 0, 50), kZelena)) << "the two-player banner";
-  t.Tap("OKDugme");
+TEST_P(TicTacToeShots, TwoPlayerDraw) {
+  Nereseno();
+  t().g.Screenshot("tictactoe_2p_draw_" + jezik);
+  EXPECT_TRUE(t().m2().NereshenoText->activeInHierarchy());
+  EXPECT_FALSE(t().m2().PorukaX->activeInHierarchy());
+  EXPECT_TRUE(Blizu(Boja(t(), "OKDugme", 0, 50), kZelena)) << "the two-player banner";
+}
 
-  t.Tap("Stats");
-  t.g.RunFrames(2);
-  t.g.Screenshot("tictactoe_stats_" + jezik);
-  EXPECT_EQ(t.g.Find("RedBroj52")->GetComponent<TextRenderer>()->text, "1");
-  EXPECT_TRUE(t.Prikazan("StatistikaEkran"));
-  EXPECT_GT(Boje(t.g.engine()), 12);
-  EXPECT_EQ(t.g.Find("RedBroj00")->GetComponent<TextRenderer>()->text, "1");
-  EXPECT_FALSE(t.g.Find("RedIme0")->GetComponent<TextRenderer>()->text.empty());
-  t.Tap("CloseStats");
-  t.Tap("Themes");
-  t.g.RunFrames(2);
-  t.g.Screenshot("tictactoe_themes_" + jezik);
-  EXPECT_TRUE(Blizu(Boja(t, "Tema0", 0.55f * 128, 0.6f * 128), kZelena)) << "the tick";
+TEST_P(TicTacToeShots, StatisticsOfTheWinAndTheDraw) {
+  Statistika();
+  t().g.Screenshot("tictactoe_stats_" + jezik);
+  EXPECT_EQ(t().g.Find("RedBroj52")->GetComponent<TextRenderer>()->text, "1");
+  EXPECT_TRUE(t().Prikazan("StatistikaEkran"));
+  EXPECT_GT(Boje(t().g.engine()), 12);
+  EXPECT_EQ(t().g.Find("RedBroj00")->GetComponent<TextRenderer>()->text, "1");
+  EXPECT_FALSE(t().g.Find("RedIme0")->GetComponent<TextRenderer>()->text.empty());
+}
+
+TEST_P(TicTacToeShots, Themes) {
+  Statistika();
+  t().Tap("CloseStats");
+  t().Tap("Themes");
+  t().g.RunFrames(2);
+  t().g.Screenshot("tictactoe_themes_" + jezik);
+  EXPECT_TRUE(Blizu(Boja(t(), "Tema0", 0.55f * 128, 0.6f * 128), kZelena)) << "the tick";
 }
 
 TEST(TicTacToeSounds, SevenSynthesisedSoundsThatNeverClip) {
