@@ -248,7 +248,8 @@ TEST(HouseAdvertInTheGame, ShowsTheGamesOwnHeroAndItsPlayButtonOpensTheGame) {
     };
     walk(junak);
     EXPECT_GE(slike, 6) << "the hero is not the pet";
-    g.Screenshot(std::string("house_advert_in_room_") + c.title);
+    g.ExpectDrawn(g.Screenshot(std::string("house_advert_in_room_") + c.title),
+                  {"HouseAdvertJunak", "HouseAdvertIgraj"});
     // Play.
     g.TapObject("HouseAdvertIgraj");
     const GameCard* card = nullptr;

@@ -110,7 +110,8 @@ TEST(ParentalGate, CloseButtonAndBackKeyOpenNothingAndChildModeOffAsksNothing) {
   g.TapObject("ObrisiDugme");
   g.RunFrames(3);
   EXPECT_EQ(k->Odgovor->text, "");
-  g.Screenshot("parental_gate");
+  const testkit::Picture kapija = g.Screenshot("parental_gate");
+  g.ExpectDrawn(kapija, {"Uputstvo", "Cifra5Dugme", "ObrisiDugme"});
   // A held key shows it is pressed: drawn darker until the release.
   {
     Vec2 p;
@@ -119,7 +120,12 @@ TEST(ParentalGate, CloseButtonAndBackKeyOpenNothingAndChildModeOffAsksNothing) {
     g.Down(p.x, p.y);
     g.RunFrames(8);
     EXPECT_LT(slika->color.r, 0.9f);
-    g.Screenshot("pressed_button");
+    const testkit::Picture pritisnut = g.Screenshot("pressed_button");
+    const testkit::ScreenBox b = g.DrawnBox("Cifra5Dugme");
+    EXPECT_GT(pritisnut.DifferenceIn(kapija, b.x, b.y, b.w, b.h), 0.3)
+        << "the held key is drawn as when it is not held";
+    EXPECT_LT(pritisnut.DifferenceIn(kapija, 0, 0, pritisnut.width, b.y), 0.01)
+        << "more than the held key changed";
     g.Up(p.x, p.y);
     g.RunFrames(3);
     EXPECT_FLOAT_EQ(slika->color.r, 1.f);
@@ -244,7 +250,8 @@ TEST(ParentalGate, AWrongAnswerShowsItWasWrongBeforeTheNewSum) {
     g.TapObject("Cifra3Dugme");  // the keys wait meanwhile
     g.RunFrames(2);
     EXPECT_EQ(k->Odgovor->text, std::to_string(pogresan));
-    g.Screenshot(std::string("parental_gate_wrong_") + jezik);
+    g.ExpectDrawn(g.Screenshot(std::string("parental_gate_wrong_") + jezik),
+                  {"Uputstvo", "Odgovor"});
     g.RunSeconds(1);
     EXPECT_TRUE(k->unos.empty());
     EXPECT_EQ(k->Odgovor->text, "");

@@ -453,12 +453,12 @@ TEST(SettingsScreen, ShowsOnlyTheAccountButtonThatApplies) {
     SettingsMenu* m = Menu(g);
     EXPECT_TRUE(m->SignInDugme->activeInHierarchy());
     EXPECT_FALSE(m->SignOutDugme->activeInHierarchy());
-    g.Screenshot("settings_signed_out");
+    g.ExpectDrawn(g.Screenshot("settings_signed_out"), {"SignInDugme"});
     prijavljen = true;  // the games service answers
     g.RunFrames(2);
     EXPECT_FALSE(m->SignInDugme->activeInHierarchy());
     EXPECT_TRUE(m->SignOutDugme->activeInHierarchy());
-    g.Screenshot("settings_signed_in");
+    g.ExpectDrawn(g.Screenshot("settings_signed_in"), {"SignOutDugme"});
     // Leaving and coming back keeps it.
     m->gameObject()->SetActive(false);
     m->gameObject()->SetActive(true);

@@ -89,7 +89,7 @@ TEST(SignInNote, CoversNoTitleCloseButtonOrLogoAndSpeaksTheGamesLanguage) {
     g.RunFrames(3);
     g.engine().SendMessage("GPlaySkripta", "LogujSe");
     NePokriva(g, Imena(g.engine().Find("SettingsEkran"), {"Naslov", "xDugme", "ManageDugme"}), hud);
-    g.Screenshot("signin_note_settings");
+    g.ExpectDrawn(g.Screenshot("signin_note_settings"), {"ServisPoruka", "SettingsEkran"});
     g.engine().SendMessage("GPlaySkripta", "IzlogujSe");
     g.RunUntil([&] { return g.engine().Find("ServisPoruka") == nullptr; }, 5);
     g.engine().SendMessage("KontrolaSve", "UkljuciEkran", "0");
@@ -99,7 +99,7 @@ TEST(SignInNote, CoversNoTitleCloseButtonOrLogoAndSpeaksTheGamesLanguage) {
     g.RunFrames(3);
     g.engine().SendMessage("GPlaySkripta", "LogujSe");
     NePokriva(g, Imena(lista, {"DressUpNaslov", "DressUpTraka", "xDressDugme"}), hud);
-    g.Screenshot("signin_note_games");
+    g.ExpectDrawn(g.Screenshot("signin_note_games"), {"ServisPoruka", "DressUpEkran"});
     g.RunSeconds(0.5);
     ASSERT_TRUE(Store::HasKey(keys::LogovanSaGoogle));
     Store::SetString("jezik", "Francuski");
@@ -112,7 +112,7 @@ TEST(SignInNote, CoversNoTitleCloseButtonOrLogoAndSpeaksTheGamesLanguage) {
   ASSERT_NE(toast, nullptr);
   g.RunUntil([&] { return testkit::Active(g, "ContinueDugme"); }, 3);
   NePokriva(g, {g.engine().Find("Logo"), g.engine().Find("ContinueDugme")}, Camera::main());
-  g.Screenshot("signin_note_title");
+  g.ExpectDrawn(g.Screenshot("signin_note_title"), {"ServisPoruka", "Logo", "ContinueDugme"});
   auto* text = g.engine().Find("ServisPoruka")->Find("Tekst")->GetComponent<TextRenderer>();
   EXPECT_EQ(text->text, "Connecté en tant que Player");
 }
@@ -127,7 +127,7 @@ TEST(TitleScreen, ArabicPlayLabelIsShaped) {
   testkit::ReachContinue(g);
   auto* play = g.engine().Find("ContinueTekst")->GetComponent<TextRenderer>();
   EXPECT_EQ(play->text, ArabicFix("العب"));
-  g.Screenshot("title_arabic");
+  g.ExpectDrawn(g.Screenshot("title_arabic"), {"ContinueTekst"});
 }
 
 }  // namespace
@@ -156,7 +156,7 @@ TEST(TitleScreen, ThePetBreathesAndBlinks) {
     EXPECT_NE(trep->activeSelf(), oko->activeSelf());
     if (trep->activeSelf()) {
       ++zatvoreno;
-      if (!slikano) g.Screenshot("title_pet_blink");
+      if (!slikano) g.ExpectDrawn(g.Screenshot("title_pet_blink"), {"Ljubimac_eye_blink"});
       slikano = true;
     }
     ++okvira;

@@ -282,7 +282,7 @@ TEST(WatchOutPause, OnTheTapPromptThePauseButtonAndTheBackKeyPauseAndStartNothin
     EXPECT_TRUE(t.Prikazan("PauzaMeni"));
     EXPECT_FALSE(t.Prikazan("Kontrola")) << "the pause button started the run";
     EXPECT_FALSE(t.Prikazan("PanelTap")) << "the prompt shows through the pause screen";
-    t.g.Screenshot("watch_pause_on_the_tap_prompt");
+    t.g.ExpectDrawn(t.g.Screenshot("watch_pause_on_the_tap_prompt"), {"PauzaMeni", "Resume"});
     t.g.TapObject("Resume");
     t.g.RunFrames(3);
     EXPECT_FALSE(t.Prikazan("PauzaMeni"));
