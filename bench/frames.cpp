@@ -18,6 +18,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <new>
 #include <string>
 #include <vector>
@@ -229,7 +230,32 @@ int main() {
   }
   room.changeFrame = worstScene;
   room.worstAfterChange = h.Settle(120);
-  for (int i = 0; i < 1200; ++i) room.steady.push_back(h.Step());
+  {
+    // What the idle room draws again each frame, and which steps change.
+    const long px0 = rs->composer().pixelsDrawn();
+    std::map<std::string, int> changed;
+    std::vector<DrawOp> before = rs->steps();
+    for (int i = 0; i < 1200; ++i) {
+      room.steady.push_back(h.Step());
+      const auto& now = rs->steps();
+      for (const DrawOp& op : now) {
+        auto same = std::find_if(before.begin(), before.end(), [&](const DrawOp& o) {
+          return o.owner == op.owner && o.part == op.part && o.Same(op);
+        });
+        if (same == before.end() && op.owner && op.kind != DrawOp::Kind::Fill)
+          changed[static_cast<const Component*>(op.owner)->gameObject()->name]++;
+      }
+      before = now;
+    }
+    std::printf("room idle: %.0f pixels drawn again a frame (of %d); steps changing most:",
+                double(rs->composer().pixelsDrawn() - px0) / 1200, 720 * 1280);
+    std::vector<std::pair<int, std::string>> top;
+    for (auto& [n, c] : changed) top.push_back({c, n});
+    std::sort(top.rbegin(), top.rend());
+    for (size_t i = 0; i < top.size() && i < 12; ++i)
+      std::printf(" %s %d", top[i].second.c_str(), top[i].first);
+    std::printf("\n");
+  }
 
   // The games list, dragged up and down.
   Phase list{"games list scrolling"};

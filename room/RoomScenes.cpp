@@ -295,6 +295,8 @@ void BuildTutorial(Engine& e) {
 }  // namespace
 
 void RegisterRoomScenes(Engine& e) {
+  // Known from the start, so the window can make them before the room is first built.
+  RegisterRoomSounds();
   e.RegisterScene(scene::Tutorial, "Tutorijal", BuildTutorial);
   e.RegisterScene(scene::Room, "Soba", BuildRoom);
 }

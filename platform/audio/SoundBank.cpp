@@ -1,9 +1,13 @@
 #include "platform/audio/SoundBank.h"
 
 #include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "platform/audio/Synth.h"
 #include "platform/core/Log.h"
+#include "platform/core/WorkerThread.h"
 
 namespace vurble {
 
@@ -269,6 +273,8 @@ AudioClipPtr Yawn() {
 struct Entry {
   SoundBank::Generator make;
   AudioClipPtr clip;
+  bool making = false;  // a thread is making it now
+  long version = 0;     // registrations of the name so far
 };
 
 std::map<std::string, Entry>& Table() {
@@ -280,30 +286,127 @@ std::map<std::string, Entry>& Table() {
   };
   return t;
 }
+
+// The table is shared with the thread that makes the sounds ahead of their use.
+std::mutex& Lock() {
+  static std::mutex m;
+  return m;
+}
+
+// Makes one sound, unless made or being made; false when there was nothing to make.
+bool MakeOne(const std::string& name, std::unique_lock<std::mutex>& lock) {
+  auto it = Table().find(name);
+  if (it == Table().end() || it->second.clip || it->second.making || !it->second.make) return false;
+  it->second.making = true;
+  const long version = it->second.version;
+  SoundBank::Generator make = it->second.make;
+  lock.unlock();
+  AudioClipPtr clip = make();
+  lock.lock();
+  it = Table().find(name);
+  if (it != Table().end() && it->second.version == version) {
+    it->second.making = false;
+    if (it->second.clip) clip = it->second.clip;  // made meanwhile by Get: that one stays
+    it->second.clip = clip;
+    if (!clip) {
+      it->second.make = nullptr;  // told once, below
+      Log::Error("sound bank: sound '" + name + "' could not be made");
+    }
+  }
+  return true;
+}
+
+// The thread making the sounds ahead: it ends when none is left, and is joined at exit.
+struct Ahead {
+  std::thread thread;
+  bool stop = false;
+  bool running = false;
+  ~Ahead() {
+    {
+      std::lock_guard l(Lock());
+      stop = true;
+    }
+    if (thread.joinable()) thread.join();
+  }
+};
+Ahead& AheadThread() {
+  static Ahead a;
+  return a;
+}
 }  // namespace
 
 void SoundBank::Register(const std::string& name, Generator generator) {
-  Table()[name] = {std::move(generator), nullptr};
+  std::lock_guard l(Lock());
+  Entry& e = Table()[name];
+  e.make = std::move(generator);
+  e.clip = nullptr;
+  e.making = false;
+  ++e.version;
 }
 
 bool SoundBank::Has(const std::string& name) {
+  std::lock_guard l(Lock());
   return Table().count(name) > 0;
 }
 
 AudioClipPtr SoundBank::Get(const std::string& name) {
+  std::unique_lock lock(Lock());
   auto it = Table().find(name);
   if (it == Table().end()) {
+    lock.unlock();
     Log::Error("sound bank: no sound named '" + name + "'");
     return nullptr;
   }
-  if (!it->second.clip && it->second.make) {
-    it->second.clip = it->second.make();
-    if (!it->second.clip) Log::Error("sound bank: sound '" + name + "' could not be made");
+  if (it->second.clip || !it->second.make) return it->second.clip;
+  if (!it->second.making) {
+    MakeOne(name, lock);
+  } else {
+    // Being made ahead: made here too rather than waited for (the
+    // same sound either way; the first one done is kept).
+    const long version = it->second.version;
+    SoundBank::Generator make = it->second.make;
+    lock.unlock();
+    AudioClipPtr clip = make();
+    lock.lock();
+    it = Table().find(name);
+    if (it != Table().end() && it->second.version == version && !it->second.clip) {
+      it->second.clip = clip;
+      it->second.making = false;
+    }
   }
-  return it->second.clip;
+  it = Table().find(name);
+  return it == Table().end() ? nullptr : it->second.clip;
+}
+
+void SoundBank::MakeAhead() {
+  // Without threads (the web page that is not cross-origin isolated) each sound is made when it
+  // is first asked for.
+  if (!WorkerThread::kAvailable) return;
+  // Made before the thread's holder, so gone after it at exit.
+  Table();
+  std::lock_guard l(Lock());
+  Ahead& a = AheadThread();
+  if (a.running || a.stop) return;
+  if (a.thread.joinable()) a.thread.join();  // done with the sounds it knew
+  a.running = true;
+  a.thread = std::thread([] {
+    std::unique_lock lock(Lock());
+    for (bool any = true; any && !AheadThread().stop;) {
+      any = false;
+      std::vector<std::string> names;
+      for (auto& [k, e] : Table())
+        if (!e.clip && !e.making && e.make) names.push_back(k);
+      for (auto& n : names) {
+        if (AheadThread().stop) break;
+        any = MakeOne(n, lock) || any;
+      }
+    }
+    AheadThread().running = false;
+  });
 }
 
 std::vector<std::string> SoundBank::Names() {
+  std::lock_guard l(Lock());
   std::vector<std::string> out;
   for (auto& [k, v] : Table()) out.push_back(k);
   return out;

@@ -12,7 +12,8 @@
 //   });
 //   source->SetClip(SoundBank::Get("flap"));
 //
-// Registering a name again replaces its generator (and forgets the kept clip).
+// Registering a name again replaces its generator (and forgets the kept clip). Safe from any
+// thread.
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ class SoundBank {
   // The clip, made on first use; nullptr with a log line when the name is unknown.
   static AudioClipPtr Get(const std::string& name);
   static std::vector<std::string> Names();
+  // Starts making every sound registered and not made yet on a thread of its own, so that Get
+  // finds them made (a sound the thread has not made yet Get makes itself, never waiting for
+  // the thread). Generators must not touch the game's state.
+  static void MakeAhead();
   // Writes every sound as <dir>/<name>.wav (for listening to them); returns how many.
   static int WriteAll(const std::string& dir);
 };

@@ -3,33 +3,77 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <sched.h>
+#include <sys/mman.h>
+#endif
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <new>
 #include <set>
 #include <sstream>
 #include <thread>
 
+#include "platform/core/BlobStore.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/WorkerThread.h"
+#include "platform/render/Blend.h"
 #include "platform/render/Sprite.h"
 
 namespace vurble {
+using blend::Div255;
+using blend::Scale;
+
+namespace {
+// Pixel buffers from this size on are mapped on their own.
+constexpr size_t kMappedBytes = 256 * 1024;
+std::atomic<uint64_t> gImageIds{1};
+}  // namespace
+
+uint64_t NewImageId() {
+  return gImageIds.fetch_add(1, std::memory_order_relaxed);
+}
+
+template <class T>
+T* PixelAllocator<T>::allocate(size_t n) {
+  const size_t bytes = n * sizeof(T);
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  if (bytes >= kMappedBytes) {
+    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+#endif
+  return std::allocator<T>().allocate(n);
+}
+
+template <class T>
+void PixelAllocator<T>::deallocate(T* p, size_t n) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  if (n * sizeof(T) >= kMappedBytes) {
+    munmap(p, n * sizeof(T));
+    return;
+  }
+#endif
+  std::allocator<T>().deallocate(p, n);
+}
+
+template struct PixelAllocator<uint32_t>;
 namespace {
 // How much larger a raster may be than the size shown while the size is changing.
 constexpr float kHeadroom = 1.2f;
@@ -41,8 +85,16 @@ std::set<std::string>& FailedFiles() {
 // A picture that failed is tried again (and reported again) by the next engine.
 [[maybe_unused]] const bool kReset = StaticReset::Add("Canvas", [] { FailedFiles().clear(); });
 
-const std::string* FileBytes(const std::string& file) {
+std::unordered_map<std::string, std::string>& KnownBytes() {
   static std::unordered_map<std::string, std::string> bytes;
+  return bytes;
+}
+// Each engine reads its pictures afresh (no worker of the last one is left to read them).
+[[maybe_unused]] const bool kResetBytes =
+    StaticReset::Add("PictureBytes", [] { KnownBytes().clear(); });
+
+const std::string* FileBytes(const std::string& file) {
+  auto& bytes = KnownBytes();
   auto it = bytes.find(file);
   if (it != bytes.end()) return &it->second;
   std::string read, why;
@@ -59,52 +111,11 @@ const std::string* FileBytes(const std::string& file) {
   return &b;
 }
 
-inline uint32_t Div255(uint32_t x) {
-  return (x + 128 + ((x + 128) >> 8)) >> 8;
-}
-
-// Both pairs of channels of a pixel times f/255 (f 0..255).
-inline uint32_t Scale(uint32_t p, uint32_t f) {
-  uint32_t rb = (p & 0x00FF00FF) * f + 0x00800080;
-  rb = ((rb + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
-  uint32_t ag = ((p >> 8) & 0x00FF00FF) * f + 0x00800080;
-  ag = (ag + ((ag >> 8) & 0x00FF00FF)) & 0xFF00FF00;
-  return rb | ag;
-}
-
-// Premultiplied source over destination.
-inline void Over(uint32_t& d, uint32_t s) {
-  uint32_t a = s >> 24;
-  if (a == 0) return;
-  if (a == 255) {
-    d = s;
-    return;
-  }
-  d = s + Scale(d, 255 - a);
-}
-
-// Per-channel multiply of a premultiplied pixel by a tint (premultiplied ARGB).
-inline uint32_t Tint(uint32_t p, uint32_t t) {
-  uint32_t a = Div255((p >> 24) * (t >> 24));
-  uint32_t r = Div255(((p >> 16) & 255) * ((t >> 16) & 255));
-  uint32_t g = Div255(((p >> 8) & 255) * ((t >> 8) & 255));
-  uint32_t b = Div255((p & 255) * (t & 255));
-  return (a << 24) | (r << 16) | (g << 8) | b;
-}
-
 uint32_t PackTint(Color c) {
   auto u8 = [](float v) { return static_cast<uint32_t>(std::lround(Clamp01(v) * 255)); };
   uint32_t a = u8(c.a);
   // Premultiplied: the colour channels carry the alpha too.
   return (a << 24) | (Div255(u8(c.r) * a) << 16) | (Div255(u8(c.g) * a) << 8) | Div255(u8(c.b) * a);
-}
-
-// a + (b - a) * f / 256 on all four channels (f 0..255).
-inline uint32_t Lerp2(uint32_t a, uint32_t b, uint32_t f) {
-  uint32_t g = 256 - f;
-  uint32_t rb = (((a & 0x00FF00FF) * g + (b & 0x00FF00FF) * f) >> 8) & 0x00FF00FF;
-  uint32_t ag = (((a >> 8) & 0x00FF00FF) * g + ((b >> 8) & 0x00FF00FF) * f) & 0xFF00FF00;
-  return rb | ag;
 }
 
 inline uint32_t* Row(SDL_Surface* s, int y) {
@@ -186,6 +197,116 @@ bool Uniform(const std::string& bytes, uint32_t& colour) {
   return same;
 }
 
+// ---- large pictures in bands
+// A picture of many rows is rasterised as horizontal bands, each an SVG of its own whose
+// viewBox is that band of the picture's, on threads of their own. The bands are cut by the
+// picture's size alone, never by the machine, so a picture comes out the same everywhere.
+constexpr int kBandRows = 320;
+constexpr int kMaxBands = 4;
+
+// The value of an attribute of the root tag [a, b) of `svg`, and where the attribute is.
+bool RootAttribute(const std::string& svg, size_t a, size_t b, const char* name, std::string& value,
+                   size_t& from, size_t& to) {
+  const std::string key = std::string(name) + "=";
+  for (size_t p = svg.find(key, a); p != std::string::npos && p < b; p = svg.find(key, p + 1)) {
+    if (!std::isspace(static_cast<unsigned char>(svg[p - 1]))) continue;
+    const size_t q = p + key.size();
+    if (q >= b || (svg[q] != '"' && svg[q] != '\'')) continue;
+    const size_t e = svg.find(svg[q], q + 1);
+    if (e == std::string::npos || e >= b) return false;
+    value = svg.substr(q + 1, e - q - 1);
+    from = p;
+    to = e + 1;
+    return true;
+  }
+  return false;
+}
+
+// What a band needs of the picture: the root tag and its viewBox, in the picture's own units.
+struct BandFrame {
+  std::string head, tail;  // the file before and after the root tag's attributes to replace
+  float vx = 0, vy = 0, vw = 0, vh = 0;
+};
+bool Bandable(const std::string& svg, Vec2 own, BandFrame& f) {
+  const size_t a = svg.find("<svg");
+  const size_t b = a == std::string::npos ? a : svg.find('>', a);
+  if (b == std::string::npos || own.x <= 0 || own.y <= 0) return false;
+  std::string v;
+  size_t from, to;
+  f.vx = f.vy = 0;
+  f.vw = own.x;
+  f.vh = own.y;
+  if (RootAttribute(svg, a, b, "viewBox", v, from, to)) {
+    std::istringstream in(v);
+    if (!(in >> f.vx >> f.vy >> f.vw >> f.vh) || f.vw <= 0 || f.vh <= 0) return false;
+    // One scale both ways: a band is then the same strip of the picture.
+    if (std::fabs(f.vw / own.x - f.vh / own.y) > 1e-4f * (f.vw / own.x)) return false;
+  }
+  if (RootAttribute(svg, a, b, "preserveAspectRatio", v, from, to)) return false;
+  // The root tag without its size and viewBox; each band writes its own.
+  std::string tag = svg.substr(a, b - a);
+  for (const char* name : {"width", "height", "viewBox"}) {
+    if (RootAttribute(tag, 0, tag.size(), name, v, from, to)) tag.erase(from, to - from);
+  }
+  f.head = svg.substr(0, a) + tag;
+  f.tail = svg.substr(b);
+  return true;
+}
+
+// Rasterises the picture as SDL_image would at rw x rh, in bands; null when the bands do not
+// come out the size they must (the whole picture is rasterised at once then).
+SDL_Surface* LoadSvgInBands(const BandFrame& f, Vec2 own, int rw, int rh) {
+  const float k = std::min(rw / own.x, rh / own.y);  // the rasteriser's own scale
+  const int fw = static_cast<int>(std::ceil(own.x * k)),
+            fh = static_cast<int>(std::ceil(own.y * k));
+  const int bands = std::clamp(fh / kBandRows, 1, kMaxBands);
+  if (bands < 2) return nullptr;
+  const float units = f.vw / own.x;  // viewBox units a picture unit
+  std::vector<SDL_Surface*> parts(static_cast<size_t>(bands), nullptr);
+  auto band = [&](int i) {
+    const int r0 = fh * i / bands, r1 = fh * (i + 1) / bands;
+    char attrs[256];
+    std::snprintf(attrs, sizeof attrs,
+                  " width=\"%.9g\" height=\"%.9g\" viewBox=\"%.9g %.9g %.9g %.9g\" "
+                  "preserveAspectRatio=\"none\"",
+                  double(own.x), double((r1 - r0) / k), double(f.vx), double(f.vy + r0 / k * units),
+                  double(f.vw), double((r1 - r0) / k * units));
+    const std::string svg = f.head + attrs + f.tail;
+    SDL_Surface* s = LoadSvg(svg, fw, r1 - r0);
+    if (s && (s->w != fw || s->h != r1 - r0)) {
+      SDL_FreeSurface(s);
+      s = nullptr;
+    }
+    parts[static_cast<size_t>(i)] = s;
+  };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  for (int i = 0; i < bands; ++i) band(i);
+#else
+  {
+    std::vector<std::thread> others;
+    for (int i = 1; i < bands; ++i) others.emplace_back(band, i);
+    band(0);
+    for (auto& t : others) t.join();
+  }
+#endif
+  SDL_Surface* out = nullptr;
+  if (std::all_of(parts.begin(), parts.end(), [](SDL_Surface* s) { return s != nullptr; }))
+    out = SDL_CreateRGBSurfaceWithFormat(0, fw, fh, 32, parts[0]->format->format);
+  if (out) {
+    for (int i = 0; i < bands; ++i) {
+      SDL_Surface* s = parts[static_cast<size_t>(i)];
+      const int r0 = fh * i / bands;
+      for (int y = 0; y < s->h; ++y)
+        std::memcpy(static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(r0 + y) * out->pitch,
+                    static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                    static_cast<size_t>(fw) * 4);
+    }
+  }
+  for (SDL_Surface* s : parts)
+    if (s) SDL_FreeSurface(s);
+  return out;
+}
+
 Image RasteriseSvg(const std::string& bytes, Vec2 own, int w, int h, std::string& error) {
   // A picture without a size of its own is not handed to the rasteriser: it gives up on such a
   // file and keeps a little memory of each one it gave up on.
@@ -203,7 +324,8 @@ Image RasteriseSvg(const std::string& bytes, Vec2 own, int w, int h, std::string
       Image img;
       img.w = w;
       img.h = h;
-      img.px.assign(static_cast<size_t>(w) * h, dot.px[0]);
+      img.px.assign(1, dot.px[0]);
+      img.flat = true;
       img.opaque = dot.opaque;
       const bool empty = dot.px[0] == 0;
       img.spanStart.assign(static_cast<size_t>(h), empty ? static_cast<uint16_t>(w) : 0);
@@ -217,7 +339,10 @@ Image RasteriseSvg(const std::string& bytes, Vec2 own, int w, int h, std::string
     rw0 = std::max(w, static_cast<int>(std::lround(own.x * sc)));
     rh0 = std::max(h, static_cast<int>(std::lround(own.y * sc)));
   }
-  SDL_Surface* s = LoadSvg(bytes, rw0, rh0);
+  SDL_Surface* s = nullptr;
+  BandFrame frame;
+  if (rh0 >= 2 * kBandRows && Bandable(bytes, own, frame)) s = LoadSvgInBands(frame, own, rw0, rh0);
+  if (!s) s = LoadSvg(bytes, rw0, rh0);
   if (s && (s->w != w || s->h != h)) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -237,7 +362,77 @@ Image RasteriseSvg(const std::string& bytes, Vec2 own, int w, int h, std::string
   if (img.w <= 0 || img.h <= 0) error = SDL_GetError();
   return img;
 }
+// ---- rasters kept on disk (BlobStore): a second start rasterises nothing
+// The key names the file, the size, the file's bytes (a changed picture is a new key) and the
+// layout of the stored raster.
+std::string RasterKey(const std::string& file, const std::string& bytes, int w, int h) {
+  char head[96];
+  std::snprintf(head, sizeof head, "raster1|%dx%d|%016llx|", w, h,
+                static_cast<unsigned long long>(Fnv1a(bytes.data(), bytes.size())));
+  return head + file;
+}
+
+std::string EncodeRaster(const Image& img) {
+  const size_t rows = static_cast<size_t>(img.h), n = img.px.size();
+  std::string b(12 + rows * 4 + n * 4, '\0');
+  const uint32_t head[3] = {static_cast<uint32_t>(img.w), static_cast<uint32_t>(img.h),
+                            img.opaque ? 1u : 0u};
+  std::memcpy(b.data(), head, 12);
+  std::memcpy(b.data() + 12, img.spanStart.data(), rows * 2);
+  std::memcpy(b.data() + 12 + rows * 2, img.spanEnd.data(), rows * 2);
+  std::memcpy(b.data() + 12 + rows * 4, img.px.data(), n * 4);
+  return b;
+}
+
+bool DecodeRaster(const std::string& b, int w, int h, Image& img) {
+  const size_t rows = static_cast<size_t>(h), n = static_cast<size_t>(w) * rows;
+  uint32_t head[3];
+  if (b.size() != 12 + rows * 4 + n * 4) return false;
+  std::memcpy(head, b.data(), 12);
+  if (head[0] != static_cast<uint32_t>(w) || head[1] != static_cast<uint32_t>(h)) return false;
+  img.w = w;
+  img.h = h;
+  img.opaque = head[2] != 0;
+  img.spanStart.resize(rows);
+  img.spanEnd.resize(rows);
+  img.px.resize(n);
+  std::memcpy(img.spanStart.data(), b.data() + 12, rows * 2);
+  std::memcpy(img.spanEnd.data(), b.data() + 12 + rows * 2, rows * 2);
+  std::memcpy(img.px.data(), b.data() + 12 + rows * 4, n * 4);
+  for (size_t y = 0; y < rows; ++y)
+    if (img.spanStart[y] > w || img.spanEnd[y] > w) return false;
+  return true;
+}
+
+// A raster of the picture: from the store when it holds one, else rasterised (and stored).
+Image MakeRaster(const std::string& file, const std::string& bytes, Vec2 own, int w, int h,
+                 std::string& error, bool& stored) {
+  BlobStore* store = BlobStore::Get();
+  std::string key;
+  stored = false;
+  if (store) {
+    key = RasterKey(file, bytes, w, h);
+    std::string b;
+    Image img;
+    if (store->Read(key, b) && DecodeRaster(b, w, h, img)) {
+      stored = true;
+      return img;
+    }
+  }
+  Image img = RasteriseSvg(bytes, own, w, h, error);
+  if (store && img.w > 0 && img.h > 0 && !img.flat) store->Write(key, EncodeRaster(img));
+  return img;
+}
 }  // namespace
+
+// The cores this process may run on (a process pinned to two has two, whatever the machine).
+static int UsableCores() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
+#endif
+  return static_cast<int>(std::thread::hardware_concurrency());
+}
 
 // A picture rasterised on a worker thread.
 struct Canvas::Job {
@@ -247,7 +442,8 @@ struct Canvas::Job {
   int w = 0, h = 0;
   Image img;
   std::string error;
-  bool done = false;  // under the workers' lock
+  bool stored = false;  // read from the store, not rasterised
+  bool done = false;    // under the workers' lock
 };
 
 // Worker threads rasterising jobs in the order given.
@@ -303,14 +499,24 @@ class Canvas::Workers {
         queue_.pop_front();
         ++busy_;
       }
-      Image img = RasteriseSvg(*job->bytes, job->own, job->w, job->h, job->error);
+      bool stored = false;
+      Image img = MakeRaster(job->file, *job->bytes, job->own, job->w, job->h, job->error, stored);
+      bool last;
       {
         std::lock_guard lock(mutex_);
         job->img = std::move(img);
+        job->stored = stored;
         job->done = true;
         --busy_;
+        last = queue_.empty() && busy_ == 0;
       }
       idle_.notify_all();
+#if defined(__GLIBC__)
+      // The rasteriser's scratch surfaces were freed into this thread's heap: give it back.
+      if (last) malloc_trim(0);
+#else
+      (void)last;
+#endif
     }
   }
 
@@ -322,69 +528,15 @@ class Canvas::Workers {
   std::vector<std::thread> threads_;
 };
 
-namespace {
-// A row of premultiplied pixels over the destination.
-void OverRow(uint32_t* d, const uint32_t* s, int n) {
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255), round = _mm_set1_epi16(128);
-  for (; i + 4 <= n; i += 4) {
-    __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-    __m128i alpha = _mm_srli_epi32(src, 24);
-    int mask = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero));
-    if (mask == 0xFFFF) continue;  // all transparent
-    __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-    __m128i ia = _mm_sub_epi32(full, alpha);
-    ia = _mm_or_si128(ia, _mm_slli_epi32(ia, 16));
-    __m128i iaLo = _mm_unpacklo_epi32(ia, ia), iaHi = _mm_unpackhi_epi32(ia, ia);
-    __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), iaLo), round);
-    __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), iaHi), round);
-    lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
-    hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
-    __m128i out = _mm_add_epi8(src, _mm_packus_epi16(lo, hi));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
-  }
-#endif
-  for (; i < n; ++i) Over(d[i], s[i]);
-}
-
-// A row tinted (premultiplied tint, per channel) over the destination.
-void OverRowTint(uint32_t* d, const uint32_t* s, int n, uint32_t tint) {
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255), round = _mm_set1_epi16(128);
-  const __m128i t = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint)), zero);
-  auto div = [&](__m128i x) {
-    x = _mm_add_epi16(x, round);
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-  };
-  for (; i + 4 <= n; i += 4) {
-    __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(src, zero)) == 0xFFFF) continue;
-    src = _mm_packus_epi16(div(_mm_mullo_epi16(_mm_unpacklo_epi8(src, zero), t)),
-                           div(_mm_mullo_epi16(_mm_unpackhi_epi8(src, zero), t)));
-    __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-    __m128i ia = _mm_sub_epi32(full, _mm_srli_epi32(src, 24));
-    ia = _mm_or_si128(ia, _mm_slli_epi32(ia, 16));
-    __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), _mm_unpacklo_epi32(ia, ia));
-    __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), _mm_unpackhi_epi32(ia, ia));
-    __m128i out = _mm_add_epi8(src, _mm_packus_epi16(div(lo), div(hi)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
-  }
-#endif
-  for (; i < n; ++i)
-    if (s[i]) Over(d[i], Tint(s[i], tint));
-}
-}  // namespace
-
 Canvas::Canvas(SDL_Surface* target, float scale)
     : target_(target), w_(target ? target->w : 0), h_(target ? target->h : 0), scale_(scale) {
   ResetClip();
 #if defined(__GLIBC__)
-  // Rasters are large and come and go with scenes: they are always mapped on their own, so a
-  // released scene's pictures give their memory back (the allocator would otherwise raise this
-  // limit after the first large free and keep such blocks in the heap).
-  static const bool kMapped = mallopt(M_MMAP_THRESHOLD, 256 * 1024) != 0;
+  // The rasteriser's and the fonts' large scratch surfaces are mapped on their own and given
+  // back when freed (the heap would otherwise raise its own threshold after the first and keep
+  // them). Nothing this large is allocated a frame: the window's frame goes out without scratch
+  // surfaces.
+  static const bool kMapped = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
   (void)kMapped;
 #endif
 }
@@ -411,9 +563,8 @@ void Canvas::Prefetch(const std::string& file, int w, int h) {
   job->w = w;
   job->h = h;
   if (!workers_) {
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
     workers_ =
-        std::make_unique<Workers>(WorkerThread::kAvailable ? std::clamp(cores - 1, 1, 6) : 0);
+        std::make_unique<Workers>(WorkerThread::kAvailable ? std::clamp(UsableCores(), 2, 6) : 0);
   }
   workers_->Push(job);
   pending_.emplace(std::move(k), std::move(job));
@@ -433,6 +584,7 @@ void Canvas::Adopt(bool wait) {
       continue;
     }
     ++rasterisations_;
+    if (job.stored) ++loaded_;
     Entry e;
     e.ok = job.img.w > 0 && job.img.h > 0;
     e.img = std::move(job.img);
@@ -452,8 +604,14 @@ void Canvas::Adopt(bool wait) {
 size_t Canvas::cachedBytes() const {
   size_t n = 0;
   for (auto& [k, e] : cache_) n += e.img.px.capacity() * 4 + e.img.spanStart.capacity() * 4;
-  for (auto& t : turned_) n += t.img.px.capacity() * 4 + t.img.spanStart.capacity() * 4;
+  for (auto& t : turned_) n += t->img.px.capacity() * 4 + t->img.spanStart.capacity() * 4;
   return n;
+}
+
+std::vector<std::pair<std::string, size_t>> Canvas::cachedEntries() const {
+  std::vector<std::pair<std::string, size_t>> out;
+  for (auto& [k, e] : cache_) out.emplace_back(k, e.img.px.capacity() * 4);
+  return out;
 }
 
 void Canvas::ReleaseUnused() {
@@ -483,23 +641,88 @@ void Canvas::ResetClip() {
   SetClip(0, 0, w_, h_);
 }
 
+namespace {
+void Fill(SDL_Surface* target, const PixelBox& b, uint32_t v) {
+  for (int yy = b.y0; yy < b.y1; ++yy) {
+    uint32_t* row = Row(target, yy);
+    if ((v >> 24) == 255)
+      std::fill(row + b.x0, row + b.x1, v);
+    else
+      for (int xx = b.x0; xx < b.x1; ++xx) blend::Over(row[xx], v);
+  }
+}
+}  // namespace
+
+void Canvas::Record(DrawOp op) {
+  if (op.box.empty()) return;
+  op.owner = owner_;
+  op.part = part_++;
+  ops_->push_back(op);
+}
+
+void Canvas::BeginRecording(std::vector<DrawOp>* ops) {
+  ops_ = ops;
+  owner_ = nullptr;
+  part_ = 0;
+  waiting_ = 0;
+}
+
 void Canvas::Clear(Color c) {
   if (!target_) return;
-  uint32_t v = PackTint({c.r, c.g, c.b, 1});
-  for (int y = 0; y < h_; ++y) std::fill(Row(target_, y), Row(target_, y) + w_, v);
+  const uint32_t v = PackTint({c.r, c.g, c.b, 1});
+  const PixelBox all{0, 0, w_, h_};
+  if (ops_) {
+    DrawOp op;
+    op.colour = v;
+    op.clip = op.box = all;
+    Record(op);
+    return;
+  }
+  Fill(target_, all, v);
 }
 
 void Canvas::FillRect(int x, int y, int w, int h, Color c) {
   if (!target_) return;
-  int x0 = std::max(x, clipX0_), y0 = std::max(y, clipY0_);
-  int x1 = std::min(x + w, clipX1_), y1 = std::min(y + h, clipY1_);
-  uint32_t v = PackTint(c);
-  for (int yy = y0; yy < y1; ++yy) {
-    uint32_t* row = Row(target_, yy);
-    if ((v >> 24) == 255)
-      std::fill(row + x0, row + x1, v);
-    else
-      for (int xx = x0; xx < x1; ++xx) Over(row[xx], v);
+  const PixelBox clip{clipX0_, clipY0_, clipX1_, clipY1_};
+  const PixelBox b = PixelBox{x, y, x + w, y + h}.Intersect(clip);
+  if (b.empty()) return;
+  const uint32_t v = PackTint(c);
+  if (ops_) {
+    DrawOp op;
+    op.colour = v;
+    op.clip = clip;
+    op.box = b;
+    Record(op);
+    return;
+  }
+  Fill(target_, b, v);
+}
+
+void Canvas::Execute(const DrawOp& op, const PixelBox& region) {
+  if (!target_) return;
+  const PixelBox c = op.clip.Intersect(region).Intersect({0, 0, w_, h_});
+  if (c.empty()) return;
+  switch (op.kind) {
+    case DrawOp::Kind::Fill:
+      Fill(target_, op.box.Intersect(c), op.colour);
+      return;
+    case DrawOp::Kind::Blit:
+    case DrawOp::Kind::Transform: {
+      const int sx0 = clipX0_, sy0 = clipY0_, sx1 = clipX1_, sy1 = clipY1_;
+      clipX0_ = c.x0;
+      clipY0_ = c.y0;
+      clipX1_ = c.x1;
+      clipY1_ = c.y1;
+      if (op.kind == DrawOp::Kind::Blit)
+        Blit(*op.img, op.x, op.y, op.colour);
+      else
+        Transformed(*op.img, op.cx, op.cy, op.pw, op.ph, op.degrees, op.colour, op.flipX, op.flipY);
+      clipX0_ = sx0;
+      clipY0_ = sy0;
+      clipX1_ = sx1;
+      clipY1_ = sy1;
+      return;
+    }
   }
 }
 
@@ -532,6 +755,7 @@ const Image* Canvas::Cached(const std::string& key, const std::function<SDL_Surf
       SDL_FreeSurface(s);
     }
     ++made_;
+    textBytes_ += e.img.px.size() * 4;
     it = cache_.emplace(key, std::move(e)).first;
   }
   it->second.lastUsed = frame_;
@@ -611,6 +835,18 @@ const Image* Canvas::Svg(const std::string& file, int w, int h, bool resizing) {
       Prefetch(file, w, h);
       return &nearest->img;
     }
+    if (holdForPictures) {
+      // Nothing of it to draw yet: the workers make it while the frame is held back.
+      if (!pending_.count(k)) {
+        const std::string asked = k;
+        Prefetch(file, w, h);
+        k = asked;
+      }
+      if (pending_.count(k)) {
+        ++waiting_;
+        return nullptr;
+      }
+    }
     if (pending_.count(k)) {
       Adopt(true);
       key(w, h);
@@ -624,7 +860,9 @@ const Image* Canvas::Svg(const std::string& file, int w, int h, bool resizing) {
   const std::string* bytes = FileBytes(file);
   Entry e;
   std::string error;
-  e.img = RasteriseSvg(*bytes, SvgSize(file), w, h, error);
+  bool stored = false;
+  e.img = MakeRaster(file, *bytes, SvgSize(file), w, h, error, stored);
+  if (stored) ++loaded_;
   e.ok = e.img.w > 0 && e.img.h > 0;
   e.lastUsed = frame_;
   ++rasterisations_;
@@ -644,7 +882,7 @@ void Canvas::Blit(const Image& img, int x, int y, uint32_t tint) {
   int x0 = std::max(x, clipX0_), y0 = std::max(y, clipY0_);
   int x1 = std::min(x + img.w, clipX1_), y1 = std::min(y + img.h, clipY1_);
   if (x0 >= x1 || y0 >= y1) return;
-  bool plain = tint == 0xFFFFFFFFu;
+  const bool plain = tint == blend::kPlain;
   for (int yy = y0; yy < y1; ++yy) {
     size_t row = static_cast<size_t>(yy - y);
     // Only the visible part of the picture's row.
@@ -655,44 +893,52 @@ void Canvas::Blit(const Image& img, int x, int y, uint32_t tint) {
     int n = b - a;
     if (plain && img.opaque)
       std::memcpy(d, s, static_cast<size_t>(n) * 4);
-    else if (plain)
-      OverRow(d, s, n);
     else
-      OverRowTint(d, s, n, tint);
+      blend::OverRow(d, s, n, tint);
   }
 }
+
+namespace {
+// The box of target pixels a picture turned by `degrees` and drawn pw x ph about (cx, cy) may
+// touch (before any clip).
+PixelBox TurnedBox(float cx, float cy, float pw, float ph, float degrees) {
+  const float rad = degrees * kDegToRad;
+  const float c = std::cos(rad), s = std::sin(rad);
+  const float hw = pw / 2, hh = ph / 2;
+  const float ex = std::fabs(hw * c) + std::fabs(hh * s),
+              ey = std::fabs(hw * s) + std::fabs(hh * c);
+  return {static_cast<int>(std::floor(cx - ex)), static_cast<int>(std::floor(cy - ey)),
+          static_cast<int>(std::ceil(cx + ex)), static_cast<int>(std::ceil(cy + ey))};
+}
+}  // namespace
 
 void Canvas::Transformed(const Image& img, float cx, float cy, float pw, float ph, float degrees,
                          uint32_t tint, bool flipX, bool flipY) {
   // Destination pixel -> source position: undo the rotation (clockwise on screen for
-  // counter-clockwise degrees, since y points down) and the scale.
-  float rad = degrees * kDegToRad;
-  float c = std::cos(rad), s = std::sin(rad);
-  float hw = pw / 2, hh = ph / 2;
-  float ex = std::fabs(hw * c) + std::fabs(hh * s), ey = std::fabs(hw * s) + std::fabs(hh * c);
-  int x0 = std::max(static_cast<int>(std::floor(cx - ex)), clipX0_);
-  int x1 = std::min(static_cast<int>(std::ceil(cx + ex)), clipX1_);
-  int y0 = std::max(static_cast<int>(std::floor(cy - ey)), clipY0_);
-  int y1 = std::min(static_cast<int>(std::ceil(cy + ey)), clipY1_);
-  if (x0 >= x1 || y0 >= y1) return;
-  float sx = img.w / pw, sy = img.h / ph;
-  bool plain = tint == 0xFFFFFFFFu;
+  // counter-clockwise degrees, since y points down) and the scale. Every row is worked out
+  // from the picture's own box, never from the clip, so a part of the picture drawn alone has
+  // the pixels the same part has when all of it is drawn.
+  const float rad = degrees * kDegToRad;
+  const float c = std::cos(rad), s = std::sin(rad);
+  const float hw = pw / 2, hh = ph / 2;
+  const PixelBox box = TurnedBox(cx, cy, pw, ph, degrees);
+  const int y0 = std::max(box.y0, clipY0_), y1 = std::min(box.y1, clipY1_);
+  if (std::max(box.x0, clipX0_) >= std::min(box.x1, clipX1_) || y0 >= y1) return;
+  const float sx = img.w / pw, sy = img.h / ph;
   const int W = img.w, H = img.h;
-  auto at = [&](int u, int v) -> uint32_t {
-    if (u < 0 || v < 0 || u >= W || v >= H) return 0;
-    return img.px[static_cast<size_t>(v) * W + u];
-  };
+  const blend::Source src{img.px.data(), W, H};
   // u, v (source pixel coordinates) are linear in the destination x: step them.
-  float fx = flipX ? -1.f : 1.f, fy = flipY ? -1.f : 1.f;
-  float dudx = c * fx * sx, dvdx = s * fy * sy;
+  const float fx = flipX ? -1.f : 1.f, fy = flipY ? -1.f : 1.f;
+  const float dudx = c * fx * sx, dvdx = s * fy * sy;
+  const int32_t dU = static_cast<int32_t>(std::lround(dudx * 65536));
+  const int32_t dV = static_cast<int32_t>(std::lround(dvdx * 65536));
   for (int y = y0; y < y1; ++y) {
-    uint32_t* row = Row(target_, y);
-    float dy = y + 0.5f - cy;
-    float dx0 = x0 + 0.5f - cx;
-    float u0 = ((dx0 * c - dy * s) * fx + hw) * sx - 0.5f;
-    float v0 = ((dx0 * s + dy * c) * fy + hh) * sy - 0.5f;
+    const float dy = y + 0.5f - cy;
+    const float dx0 = box.x0 + 0.5f - cx;
+    const float u0 = ((dx0 * c - dy * s) * fx + hw) * sx - 0.5f;
+    const float v0 = ((dx0 * s + dy * c) * fy + hh) * sy - 0.5f;
     // The columns where (u, v) lies inside (-1, W) x (-1, H).
-    float lo = 0, hi = static_cast<float>(x1 - x0);
+    float lo = 0, hi = static_cast<float>(box.x1 - box.x0);
     auto limit = [&](float p0, float dp, float maxv) {
       if (std::fabs(dp) < 1e-6f) {
         if (p0 <= -1 || p0 >= maxv) hi = -1;
@@ -706,37 +952,18 @@ void Canvas::Transformed(const Image& img, float cx, float cy, float pw, float p
     limit(u0, dudx, static_cast<float>(W));
     limit(v0, dvdx, static_cast<float>(H));
     if (hi <= lo) continue;
-    int xa = x0 + std::max(0, static_cast<int>(std::floor(lo))),
-        xb = std::min(x1, x0 + static_cast<int>(std::ceil(hi)));
-    // Fixed point 16.16 from here on; the four neighbours are read directly where they are all
-    // inside the picture.
-    int32_t U = static_cast<int32_t>(std::lround((u0 + (xa - x0) * dudx) * 65536));
-    int32_t V = static_cast<int32_t>(std::lround((v0 + (xa - x0) * dvdx) * 65536));
-    const int32_t dU = static_cast<int32_t>(std::lround(dudx * 65536));
-    const int32_t dV = static_cast<int32_t>(std::lround(dvdx * 65536));
-    const uint32_t* base = img.px.data();
-    for (int x = xa; x < xb; ++x, U += dU, V += dV) {
-      int iu = U >> 16, iv = V >> 16;
-      if (iu < -1 || iv < -1 || iu >= W || iv >= H) continue;
-      uint32_t fu = (static_cast<uint32_t>(U) >> 8) & 255,
-               fv = (static_cast<uint32_t>(V) >> 8) & 255;
-      uint32_t p00, p10, p01, p11;
-      if (iu >= 0 && iv >= 0 && iu + 1 < W && iv + 1 < H) {
-        const uint32_t* q = base + static_cast<size_t>(iv) * W + iu;
-        p00 = q[0];
-        p10 = q[1];
-        p01 = q[W];
-        p11 = q[W + 1];
-      } else {
-        p00 = at(iu, iv);
-        p10 = at(iu + 1, iv);
-        p01 = at(iu, iv + 1);
-        p11 = at(iu + 1, iv + 1);
-      }
-      if ((p00 | p10 | p01 | p11) == 0) continue;
-      uint32_t p = Lerp2(Lerp2(p00, p10, fu), Lerp2(p01, p11, fu), fv);
-      Over(row[x], plain ? p : Tint(p, tint));
-    }
+    const int xa = box.x0 + std::max(0, static_cast<int>(std::floor(lo))),
+              xb = std::min(box.x1, box.x0 + static_cast<int>(std::ceil(hi)));
+    // Fixed point 16.16 from here on, stepped from the first column of the row's run.
+    const int32_t U = static_cast<int32_t>(std::lround((u0 + (xa - box.x0) * dudx) * 65536));
+    const int32_t V = static_cast<int32_t>(std::lround((v0 + (xa - box.x0) * dvdx) * 65536));
+    const int a = std::max(xa, clipX0_), b = std::min(xb, clipX1_);
+    if (a >= b) continue;
+    const uint32_t k = static_cast<uint32_t>(a - xa);
+    blend::SampleRow(Row(target_, y) + a, b - a, src,
+                     static_cast<int32_t>(static_cast<uint32_t>(U) + k * static_cast<uint32_t>(dU)),
+                     static_cast<int32_t>(static_cast<uint32_t>(V) + k * static_cast<uint32_t>(dV)),
+                     dU, dV, tint);
   }
 }
 
@@ -745,20 +972,84 @@ void Canvas::DrawImage(const Image* img, Vec2 worldCenter, float pw, float ph, f
   if (!img || !target_ || tint.a <= 0.002f || pw < 0.5f || ph < 0.5f) return;
   float cx, cy;
   ToPixels(worldCenter, cx, cy);
-  uint32_t t = PackTint(tint);
+  const uint32_t t = PackTint(tint);
+  const PixelBox clip{clipX0_, clipY0_, clipX1_, clipY1_};
+  // Copied straight, or recorded as a step of the frame.
+  auto blit = [&](const Image& im) {
+    const int x = static_cast<int>(std::lround(cx - im.w / 2.f));
+    const int y = static_cast<int>(std::lround(cy - im.h / 2.f));
+    if (!ops_) {
+      Blit(im, x, y, t);
+      return;
+    }
+    DrawOp op;
+    op.kind = DrawOp::Kind::Blit;
+    op.colour = t;
+    op.img = &im;
+    op.imgId = im.id;
+    op.x = x;
+    op.y = y;
+    op.clip = clip;
+    op.box = PixelBox{x, y, x + im.w, y + im.h}.Intersect(clip);
+    Record(op);
+  };
+  auto transform = [&] {
+    if (!ops_) {
+      Transformed(*img, cx, cy, pw, ph, degrees, t, flipX, flipY);
+      return;
+    }
+    DrawOp op;
+    op.kind = DrawOp::Kind::Transform;
+    op.flipX = flipX;
+    op.flipY = flipY;
+    op.colour = t;
+    op.img = img;
+    op.imgId = img->id;
+    op.cx = cx;
+    op.cy = cy;
+    op.pw = pw;
+    op.ph = ph;
+    op.degrees = degrees;
+    op.clip = clip;
+    op.box = TurnedBox(cx, cy, pw, ph, degrees).Intersect(clip);
+    Record(op);
+  };
   bool straight = std::fabs(std::remainder(degrees, 360.f)) < 0.01f && !flipX && !flipY;
-  if (straight && std::fabs(pw - img->w) < 0.5f && std::fabs(ph - img->h) < 0.5f) {
-    Blit(*img, static_cast<int>(std::lround(cx - img->w / 2.f)),
-         static_cast<int>(std::lround(cy - img->h / 2.f)), t);
+  const bool asIs = straight && std::fabs(pw - img->w) < 0.5f && std::fabs(ph - img->h) < 0.5f;
+  if (img->flat && asIs) {
+    // One colour copied straight: the box filled with it (the pixels a copy would give).
+    const int x = static_cast<int>(std::lround(cx - img->w / 2.f));
+    const int y = static_cast<int>(std::lround(cy - img->h / 2.f));
+    const uint32_t c = t == blend::kPlain ? img->px[0] : blend::Tint(img->px[0], t);
+    const PixelBox b = PixelBox{x, y, x + img->w, y + img->h}.Intersect(clip);
+    if (ops_) {
+      DrawOp op;
+      op.colour = c;
+      op.clip = clip;
+      op.box = b;
+      Record(op);
+    } else if (!b.empty()) {
+      Fill(target_, b, c);
+    }
+    return;
+  }
+  if (img->flat) {
+    // Drawn turned or resized: its pixels spelt out once (the canvas owns its images).
+    Image& spelt = const_cast<Image&>(*img);
+    spelt.px.assign(static_cast<size_t>(spelt.w) * spelt.h, spelt.px[0]);
+    spelt.flat = false;
+  }
+  if (asIs) {
+    blit(*img);
     return;
   }
   // A picture shown turned or resized the same way two frames running is turned once into an
   // image of its own and then copied; one that keeps changing is drawn through the transform.
   if (!reuse) {
-    Transformed(*img, cx, cy, pw, ph, degrees, t, flipX, flipY);
+    transform();
     return;
   }
-  const TurnKey key{img,
+  const TurnKey key{img->id,
                     static_cast<int32_t>(std::lround(pw * 10)),
                     static_cast<int32_t>(std::lround(ph * 10)),
                     static_cast<int32_t>(std::lround(degrees * 100)),
@@ -766,7 +1057,8 @@ void Canvas::DrawImage(const Image* img, Vec2 worldCenter, float pw, float ph, f
                     flipY};
   Turned* found = nullptr;
   Turned* free = nullptr;
-  for (Turned& tr : turned_) {
+  for (auto& entry : turned_) {
+    Turned& tr = *entry;
     if (tr.live && tr.key == key) {
       found = &tr;
       break;
@@ -775,7 +1067,7 @@ void Canvas::DrawImage(const Image* img, Vec2 worldCenter, float pw, float ph, f
   }
   if (!found) {
     // A pooled entry: its pixel buffers are kept for the next picture turned.
-    if (!free) free = &turned_.emplace_back();
+    if (!free) free = turned_.emplace_back(std::make_unique<Turned>()).get();
     free->key = key;
     free->live = true;
     free->lastUsed = frame_;
@@ -794,11 +1086,12 @@ void Canvas::DrawImage(const Image* img, Vec2 worldCenter, float pw, float ph, f
                2;
       // Drawn into the entry's own pixels through a transparent scratch canvas of that size.
       tr.img.px.assign(static_cast<size_t>(bw) * bh, 0);
+      tr.img.id = NewImageId();
       SDL_Surface* scratch = SDL_CreateRGBSurfaceWithFormatFrom(tr.img.px.data(), bw, bh, 32,
                                                                 bw * 4, SDL_PIXELFORMAT_ARGB8888);
       if (scratch) {
         Canvas sc(scratch, 1);
-        sc.Transformed(*img, bw / 2.f, bh / 2.f, pw, ph, degrees, 0xFFFFFFFFu, flipX, flipY);
+        sc.Transformed(*img, bw / 2.f, bh / 2.f, pw, ph, degrees, blend::kPlain, flipX, flipY);
         SDL_FreeSurface(scratch);
         tr.img.w = bw;
         tr.img.h = bh;
@@ -809,25 +1102,48 @@ void Canvas::DrawImage(const Image* img, Vec2 worldCenter, float pw, float ph, f
     }
     tr.lastUsed = frame_;
     if (tr.seen == 2 && tr.img.w > 0) {
-      Blit(tr.img, static_cast<int>(std::lround(cx - tr.img.w / 2.f)),
-           static_cast<int>(std::lround(cy - tr.img.h / 2.f)), t);
+      blit(tr.img);
       return;
     }
   }
-  Transformed(*img, cx, cy, pw, ph, degrees, t, flipX, flipY);
+  transform();
+}
+
+void Canvas::Forget(std::unordered_map<std::string, Entry>::iterator it) {
+  if (!it->second.file.empty())
+    std::erase(svgSizes_[it->second.file], it->first);
+  else
+    textBytes_ -= it->second.img.px.size() * 4;
 }
 
 void Canvas::EndFrame() {
   Adopt(false);
   // Turned images not shown this frame go (a changing turn leaves one entry a frame behind).
-  for (Turned& tr : turned_)
-    if (tr.live && tr.lastUsed < frame_) tr.live = false;
+  for (auto& tr : turned_)
+    if (tr->live && tr->lastUsed < frame_) tr->live = false;
   ++frame_;
-  if (frame_ % 60 != 0) return;
-  long keep = cache_.size() > 1500 ? 60 : 600;  // frames
+  // Texts over their bound: the ones shown longest ago go first (none shown this frame).
+  if (textBytes_ > kTextBytes) {
+    std::vector<std::pair<long, std::string>> old;
+    for (auto& [k, e] : cache_)
+      if (e.file.empty() && e.lastUsed < frame_ - 1) old.emplace_back(e.lastUsed, k);
+    std::sort(old.begin(), old.end());
+    for (auto& [used, k] : old) {
+      if (textBytes_ <= kTextBytes / 4 * 3) break;
+      auto it = cache_.find(k);
+      Forget(it);
+      cache_.erase(it);
+    }
+  }
+  if (frame_ % 30 != 0) return;
+  // Pictures not shown for a while go: the window's after a few seconds (a screen that opens
+  // again reads them back from the store), texts and the headless canvas's after ten.
+  const long keep = cache_.size() > 1500 ? 60 : 600;  // frames
+  const long keepPictures = reuse && BlobStore::Get() ? std::min(keep, kPictureFrames) : keep;
   for (auto it = cache_.begin(); it != cache_.end();) {
-    if (it->second.lastUsed < frame_ - keep) {
-      if (!it->second.file.empty()) std::erase(svgSizes_[it->second.file], it->first);
+    const bool picture = !it->second.file.empty();
+    if (it->second.lastUsed < frame_ - (picture ? keepPictures : keep)) {
+      Forget(it);
       it = cache_.erase(it);
     } else {
       ++it;

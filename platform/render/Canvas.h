@@ -5,6 +5,8 @@
 // Composition is done here in software with premultiplied alpha, so the window and headless
 // runs produce the same pixels and screenshots are identical from run to run.
 // Game code does not need this header; a custom Renderer uses it to draw.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,12 +22,76 @@ namespace vurble {
 
 class Camera;
 
+// Storage of pictures' pixels. A large buffer is mapped on its own, so the pictures a scene
+// lets go give their memory back at once, without raising the heap's own mapping threshold
+// (which would make every other large block, the window's scratch surfaces among them, a fresh
+// mapping each time).
+template <class T>
+struct PixelAllocator {
+  using value_type = T;
+  PixelAllocator() = default;
+  template <class U>
+  PixelAllocator(const PixelAllocator<U>&) {}
+  T* allocate(size_t n);
+  void deallocate(T* p, size_t n);
+  bool operator==(const PixelAllocator&) const { return true; }
+};
+using Pixels = std::vector<uint32_t, PixelAllocator<uint32_t>>;
+
+// A number no other picture made in this run has (pictures are told apart by it, not by
+// their address, which a later picture may take).
+uint64_t NewImageId();
+
 // A picture ready to draw: premultiplied ARGB pixels.
 struct Image {
   int w = 0, h = 0;
-  std::vector<uint32_t> px;
+  Pixels px;
   std::vector<uint16_t> spanStart, spanEnd;  // per row: the columns holding visible pixels
   bool opaque = false;                       // every pixel fully opaque
+  // Every pixel is px[0] (a large picture of one colour, a dimming veil): drawn straight it is
+  // a filled box; its pixels are spelt out only if it is drawn turned or resized.
+  bool flat = false;
+  uint64_t id = NewImageId();  // a new one whenever the pixels change
+};
+
+// A box of target pixels, [x0, x1) x [y0, y1).
+struct PixelBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x0 >= x1 || y0 >= y1; }
+  long area() const { return empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
+  PixelBox Intersect(const PixelBox& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+  }
+  PixelBox Union(const PixelBox& o) const {
+    if (empty()) return o;
+    if (o.empty()) return *this;
+    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+  }
+  bool Overlaps(const PixelBox& o) const { return !Intersect(o).empty(); }
+  bool operator==(const PixelBox&) const = default;
+};
+
+// One step of a frame, as a canvas records it: a filled box or a picture copied or drawn
+// turned or resized. A frame is the list of its steps; two frames differ where their steps do.
+struct DrawOp {
+  enum class Kind : uint8_t { Fill, Blit, Transform };
+  Kind kind = Kind::Fill;
+  bool flipX = false, flipY = false;
+  uint32_t colour = 0;  // Fill: the colour; the others: the tint (premultiplied ARGB)
+  const Image* img = nullptr;
+  uint64_t imgId = 0;
+  int x = 0, y = 0;                                   // Blit: the top-left pixel
+  float cx = 0, cy = 0, pw = 0, ph = 0, degrees = 0;  // Transform
+  PixelBox clip;                                      // the clip it was drawn under
+  PixelBox box;                                       // the pixels it may change
+  const void* owner = nullptr;                        // what drew it (a renderer, a camera)
+  uint32_t part = 0;                                  // its steps told apart
+  // Draws the same pixels as `o` (by value: a picture by its id).
+  bool Same(const DrawOp& o) const {
+    return kind == o.kind && flipX == o.flipX && flipY == o.flipY && colour == o.colour &&
+           imgId == o.imgId && x == o.x && y == o.y && cx == o.cx && cy == o.cy && pw == o.pw &&
+           ph == o.ph && degrees == o.degrees && clip == o.clip && box == o.box;
+  }
 };
 
 class Canvas {
@@ -55,6 +121,27 @@ class Canvas {
   void FillRect(int x, int y, int w, int h, Color c);
   void SetClip(int x, int y, int w, int h);
   void ResetClip();
+
+  // While recording, Clear, FillRect and DrawImage add steps to `ops` instead of drawing, each
+  // under the owner last set; Execute draws a step (into a part of the target).
+  void BeginRecording(std::vector<DrawOp>* ops);
+  void EndRecording() { ops_ = nullptr; }
+  bool recording() const { return ops_ != nullptr; }
+  void SetOwner(const void* owner, uint32_t part) {
+    owner_ = owner;
+    part_ = part;
+  }
+  // Draws the step where it meets `region` (target pixels), exactly as it draws those pixels
+  // in the whole target: a frame can be drawn again in parts.
+  void Execute(const DrawOp& op, const PixelBox& region);
+
+  // A canvas that holds for pictures (the window's) does not wait for a picture it has no
+  // raster of at any size: it sends it to the workers, draws nothing for it and counts it in
+  // waiting() (reset when recording begins), so the frame can be held back until it is there.
+  bool holdForPictures = false;
+  int waiting() const { return waiting_; }
+  // Pictures still being made on the workers.
+  bool picturesPending() const { return !pending_.empty(); }
 
   // Set by the render system before a camera's renderers are drawn.
   void BeginCamera(const Camera& cam);
@@ -91,9 +178,13 @@ class Canvas {
   // Forgets images unused for a while; called once a frame.
   void EndFrame();
   size_t cachedImages() const { return cache_.size(); }
-  size_t cachedBytes() const;                             // pixels of the cached and turned images
-  int rasterisations() const { return rasterisations_; }  // SVG rasterisations so far
-  int textImagesMade() const { return made_; }            // images made through Cached
+  size_t cachedBytes() const;                      // pixels of the cached and turned images
+  size_t textBytes() const { return textBytes_; }  // of them, the texts
+  // Every cached image's key and bytes (benchmarks: what holds the memory).
+  std::vector<std::pair<std::string, size_t>> cachedEntries() const;
+  int rasterisations() const { return rasterisations_; }  // SVG rasters made so far
+  int rastersLoaded() const { return loaded_; }  // of them, read from the store (BlobStore)
+  int textImagesMade() const { return made_; }   // images made through Cached
 
  private:
   struct Entry {
@@ -104,11 +195,22 @@ class Canvas {
   };
   struct Job;
   class Workers;
+  // Texts' images are kept to this many bytes; the window's pictures for this many frames
+  // unseen.
+  static constexpr size_t kTextBytes = size_t{12} << 20;
+  static constexpr long kPictureFrames = 150;
+  void Forget(std::unordered_map<std::string, Entry>::iterator it);
+  size_t textBytes_ = 0;
   // Caches the finished jobs (all of them, waiting, when `wait`).
   void Adopt(bool wait);
   void Blit(const Image& img, int x, int y, uint32_t tint);
   void Transformed(const Image& img, float cx, float cy, float pw, float ph, float degrees,
                    uint32_t tint, bool flipX, bool flipY);
+  void Record(DrawOp op);
+  std::vector<DrawOp>* ops_ = nullptr;
+  const void* owner_ = nullptr;
+  uint32_t part_ = 0;
+  int waiting_ = 0;
 
   SDL_Surface* target_;
   int w_, h_;
@@ -119,11 +221,12 @@ class Canvas {
   float camX_ = 0, camY_ = 0, vpX_ = 0, vpY_ = 0, vpW_ = 0, vpH_ = 0;
   long frame_ = 0;
   int rasterisations_ = 0;
+  int loaded_ = 0;
   int made_ = 0;
   std::unordered_map<std::string, Entry> cache_;
   std::unordered_map<std::string, std::vector<std::string>> svgSizes_;  // file -> keys
   struct TurnKey {
-    const Image* img;
+    uint64_t img;              // the picture's id
     int32_t w10, h10, deg100;  // tenths of pixels, hundredths of degrees
     bool flipX, flipY;
     bool operator==(const TurnKey&) const = default;
@@ -135,8 +238,10 @@ class Canvas {
     long lastUsed = 0;
     int seen = 0;
   };
-  std::vector<Turned> turned_;  // pictures drawn turned or resized; entries are pooled
-  std::string keyBuf_;          // cache keys are built here
+  // Pictures drawn turned or resized; entries are pooled (and stay where they are: a frame's
+  // steps point at them).
+  std::vector<std::unique_ptr<Turned>> turned_;
+  std::string keyBuf_;  // cache keys are built here
   std::unique_ptr<Workers> workers_;
   std::unordered_map<std::string, std::shared_ptr<Job>> pending_;  // key -> job on its way
 };

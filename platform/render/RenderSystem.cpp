@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Renderer.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/Present.h"
 #include "platform/render/SortingLayers.h"
 
 namespace vurble {
@@ -51,37 +52,41 @@ RenderSystem::RenderSystem(Engine& e, SDL_Window* window) : engine_(e), window_(
   // Headless, frames are composed now and then: a raster kept from an earlier frame must not
   // change how a frame looks.
   canvas_->reuse = window_ != nullptr;
+  // The window never waits for a picture: it shows the frame before until the pictures of
+  // the new one are made.
+  canvas_->holdForPictures = window_ != nullptr;
   drawEveryFrame = window_ != nullptr;
-  if (window_) {
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_) {
-      SDL_RenderSetLogicalSize(renderer_, e.screenWidth, e.screenHeight);
-      SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-      shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 e.screenWidth, e.screenHeight);
-    }
-    if (!renderer_ || !shown_)
-      Log::Error(std::string("window renderer could not be created: ") + SDL_GetError());
-  }
+  if (window_) presenter_ = Presenter::Make(window_, e.screenWidth, e.screenHeight);
 }
 
 RenderSystem::~RenderSystem() {
   canvas_.reset();
-  if (shown_) SDL_DestroyTexture(shown_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  presenter_.reset();
   if (surface_) SDL_FreeSurface(surface_);
 }
 
-void RenderSystem::DrawFrame(Canvas& c, bool recordOrder) {
-  Walk(&c, recordOrder);
+long RenderSystem::presents() const {
+  return presenter_ ? presenter_->presents() : 0;
 }
 
-void RenderSystem::Walk(Canvas* cv, bool recordOrder) {
+SDL_Renderer* RenderSystem::sdl() const {
+  return presenter_ ? presenter_->renderer() : nullptr;
+}
+
+void RenderSystem::DrawFrame(Canvas& c, bool recordOrder) {
+  std::vector<DrawOp> ops;
+  Walk(&c, &ops, recordOrder);
+  const PixelBox all{0, 0, c.width(), c.height()};
+  for (const DrawOp& op : ops) c.Execute(op, all);
+  c.EndFrame();
+}
+
+void RenderSystem::Walk(Canvas* cv, std::vector<DrawOp>* ops, bool recordOrder) {
   if (recordOrder) lastDrawn_.clear();
   ActiveCameras(engine_, cams_);
   if (cv) {
+    ops->clear();
+    cv->BeginRecording(ops);
     cv->ResetClip();
     // The frame is cleared to black unless the first camera fills all of it with its colour.
     bool covered = false;
@@ -110,7 +115,8 @@ void RenderSystem::Walk(Canvas* cv, bool recordOrder) {
   });
   if (cv && cv->reuse) {
     // A first pass sends every picture this frame shows for the first time to the workers, so
-    // a screen that opens waits for the slowest of its pictures, not for all of them in turn.
+    // a screen that opens waits for the slowest of its pictures, not for all of them in turn
+    // (and a canvas that holds for pictures does not wait at all).
     cv->prefetchNewOnly = true;
     for (Camera* cam : cams_) {
       cv->BeginCamera(*cam);
@@ -119,9 +125,10 @@ void RenderSystem::Walk(Canvas* cv, bool recordOrder) {
         if (CameraDraws(*cam, *it.r) && Overlaps(view, it.r->Bounds())) it.r->Prepare(*cv);
     }
     cv->prefetchNewOnly = false;
-    cv->FinishPrefetch();
+    if (!cv->holdForPictures) cv->FinishPrefetch();
   }
-  for (Camera* cam : cams_) {
+  for (size_t ci = 0; ci < cams_.size(); ++ci) {
+    Camera* cam = cams_[ci];
     Rect pr = cam->pixelRect();
     float s = cv ? cv->scale() : 1.f;
     float height = cv ? static_cast<float>(cv->height()) : static_cast<float>(engine_.screenHeight);
@@ -129,28 +136,47 @@ void RenderSystem::Walk(Canvas* cv, bool recordOrder) {
     int y = static_cast<int>(std::lround(height - (pr.y + pr.h) * s));
     int w = static_cast<int>(std::lround(pr.w * s)), h = static_cast<int>(std::lround(pr.h * s));
     if (w <= 0 || h <= 0) continue;
+    const uint32_t part = static_cast<uint32_t>(ci) << 8;
     if (cv) {
       cv->SetClip(x, y, w, h);
-      if (cam->clearColor)
+      if (cam->clearColor) {
+        cv->SetOwner(cam, part);
         cv->FillRect(x, y, w, h,
                      {cam->backgroundColor.r, cam->backgroundColor.g, cam->backgroundColor.b, 1});
+      }
       cv->BeginCamera(*cam);
     }
     Rect view = cam->WorldRect();
     for (auto& it : items) {
       if (!CameraDraws(*cam, *it.r)) continue;
       if (!Overlaps(view, it.r->Bounds())) continue;
-      if (cv)
+      if (cv) {
+        cv->SetOwner(it.r, part);
         it.r->Draw(*cv);
-      else
+      } else {
         it.r->CheckResources();
+      }
       if (recordOrder) lastDrawn_.push_back(it.r);
     }
   }
   if (cv) {
+    cv->EndRecording();
     cv->ResetClip();
-    cv->EndFrame();
   }
+}
+
+void RenderSystem::Compose(bool recordOrder) {
+  Walk(canvas_.get(), &ops_, recordOrder);
+  if (canvas_->waiting() > 0) {
+    // Its pictures are on their way: the window goes on showing the frame before.
+    fresh_ = false;
+    ++held_;
+  } else {
+    composer_.Compose(*canvas_, ops_);
+    fresh_ = true;
+    ++composed_;
+  }
+  canvas_->EndFrame();
 }
 
 void RenderSystem::UpdateVisibility() {
@@ -215,14 +241,18 @@ void RenderSystem::PrepareScene() {
   }
   // The last scene's pictures go before the new ones arrive.
   cv.ReleaseUnused();
-  cv.FinishPrefetch();
+  if (!cv.holdForPictures) cv.FinishPrefetch();
 }
 
 SDL_Surface* RenderSystem::frame() {
   if (canvas_ && !fresh_) {
-    DrawFrame(*canvas_, false);
-    fresh_ = true;
-    ++composed_;
+    // What is read now is the current state, with all its pictures.
+    const bool hold = canvas_->holdForPictures;
+    canvas_->holdForPictures = false;
+    Compose(false);
+    canvas_->holdForPictures = hold;
+    // The window has not been sent this frame's changes.
+    if (presenter_) presenter_->Invalidate();
   }
   return surface_;
 }
@@ -230,15 +260,13 @@ SDL_Surface* RenderSystem::frame() {
 void RenderSystem::OnRender() {
   bool compose = canvas_ && (drawEveryFrame || drawNext_ || window_);
   drawNext_ = false;
-  Walk(compose ? canvas_.get() : nullptr, true);
-  fresh_ = compose;
-  if (compose) ++composed_;
-  if (window_ && renderer_ && shown_ && surface_) {
-    SDL_UpdateTexture(shown_, nullptr, surface_->pixels, surface_->pitch);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, shown_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+  if (compose) {
+    Compose(true);
+    if (fresh_ && onComposed) onComposed();
+    if (fresh_ && presenter_) presenter_->Show(surface_, composer_.changed());
+  } else {
+    Walk(nullptr, nullptr, true);
+    fresh_ = false;
   }
   UpdateVisibility();
 }

@@ -22,10 +22,14 @@
 //
 // InstallRenderSystem also installs the AnimationSystem, which steps every Animation and
 // Animator after Update on game time. Tests without the runner can call InstallAnimationSystem.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Compose.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -35,7 +39,7 @@ struct SDL_Texture;
 namespace vurble {
 
 class Camera;
-class Canvas;
+class Presenter;
 class Renderer;
 
 class RenderSystem : public System {
@@ -49,7 +53,7 @@ class RenderSystem : public System {
   void OnSceneLoaded(int index) override;
   void PrepareScene();
   bool Screenshot(const std::string& path, int scale) override;
-  SDL_Renderer* sdl() const { return renderer_; }  // the window's renderer; null headless
+  SDL_Renderer* sdl() const;  // the window's hardware renderer; null headless or without one
   // The composed frame (ARGB8888). When the last frame was not composed, the current state is
   // composed first.
   SDL_Surface* frame();
@@ -66,21 +70,36 @@ class RenderSystem : public System {
   // Renderers drawn by the last frame for all cameras.
   int drawnCount() const { return static_cast<int>(lastDrawn_.size()); }
 
-  // Draws the current state into a canvas (the frame, or a screenshot's double-size one).
+  // Draws the current state into a canvas (the frame, or a screenshot's double-size one), all
+  // of it.
   void DrawFrame(Canvas& c, bool recordOrder);
+  // The frame's steps as last recorded, and what drew them again where they changed.
+  const std::vector<DrawOp>& steps() const { return ops_; }
+  Composer& composer() { return composer_; }
+  // Frames the window kept showing the frame before, its pictures not made yet.
+  int framesHeld() const { return held_; }
+  // Frames handed to the window so far (a frame where nothing changed is not).
+  long presents() const;
+  // Called in the frame, right after it is composed (a check of the frame against the state
+  // that made it).
+  std::function<void()> onComposed;
 
  private:
-  // Sorts and culls as DrawFrame does; composes into `c` when given, else only records the
-  // order and checks the pictures of what would be drawn.
-  void Walk(Canvas* c, bool recordOrder);
+  // Sorts and culls as DrawFrame does; records the steps of the frame into `ops` when a canvas
+  // is given, else only records the order and checks the pictures of what would be drawn.
+  void Walk(Canvas* c, std::vector<DrawOp>* ops, bool recordOrder);
+  // Records the current state and brings the frame to it where it changed.
+  void Compose(bool recordOrder);
   void UpdateVisibility();
 
   Engine& engine_;
   SDL_Window* window_;
-  SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // the frame
-  SDL_Texture* shown_ = nullptr;    // the frame uploaded for the window
+  std::unique_ptr<Presenter> presenter_;
   std::unique_ptr<Canvas> canvas_;
+  std::vector<DrawOp> ops_;
+  Composer composer_;
+  int held_ = 0;
   std::vector<const Renderer*> lastDrawn_;
   // Buffers kept from frame to frame (a steady frame allocates nothing).
   struct Item {

@@ -502,7 +502,18 @@ Rect TextRenderer::Bounds() const {
   return {lx, ly, hx - lx, hy - ly};
 }
 
-const Image* TextRenderer::Made(Canvas& canvas, Color& mod) const {
+namespace {
+// Point sizes a text whose size keeps changing is rasterised at (then drawn scaled down): a
+// step of a fifth from 8 on, so an animated size makes a few images instead of one a frame.
+int SizeStep(int pt) {
+  double s = 8;
+  while (s < pt) s *= 1.2;
+  return static_cast<int>(std::lround(s));
+}
+}  // namespace
+
+const Image* TextRenderer::Made(Canvas& canvas, Color& mod, float& scale, bool drawing) const {
+  scale = 1;
   if (text.empty()) return nullptr;
   Color tint = EffectiveColor();
   if (tint.a <= 0.002f) return nullptr;
@@ -515,9 +526,20 @@ const Image* TextRenderer::Made(Canvas& canvas, Color& mod) const {
   float ratio = FontLib::Get().Ratio(f.files[0]);
   int pt = static_cast<int>(std::lround(linePx / ratio));
   if (pt < 2 || pt > 1000) return nullptr;
+  if (canvas.reuse && canvas.scale() == 1) {
+    // A window's text whose size changed since the last frame is drawn from an image at the
+    // next size step, scaled; once its size holds, from one made at its own size.
+    const bool changing = lastPt_ != 0 && pt != lastPt_;
+    if (drawing) lastPt_ = pt;
+    if (changing) {
+      const int step = SizeStep(pt);
+      scale = static_cast<float>(pt) / static_cast<float>(step);
+      linePx /= scale;
+      pt = step;
+    }
+  }
   int outline = outlineWidth > 0
-                    ? std::max(1, static_cast<int>(std::lround(outlineWidth * size * sy *
-                                                               canvas.PixelsPerUnit() / 100)))
+                    ? std::max(1, static_cast<int>(std::lround(outlineWidth * linePx / 100)))
                     : 0;
   // With an outline the colours are baked in; otherwise the image is white and tinted.
   Color fill{1, 1, 1, 1}, edge = outlineColor;
@@ -561,22 +583,23 @@ const Image* TextRenderer::Made(Canvas& canvas, Color& mod) const {
 
 void TextRenderer::Prepare(Canvas& canvas) const {
   Color mod;
-  Made(canvas, mod);
+  float scale;
+  Made(canvas, mod, scale, false);
 }
 
 void TextRenderer::Draw(Canvas& canvas) const {
   Color mod;
-  const Image* img = Made(canvas, mod);
+  float scale;
+  const Image* img = Made(canvas, mod, scale, true);
   if (!img) return;
   GameObject* go = gameObject();
   Vec3 ls = go->lossyScale();
   float sy = std::fabs(ls.y), sx = std::fabs(ls.x);
-  int w = img->w, h = img->h;
+  const float w = img->w * scale, h = img->h * scale;
   Vec2 s = WorldSize();
   Vec2 center = go->TransformPoint({AnchorX(anchor) * s.x, AnchorY(anchor) * s.y});
-  float pw = sy > 0 ? w * sx / sy : static_cast<float>(w);
-  canvas.DrawImage(img, center, pw, static_cast<float>(h), go->rotationZ(), mod, ls.x < 0,
-                   ls.y < 0);
+  float pw = sy > 0 ? w * sx / sy : w;
+  canvas.DrawImage(img, center, pw, h, go->rotationZ(), mod, ls.x < 0, ls.y < 0);
 }
 
 void TextRenderer::DumpInfo(std::string& out) const {

@@ -84,8 +84,10 @@ class TextRenderer : public Renderer {
   void DumpInfo(std::string& out) const override;
 
  private:
-  // The text's image for this canvas (made once and cached), and the tint to draw it with.
-  const Image* Made(Canvas& canvas, Color& mod) const;
+  // The text's image for this canvas (made once and cached), the tint to draw it with and the
+  // scale to draw it at (1 but while its size keeps changing: see Draw).
+  const Image* Made(Canvas& canvas, Color& mod, float& scale, bool drawing) const;
+  mutable int lastPt_ = 0;  // point size last drawn at (a window's canvas)
   // Font, spacing and text last measured.
   mutable std::string measuredFont_, measuredText_;
   mutable float measuredSpacing_ = 0;

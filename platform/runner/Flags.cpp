@@ -18,6 +18,8 @@ const std::vector<FlagInfo>& AllFlags() {
       {"--draw-every-frame", false, "headless: compose every frame, not only a screenshot's"},
       {"--record", true, "write the session to this file as a replay (see README)"},
       {"--replay", true, "play a recorded session back, frame by frame (headless)"},
+      {"--cache-dir", true,
+       "folder of the pictures kept from run to run (window default DATA/cache; headless none)"},
       {"--help", false, "print this help"},
       // Further layers add their flags below.
       // Localization: the download icons hide the apps listed here

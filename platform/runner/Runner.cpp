@@ -19,6 +19,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Microphone.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/core/BlobStore.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
@@ -40,6 +42,8 @@ namespace {
 constexpr size_t kMaxInputBytes = 32u << 20;
 // The file a running copy of the game holds a lock on in its data folder.
 constexpr const char* kDataLockName = "vurble.lock";
+// The data folder's subfolder of what the window keeps from run to run (not the session's data).
+constexpr const char* kCacheFolder = "cache";
 
 bool ParseNumber(const std::string& s, double& out) {
   char* end = nullptr;
@@ -71,10 +75,10 @@ std::string Pixel(float v) {
 // files, what it shows besides the game, and the player's name (personal).
 bool RecordedApart(const std::string& flag) {
   static const char* const kApart[] = {
-      "--headless", "--data-dir",         "--script",      "--max-seconds",
-      "--screen",   "--device-language",  "--log",         "--print-store",
-      "--fps",      "--draw-every-frame", "--help",        "--record",
-      "--replay",   "--player",           "--pictures-dir"};
+      "--headless", "--data-dir",         "--script",       "--max-seconds",
+      "--screen",   "--device-language",  "--log",          "--print-store",
+      "--fps",      "--draw-every-frame", "--help",         "--record",
+      "--replay",   "--player",           "--pictures-dir", "--cache-dir"};
   for (const char* f : kApart)
     if (flag == f) return true;
   return false;
@@ -82,9 +86,9 @@ bool RecordedApart(const std::string& flag) {
 // The flags a replay may take on the command line besides its file: where it keeps and writes
 // things; everything else comes from the recording.
 bool ReplayMayTake(const std::string& flag) {
-  static const char* const kOwn[] = {"--headless", "--data-dir",         "--log",
-                                     "--script",   "--draw-every-frame", "--max-seconds",
-                                     "--replay",   "--record",           "--pictures-dir"};
+  static const char* const kOwn[] = {"--headless",         "--data-dir",    "--log",    "--script",
+                                     "--draw-every-frame", "--max-seconds", "--replay", "--record",
+                                     "--pictures-dir",     "--cache-dir"};
   for (const char* f : kOwn)
     if (flag == f) return true;
   return false;
@@ -462,6 +466,19 @@ int Runner::Init() {
   if (flags.count("--record")) {
     if (int rc = StartRecording(flags["--record"]); rc != 0) return rc;
   }
+  // Pictures kept from run to run: the window's under the data folder unless told otherwise;
+  // headless runs (tests, demos) start from nothing unless given a folder.
+  // The page keeps no raster folder of its own yet: its data folder goes back to the browser's
+  // storage after every change, and rasters do not belong there.
+#ifdef __EMSCRIPTEN__
+  constexpr bool kFolderCache = false;
+#else
+  constexpr bool kFolderCache = true;
+#endif
+  const std::string cacheDir = flags.count("--cache-dir")   ? flags["--cache-dir"]
+                               : headless_ || !kFolderCache ? std::string()
+                                                            : dataDir + "/" + kCacheFolder;
+  if (!cacheDir.empty()) BlobStore::Set(MakeFolderStore(cacheDir, size_t{128} << 20));
 
   if (!headless_) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -511,6 +528,9 @@ int Runner::Init() {
     }
   }
   if (registerScenes_) registerScenes_(e);
+  // The window makes every sound ahead, on a thread of its own: no scene waits for its sounds.
+  // Headless runs (tests) make each when first asked for, as before.
+  if (!headless_) SoundBank::MakeAhead();
   // The start scene is build index 0, whatever the game registers.
   constexpr int kStartScene = 0;
   if (!e.HasScene(kStartScene)) {
@@ -615,7 +635,8 @@ int Runner::StartRecording(const std::string& path) {
   std::error_code ec;
   for (auto& f : std::filesystem::directory_iterator(e.dataDir, ec)) {
     const std::string name = f.path().filename().string();
-    if (name.rfind("settings.db", 0) == 0 || name == kDataLockName) continue;
+    if (name.rfind("settings.db", 0) == 0 || name == kDataLockName || name == kCacheFolder)
+      continue;
     recorder_.Header("# the session started with " + name +
                      " in its data folder; a replay starts without it");
     Log::Warning("recording: the data folder already holds " + name +

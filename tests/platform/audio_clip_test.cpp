@@ -1,8 +1,11 @@
 // Clips and WAVE files, the synthesiser and the sound bank.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/audio/SoundBank.h"
 #include "platform/audio/Synth.h"
@@ -179,3 +182,47 @@ TEST(Synth, SweepsAndFiltersShapeTheSpectrum) {
   for (int k = 1; k < 1024; ++k) (k < 47 ? low : high) += mags[size_t(k)];
   EXPECT_GT(low, high);
 }
+
+namespace vurble {
+namespace {
+
+// Sounds made ahead on a thread of their own are the sounds made on first use; one asked for
+// while the thread makes it is made there and then (never waited for), and one clip is kept.
+TEST(SoundBank, SoundsMadeAheadAreMadeOnceOffTheCallersThreadAndTheSame) {
+  struct Count {
+    std::atomic<int> made{0};
+    std::atomic<bool> elsewhere{false};
+  };
+  static Count counts[3];
+  const auto caller = std::this_thread::get_id();
+  auto tone = [caller](int i, float hz) {
+    return [caller, i, hz] {
+      counts[i].made++;
+      if (std::this_thread::get_id() != caller) counts[i].elsewhere = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));  // takes a while
+      Synth s(0.3f);
+      s.Add({.wave = Wave::Saw, .length = 0.3f, .freq = hz, .freqEnd = hz / 2});
+      return s.ToClip("ahead" + std::to_string(i));
+    };
+  };
+  for (int i = 0; i < 3; ++i)
+    SoundBank::Register("ahead" + std::to_string(i), tone(i, 200.f + 100 * i));
+  SoundBank::Register("ahead_here", tone(2, 400.f));  // the third again, made here
+  SoundBank::MakeAhead();
+  auto c0 = SoundBank::Get("ahead0");  // possibly while the thread makes it
+  auto c2 = SoundBank::Get("ahead2");
+  // The second is left to the thread (it runs below the frames: give it time).
+  for (int i = 0; i < 1000 && counts[1].made == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  auto c1 = SoundBank::Get("ahead1");
+  ASSERT_TRUE(c0 && c1 && c2);
+  EXPECT_EQ(counts[1].made.load(), 1);
+  EXPECT_TRUE(counts[1].elsewhere) << "the thread did not make it";
+  EXPECT_LE(counts[0].made.load(), 2);
+  EXPECT_EQ(SoundBank::Get("ahead0"), c0) << "one clip kept";
+  auto here = SoundBank::Get("ahead_here");
+  EXPECT_EQ(here->CopyData(), c2->CopyData());
+}
+
+}  // namespace
+}  // namespace vurble

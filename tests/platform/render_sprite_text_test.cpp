@@ -151,6 +151,42 @@ TEST(RenderText, UnchangedTextCostsNoNewImageAndColourIsFree) {
   EXPECT_NEAR(one.y, 0.6f, 0.1f);
 }
 
+// A text whose size keeps changing (a countdown that grows and shrinks) in a window's canvas
+// is drawn from a few images at size steps, scaled, and the texts' images stay within their
+// bound; once its size holds it is drawn from an image of its own size.
+TEST(RenderText, AnAnimatedSizeMakesAFewImagesAndTextsStayWithinTheirBound) {
+  TextRenderer* t = nullptr;
+  HeadlessGame g({"--draw-every-frame"}, [&](Engine& e) {
+    e.RegisterScene(0, "T", [&](Engine& e) {
+      AddCamera(e, "Cam", 0xFFFFFF);
+      t = e.CreateObject("Odbrojavanje")->AddComponent<TextRenderer>("3");
+      t->outlineWidth = 8;
+    });
+  });
+  g.Start();
+  Canvas* c = g.engine().GetSystem<RenderSystem>()->canvas();
+  c->reuse = true;  // as the window's
+  g.RunFrames(2);
+  const int before = c->textImagesMade();
+  for (int i = 0; i < 240; ++i) {
+    t->size = 0.5f + 1.5f * static_cast<float>(i % 60) / 60.f;  // 64 to 256 pixels a line
+    g.RunFrames(1);
+  }
+  EXPECT_LE(c->textImagesMade() - before, 14) << "an image a size";
+  const int animated = c->textImagesMade();
+  g.RunFrames(3);
+  EXPECT_EQ(c->textImagesMade(), animated + 1);
+  // Many texts of their own (about 1.5 MB each): the images kept stay within the bound.
+  t->outlineWidth = 0;
+  t->size = 1.5f;
+  for (int i = 0; i < 150; ++i) {
+    t->text = "Rezultat " + std::to_string(i * 7919);
+    g.RunFrames(1);
+  }
+  EXPECT_LE(c->textBytes(), size_t{12} << 20);
+  EXPECT_GT(c->textImagesMade(), animated + 140);
+}
+
 // A 10 MB text (a damaged resource) is drawn cut, with a log line, and nothing overflows.
 TEST(RenderText, AHugeTextIsDrawnCut) {
   HeadlessGame g({}, [&](Engine& e) {

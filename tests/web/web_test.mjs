@@ -479,10 +479,12 @@ async function playJump() {
   await tilt(25);
   let xs = [];
   let at = mark();
+  // Each way only until the jumper has moved: held longer it leaves its platforms and falls.
   for (let i = 0; i < 3; ++i) {
     const w = await where('kobeGlavni', at);
     xs.push(w.x);
     at = w.at;
+    if (w.x > x0 + 20 || w.x < x0 - 585) break;
   }
   const right = Math.max(...xs);
   // The jumper wraps at the screen's edges: a move across one counts too.
@@ -494,6 +496,7 @@ async function playJump() {
     const w = await where('kobeGlavni', at);
     xs.push(w.x);
     at = w.at;
+    if (w.x < right - 20) break;
   }
   check(Math.min(...xs) < right - 20, `tilting it left moved the jumper back (x ${right.toFixed(0)} -> ${Math.min(...xs).toFixed(0)})`);
   await tilt(0);
