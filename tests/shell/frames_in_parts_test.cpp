@@ -12,7 +12,7 @@
 
 #include "platform/render/Canvas.h"
 #include "platform/render/RenderSystem.h"
-#include "tests/shell/ShellTestUtil.h"
+#include "tests/testkit/game/Scenes.h"
 
 namespace vurble {
 namespace {
@@ -48,7 +48,7 @@ class FramesInParts : public ::testing::TestWithParam<bool> {};
 
 TEST_P(FramesInParts, EveryScenesFramesDrawnWhereTheyChangedAreTheFramesDrawnWhole) {
   const bool keepRasters = GetParam();
-  testkit::HeadlessGame g({"--draw-every-frame", "--seed", "9", "--no-mic"}, shelltest::WholeGame);
+  testkit::HeadlessGame g({"--draw-every-frame", "--seed", "9", "--no-mic"}, testkit::WholeGame);
   g.Start();
   Engine& e = g.engine();
   auto* rs = e.GetSystem<RenderSystem>();
