@@ -55,13 +55,20 @@ CARDS = ["6Flappy", "3Food", "5Mastermind", "2Jump", "0iksOks", "4WatchOut", "1S
 RUN_SECONDS = 600  # the game quits by itself long after the driver is done, even a slow one
 
 
+# Objects followed closely: where each is drawn twenty times a second.
+FAST = ["Ptica"]
+
+
 def games_script(names):
-    """`where` of every name five times a second, a dump four times a second."""
+    """`where` of every name five times a second (the fast ones twenty), a dump four times a
+    second."""
     lines = []
     for i in range(8, RUN_SECONDS * 20):  # twentieths of a second
         t = i / 20
         if i % 4 == 0:
             lines += [f"{t:.2f} where @{n}" for n in names]
+        else:
+            lines += [f"{t:.2f} where @{n}" for n in names if n in FAST]
         if i % 5 == 1:
             lines.append(f"{t:.2f} dump")
     lines.append(f"{RUN_SECONDS} quit")
@@ -462,6 +469,16 @@ class GamesDriver(Driver):
         self.screenshot("arrows")
         self.away_pause("minimize")
 
+    def kick_when_low(self, low=450):
+        """Waits until the flyer has come down to `low` (pixels from the top), then kicks it up,
+        as a player keeps it flying, whatever this machine's pace."""
+        until = self.clock() + 3
+        while self.clock() < until:
+            pos = self.where_now("Ptica", self.mark())
+            if pos is None or pos[1] >= low:
+                break
+        self.click(GAME_W / 2, 900)
+
     def play_flappy(self):
         # Ready: the flyer hangs still; the pause button pauses and does not start the run.
         d = self.pause_button()
@@ -469,14 +486,15 @@ class GamesDriver(Driver):
                    "the pause button did not start the run")
         # A click starts the run, a few more keep the flyer up; Escape pauses it, and after
         # Resume the flight goes on once the countdown is over.
-        for i in range(4):
-            self.game_wait(0.3, self.click(GAME_W / 2, 900))
+        self.click(GAME_W / 2, 900)
+        for i in range(3):
+            self.kick_when_low()
         at = self.mark()
         self.pause_resume()
         self.wait_for(r"Flappy, the countdown is over: the game goes on", WAIT, at)
         # Two more kicks, and the pause button pauses the flight.
         for i in range(2):
-            self.game_wait(0.3, self.click(GAME_W / 2, 900))
+            self.kick_when_low()
         d = self.click_until_dump("PauzaDugme", lambda d: self.shown(d, "PauzaMeni"))
         self.check(self.shown(d, "PauzaMeni"), "the pause button paused the flight")
         self.screenshot("pause_button")
