@@ -11,6 +11,7 @@
 
 #include "bench/GameBench.h"
 #include "games/arcade/ArcadeScenes.h"
+#include "games/arcade/fooddrop/FoodDropKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Store.h"
 #include "shell/Keys.h"

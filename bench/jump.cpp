@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "bench/GameBench.h"
+#include "games/jump/JumpKeys.h"
 #include "games/jump/JumpScene.h"
 #include "games/jump/Pudla.h"
 #include "platform/core/Engine.h"

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/GameBench.h"
+#include "games/mastermind/MastermindKeys.h"
 #include "games/mastermind/MastermindScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

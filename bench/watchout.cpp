@@ -10,6 +10,7 @@
 
 #include "bench/GameBench.h"
 #include "games/arcade/ArcadeScenes.h"
+#include "games/arcade/watchout/WatchOutKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Store.h"
 #include "shell/Keys.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "games/tictactoe/TicTacToe.h"
+#include "games/tictactoe/TicTacToeMessages.h"
 #include "games/tictactoe/TicTacToeTekstovi.h"
 #include "localization/SceneLoaders.h"
 #include "localization/UklopiTekst.h"
@@ -21,6 +22,7 @@
 #include "shell/GamesMenu.h"
 #include "shell/PauzaZaReklamu.h"
 #include "shell/Scenes.h"
+#include "shell/ShellMessages.h"
 #include "shell/ShellScreens.h"
 #include "shell/StartUp.h"
 
@@ -469,7 +471,7 @@ void BuildTicTacToeScene(Engine& e) {
   GameObject* teme =
       NapraviTeme(e, {Ref<GameObject>(t1.slika), Ref<GameObject>(t2.slika)}, z.dugme);
 
-  GameObject* start = e.CreateObject("Start");
+  GameObject* start = e.CreateObject(obj::Start);
   auto* ss = start->AddComponent<StartScript>();
   for (GameObject* d : single.tezine) ss->TEZINE.push_back(d);
   ss->SvePocetak = igra;
@@ -494,7 +496,7 @@ void BuildTicTacToeScene(Engine& e) {
   for (int i = 0; i < 6; ++i) dodatni->SetSlot(i + 1, s.imena[static_cast<size_t>(i)]);
 
   // ---- the screen switcher: 0 statistics, 1 the boards, 2 themes
-  GameObject* glavni = e.CreateObject("GLAVNI");
+  GameObject* glavni = e.CreateObject(obj::GLAVNI);
   auto* gs = glavni->AddComponent<GlavnaSve>();
   gs->Ekrani = {s.root, igra, teme};
 }

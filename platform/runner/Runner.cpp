@@ -71,17 +71,10 @@ std::string Pixel(float v) {
   return buf;
 }
 
-// The flags a recording keeps in lines of their own, or leaves out: where the run keeps its
-// files, what it shows besides the game, and the player's name (personal).
+// The flags a recording keeps in lines of their own, or leaves out (FlagInfo::recorded).
 bool RecordedApart(const std::string& flag) {
-  static const char* const kApart[] = {
-      "--headless", "--data-dir",         "--script",       "--max-seconds",
-      "--screen",   "--device-language",  "--log",          "--print-store",
-      "--fps",      "--draw-every-frame", "--help",         "--record",
-      "--replay",   "--player",           "--pictures-dir", "--cache-dir"};
-  for (const char* f : kApart)
-    if (flag == f) return true;
-  return false;
+  const FlagInfo* f = FindFlag(flag);
+  return f && !f->recorded;
 }
 // The flags a replay may take on the command line besides its file: where it keeps and writes
 // things; everything else comes from the recording.

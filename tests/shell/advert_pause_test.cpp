@@ -8,7 +8,11 @@
 #include <ostream>
 #include <string>
 
+#include "games/arcade/fooddrop/FoodDropKeys.h"
+#include "games/arcade/watchout/WatchOutKeys.h"
+#include "games/jump/JumpKeys.h"
 #include "games/mastermind/Mastermind.h"
+#include "games/mastermind/MastermindKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Store.h"
 #include "platform/render/Text.h"

@@ -105,6 +105,73 @@ TEST(AdvertTapThrough, ALateTapOnTheCloseButtonDoesNotSkipTheTutorial) {
   EXPECT_EQ(g.engine().currentScene(), scene::Room);
 }
 
+// The back key that closes an interstitial is the advert's: the screen under it stays, whichever
+// screen that is. The first launch's advert lies over the tutorial; one shown over the settings
+// or the how-to stands for any screen of the room.
+struct UnderTheAdvert {
+  const char* what;
+  int scene;
+  const char* screen;  // the object that must still be on screen; none: the scene is enough
+  std::function<void(HeadlessGame&)> open;
+};
+void PrintTo(const UnderTheAdvert& c, std::ostream* os) {
+  *os << "the advert over " << c.what << " (scene " << c.scene << ")";
+}
+
+class BackUnderTheAdvert : public ::testing::TestWithParam<UnderTheAdvert> {};
+
+TEST_P(BackUnderTheAdvert, ClosesOnlyTheAdvert) {
+  const UnderTheAdvert& c = GetParam();
+  HeadlessGame g({"--seed", "1"}, testkit::WholeGame);
+  g.Start();
+  c.open(g);
+  ASSERT_EQ(g.engine().currentScene(), c.scene);
+  g.RunUntil([&] { return Active(g, "AdCloseDugme"); }, 3);
+  ASSERT_TRUE(Active(g, "AdCloseDugme"));
+  // A finger's press: the advert closes as the key goes down, the key comes up a moment later.
+  const int back = static_cast<int>(Key::Back);
+  g.engine().input.KeyDown(back);
+  g.RunFrames(1);
+  EXPECT_FALSE(Active(g, "AdCloseDugme")) << "the back key did not close the advert";
+  g.RunFrames(3);
+  g.engine().input.KeyUp(back);
+  g.RunFrames(10);
+  EXPECT_EQ(g.engine().currentScene(), c.scene) << "the back key also left the scene under it";
+  if (c.screen) {
+    EXPECT_TRUE(Active(g, c.screen)) << "the back key also closed " << c.screen;
+  }
+  EXPECT_FALSE(g.engine().quitRequested());
+}
+
+void OverARoomScreen(HeadlessGame& g, const char* index, const char* screen) {
+  testkit::ToRoom(g);
+  if (Active(g, "ObjashnjenjeEkran")) {
+    g.Tap(100, 100);
+    g.RunFrames(2);
+  }
+  g.engine().SendMessage("KontrolaSve", "UkljuciEkran", index);
+  g.RunFrames(2);
+  ASSERT_TRUE(Active(g, screen));
+  g.RunSeconds(2);  // the interstitial has loaded
+  g.engine().SendMessage("Komunikacija", "Reklame", "pocetak");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BackUnderTheAdvert,
+    ::testing::Values(
+        UnderTheAdvert{"Tutorial", scene::Tutorial, "SkipDugme",
+                       [](HeadlessGame& g) {
+                         testkit::ReachContinue(g);
+                         g.RunSeconds(2);  // the interstitial has loaded
+                         g.TapObject("ContinueDugme");
+                         g.RunFrames(40);
+                       }},
+        UnderTheAdvert{"Settings", scene::Room, "SettingsEkran",
+                       [](HeadlessGame& g) { OverARoomScreen(g, "1", "SettingsEkran"); }},
+        UnderTheAdvert{"HowTo", scene::Room, "HowToEkran",
+                       [](HeadlessGame& g) { OverARoomScreen(g, "3", "HowToEkran"); }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 }  // namespace
 }  // namespace vurble
 

@@ -3,6 +3,13 @@
 
 #include <cmath>
 
+#include "games/arcade/flappy/FlappyKeys.h"
+#include "games/arcade/fooddrop/FoodDropKeys.h"
+#include "games/arcade/watchout/WatchOutKeys.h"
+#include "games/jump/JumpKeys.h"
+#include "games/mastermind/MastermindKeys.h"
+#include "games/spikes/SpikesKeys.h"
+#include "games/tictactoe/TicTacToeKeys.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/core/Store.h"
 #include "platform/render/Sprite.h"

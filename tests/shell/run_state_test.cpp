@@ -17,9 +17,9 @@
 #include "shell/GlavniEkran.h"
 #include "shell/InfoScreens.h"
 #include "shell/Komunikacija.h"
+#include "shell/ServiceLinks.h"
 #include "shell/SettingsMenu.h"
 #include "shell/StartUp.h"
-#include "shell/Veze.h"
 #include "tests/testkit/game/Scenes.h"
 
 namespace vurble {
@@ -59,7 +59,7 @@ TEST(RunState, ASecondRunInTheSameProcessStartsAsAFreshOne) {
     GDPRController::wasGdprOrNeutralAgeScreenShown = true;
     GPlaySkripta::ReklamaNaEkranu = true;
     NetworkReachability::SetOverride(0);
-    Veze::instalirano = [](const std::string&) { return true; };
+    links::instalirano = [](const std::string&) { return true; };
     UserEarningsController::addNewUserEarningsEvent.Subscribe([](float, bool) { ++g_handled; });
   }
   // The second run has a scene of its own that touches nothing: what it sees is what the
@@ -99,7 +99,7 @@ TEST(RunState, ASecondRunInTheSameProcessStartsAsAFreshOne) {
   EXPECT_FALSE(GDPRController::wasGdprOrNeutralAgeScreenShown);
   EXPECT_FALSE(GPlaySkripta::ReklamaNaEkranu);
   EXPECT_TRUE(NetworkReachability::Online());
-  EXPECT_FALSE(Veze::instalirano("com.vurble.any"));
+  EXPECT_FALSE(links::instalirano("com.vurble.any"));
   UserEarningsController::addNewUserEarningsEvent.Invoke(1.f, true);  // no handler of the first
   EXPECT_EQ(g_handled, 0);
 }

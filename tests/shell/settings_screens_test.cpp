@@ -16,9 +16,9 @@
 #include "services/gamesservice/GPlaySkripta.h"
 #include "shell/InfoScreens.h"
 #include "shell/RoditeljskaKapija.h"
+#include "shell/ServiceLinks.h"
 #include "shell/SettingsMenu.h"
 #include "shell/SettingsScreens.h"
-#include "shell/Veze.h"
 #include "tests/testkit/HeadlessGame.h"
 
 namespace vurble {
@@ -448,7 +448,7 @@ TEST(SettingsScreen, ShowsOnlyTheAccountButtonThatApplies) {
   {
     HeadlessGame g({}, Scene("Engleski", "SettingsEkran"));
     g.Start();
-    Veze::prijavljen = [&] { return prijavljen; };  // after the start, which resets the hooks
+    links::prijavljen = [&] { return prijavljen; };  // after the start, which resets the hooks
     g.RunFrames(3);
     SettingsMenu* m = Menu(g);
     EXPECT_TRUE(m->SignInDugme->activeInHierarchy());
@@ -473,7 +473,7 @@ TEST(SettingsScreen, ShowsOnlyTheAccountButtonThatApplies) {
     EXPECT_TRUE(m->SignInDugme->activeInHierarchy());
     EXPECT_FALSE(m->SignOutDugme->activeInHierarchy());
     EXPECT_EQ(PixelOf(g, "SettingsEkran/SignInDugme").x, out.x);
-    Veze::prijavljen = [] { return false; };  // `prijavljen` goes out of scope
+    links::prijavljen = [] { return false; };  // `prijavljen` goes out of scope
   }
 }
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "games/arcade/ArcadeScenes.h"
 #include "games/arcade/flappy/Flappy.h"
+#include "games/arcade/flappy/FlappyKeys.h"
 #include "platform/physics/Rigidbody.h"
 #include "tests/testkit/game/GameView.h"
 #include "tests/testkit/players/FlappyPlayer.h"

@@ -10,6 +10,7 @@
 
 #include "games/arcade/ArcadeScenes.h"
 #include "games/arcade/fooddrop/FoodDrop.h"
+#include "games/arcade/fooddrop/FoodDropKeys.h"
 #include "platform/core/Store.h"
 #include "shell/Keys.h"
 #include "tests/testkit/game/GameView.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "games/jump/JumpKeys.h"
 #include "games/jump/JumpScene.h"
 #include "games/jump/Okolina.h"
 #include "games/jump/Platforme.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "games/mastermind/Mastermind.h"
+#include "games/mastermind/MastermindKeys.h"
 #include "games/mastermind/MastermindScene.h"
 #include "platform/core/Store.h"
 #include "platform/render/Text.h"

@@ -4,6 +4,7 @@
 // games service's Spikes leaderboard and the end screen's quit goes back to the list.
 #include <gtest/gtest.h>
 
+#include "games/spikes/SpikesKeys.h"
 #include "platform/core/Store.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "services/gamesservice/GamesServiceConfig.h"

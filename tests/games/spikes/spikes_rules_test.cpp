@@ -3,6 +3,7 @@
 // death and the best score.
 #include <set>
 
+#include "games/spikes/SpikesKeys.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Store.h"
 #include "platform/render/Animator.h"

@@ -1,5 +1,6 @@
 // The boards through taps: moves and what is refused, the end of a game, promotion, the
 // difficulty buttons, two-player turns, and the statistics screen's resets.
+#include "games/tictactoe/TicTacToeKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Store.h"
 #include "platform/render/Text.h"

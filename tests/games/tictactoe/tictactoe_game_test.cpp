@@ -3,6 +3,7 @@
 // and the store agreeing on them, and the way back to the list.
 #include <gtest/gtest.h>
 
+#include "games/tictactoe/TicTacToeKeys.h"
 #include "platform/core/Store.h"
 #include "platform/render/Text.h"
 #include "shell/GlavniEkran.h"
