@@ -981,6 +981,7 @@ void Runner::StepFrame() {
   if (dumpRequested_) {
     dumpRequested_ = false;
     e.Dump();
+    Log::Debug("dump end");  // a reader of the log knows the dump is whole
   }
 }
 

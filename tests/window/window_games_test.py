@@ -56,7 +56,7 @@ RUN_SECONDS = 600  # the game quits by itself long after the driver is done, eve
 
 
 # Objects followed closely: where each is drawn twenty times a second.
-FAST = ["Ptica"]
+FAST = ["Ptica", "Riba"]
 
 
 def games_script(names):
@@ -622,8 +622,9 @@ class GamesDriver(Driver):
                 rose.append(m.group(2))
             return bool(rose)
 
-        self.dump_until(self.scene, rising, 1.0, after)
+        text = self.dump_until(self.scene, rising, 1.0, after)
         self.check(bool(rose), f"{what} (vertical speed " + ", ".join(seen) + ")")
+        return self.parse(text)
 
     def play_spikes(self):
         # A tap starts the run and the pause button (clear of the spikes) pauses it at once: the
@@ -644,21 +645,20 @@ class GamesDriver(Driver):
         # The character sinks to the spikes below within a second unless kicked: the player
         # taps to start and taps again at once, as on a phone.
         x0, y0 = self.fresh("Riba")
-        self.kicked("the first taps started the game and kicked the character up",
-                    self.click_then((GAME_W / 2, 1000), (GAME_W / 2, 1000)))
-        d = self.dump()
+        start = self.mark()
+        d = self.kicked("the first taps started the game and kicked the character up",
+                        self.click_then((GAME_W / 2, 1000), (GAME_W / 2, 1000)))
         self.check(not self.shown(d, "Objashnjenje"), "the first tap hid the explanation")
-        # It swims sideways as it rises (a few tenths of a second of the game's clock).
-        until = self.clock() + 0.4
-        while abs(self.fresh("Riba")[0] - x0) <= 20 and self.clock() < until:
-            pass
         # Another kick and Escape as soon as the game has taken it: the pause holds it high.
         self.click(GAME_W / 2, 1000)
         d = self.until(lambda d: self.shown(d, "PauzaMeni"), after=self.key("Escape"))
         self.check(self.shown(d, "PauzaMeni") and not self.shown(d, "KrajIgrice"),
                    "escape opened the pause screen")
-        x1, y1 = self.fresh("Riba")
-        self.check(abs(x1 - x0) > 20, f"the character swam sideways (x {x0:.0f} -> {x1:.0f})")
+        # It swam sideways meanwhile (to a wall and back, maybe).
+        xs = [float(m.group(1)) for m in re.finditer(
+            r"^\s*[\d.]+ INFO where Riba ([\d.-]+) ", self.log()[start:], re.M)]
+        far = max(xs, key=lambda x: abs(x - x0), default=x0)
+        self.check(abs(far - x0) > 20, f"the character swam sideways (x {x0:.0f} -> {far:.0f})")
         self.screenshot("pause")
         # Resume, then a kick at once.
         self.kicked("Resume closed the pause screen and a tap kicked the character again",

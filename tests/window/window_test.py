@@ -282,15 +282,10 @@ class Driver:
         return at
 
     def dump_after(self, at, scene):
-        """The first dump of the scene after `at`: its lines up to the next dump."""
+        """The first dump of the scene after `at`, once it is whole: its lines up to its end."""
         m = self.wait_for(rf"^\s*[\d.]+ INFO dump scene {scene}$", WAIT, at)
-        rest = self.log()[m.end():]
-        nxt = re.search(r"^\s*[\d.]+ INFO dump scene", rest, re.M)
-        if not nxt:  # the dump is still being written: its end is the next one's start
-            nxt = self.wait_for(r"^\s*[\d.]+ INFO (?:dump scene|final dump)", WAIT, m.end())
-            rest = self.log()[m.end():nxt.start()]
-            return rest, m.end()
-        return rest[: nxt.start()], m.end()
+        end = self.wait_for(r"^\s*[\d.]+ DEBUG dump end$", WAIT, m.end())
+        return self.log()[m.end():end.start()], m.end()
 
     def dump_until(self, scene, ok, game_seconds=3.0, after=None):
         """Reads the scene's dumps from `after` (now) until one satisfies `ok` or the game's clock
