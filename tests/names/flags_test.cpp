@@ -1,5 +1,7 @@
 // The command line of the whole game: every layer's flags reach the runner, each once, and the
 // README's table of the command line lists exactly them (with a VALUE where one is taken).
+#include "platform/runner/Flags.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,6 @@
 #include <string>
 
 #include "platform/core/Paths.h"
-#include "platform/runner/Flags.h"
 
 namespace vurble {
 namespace {
