@@ -489,13 +489,17 @@ class GamesDriver(Driver):
         self.click(GAME_W / 2, 900)
         for i in range(3):
             self.kick_when_low()
+        # The pause button stays where it is: read now, so that it is clicked at once later.
+        button = self.fresh("PauzaDugme")
         at = self.mark()
         self.pause_resume()
         self.wait_for(r"Flappy, the countdown is over: the game goes on", WAIT, at)
-        # Two more kicks, and the pause button pauses the flight.
-        for i in range(2):
-            self.kick_when_low()
-        d = self.click_until_dump("PauzaDugme", lambda d: self.shown(d, "PauzaMeni"))
+        # A kick at once (the flyer falls from the moment the countdown ends, and on a loaded
+        # machine the next position comes late), and the pause button pauses the flight.
+        self.click(GAME_W / 2, 900)
+        d = self.until(lambda d: self.shown(d, "PauzaMeni"), 1.5, after=self.click(*button))
+        if not self.shown(d, "PauzaMeni"):
+            d = self.click_until_dump("PauzaDugme", lambda d: self.shown(d, "PauzaMeni"))
         self.check(self.shown(d, "PauzaMeni"), "the pause button paused the flight")
         self.screenshot("pause_button")
         # Resume: a short countdown over the still game, then the flight goes on.
