@@ -9,7 +9,7 @@
 #include "games/mastermind/MastermindKeys.h"
 #include "games/mastermind/MastermindScene.h"
 #include "games/spikes/SpikesKeys.h"
-#include "games/spikes/SpikesScenes.h"
+#include "games/spikes/SpikesScene.h"
 #include "games/tictactoe/TicTacToeKeys.h"
 #include "games/tictactoe/TicTacToeScene.h"
 #include "platform/core/Engine.h"

@@ -21,6 +21,7 @@
 #include "platform/render/Text.h"
 #include "services/gamesservice/GamesServiceObjects.h"
 #include "shell/PauzaZaReklamu.h"
+#include "shell/Scenes.h"
 #include "shell/ShellScreens.h"
 
 namespace vurble {
@@ -257,6 +258,11 @@ void BuildSpikesScene(Engine& e) {
   s.bombonica = kit::Sound(zvuci, L::kBombonicaZvuk);
   s.gameOver = kit::Sound(zvuci, L::kGameOverZvuk);
   Povezi(s);
+}
+
+void RegisterSpikesScenes(Engine& e) {
+  RegisterSpikesSounds();
+  e.RegisterScene(scene::Spikes, "Spikes", BuildSpikesScene);
 }
 
 }  // namespace vurble

@@ -21,9 +21,9 @@
 
 namespace vurble {
 
-using namespace iksoks;
+using namespace tictactoe;
 
-namespace iksoks {
+namespace tictactoe {
 
 bool DrziLiniju(const Tabla& t, int k, int znak) {
   for (int c : kLinije[k])
@@ -38,7 +38,7 @@ std::string Kljuc(int red, int kolona) {
   return k;
 }
 
-}  // namespace iksoks
+}  // namespace tictactoe
 
 namespace {
 

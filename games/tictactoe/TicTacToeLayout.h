@@ -6,7 +6,7 @@
 #include "games/tictactoe/TicTacToe.h"
 #include "localization/SceneKit.h"
 
-namespace vurble::iksoks::layout {
+namespace vurble::tictactoe::layout {
 
 using kit::ButtonDef;
 using kit::PictureDef;
@@ -61,7 +61,7 @@ const PictureDef kPozadina{
 // ---- the board screen: home, the title, the two top bars, the board and the menu row
 const ButtonDef kExit = Dugme("ExitDugme", "orange", "ui/icon_home.svg", {-2.2f, 4.45f}, 0.9f, 14);
 const TextDef kNaslov = [] {
-  TextDef t = Natpis("IksOksNaslov", "Tic-tac-toe", {0, 4.45f}, 0.6f, {3.2f, 0.8f}, 14);
+  TextDef t = Natpis("TicTacToeNaslov", "Tic-tac-toe", {0, 4.45f}, 0.6f, {3.2f, 0.8f}, 14);
   t.color = Color::Hex(0xFFD23F);
   t.outline = 9;
   return t;
@@ -196,12 +196,12 @@ constexpr Vec2 kTemaKutija{1.55f, 1.55f};
 const PictureDef kTemaOznaka = Slika("Oznaka", "tick.svg", {0.55f, -0.6f}, {0.6f, 0.6f}, 16);
 
 // ---- sounds
-const SoundDef kZvukPotez{.name = "ZvukPotez", .sound = "iksoks/potez", .volume = 0.8f};
-const SoundDef kZvukPobeda{.name = "ZvukPobeda", .sound = "iksoks/pobeda", .volume = 0.8f};
-const SoundDef kZvukPoraz{.name = "ZvukPoraz", .sound = "iksoks/poraz", .volume = 0.8f};
-const SoundDef kDugmeZvuk{.name = "DugmeZvuk", .sound = "iksoks/dugme", .volume = 0.7f};
-const SoundDef kZvukEasy{.name = "ZvukEasy", .sound = "iksoks/easy", .volume = 0.7f};
-const SoundDef kZvukMedium{.name = "ZvukMedium", .sound = "iksoks/medium", .volume = 0.7f};
-const SoundDef kZvukHard{.name = "ZvukHard", .sound = "iksoks/hard", .volume = 0.7f};
+const SoundDef kZvukPotez{.name = "ZvukPotez", .sound = "tictactoe/potez", .volume = 0.8f};
+const SoundDef kZvukPobeda{.name = "ZvukPobeda", .sound = "tictactoe/pobeda", .volume = 0.8f};
+const SoundDef kZvukPoraz{.name = "ZvukPoraz", .sound = "tictactoe/poraz", .volume = 0.8f};
+const SoundDef kDugmeZvuk{.name = "DugmeZvuk", .sound = "tictactoe/dugme", .volume = 0.7f};
+const SoundDef kZvukEasy{.name = "ZvukEasy", .sound = "tictactoe/easy", .volume = 0.7f};
+const SoundDef kZvukMedium{.name = "ZvukMedium", .sound = "tictactoe/medium", .volume = 0.7f};
+const SoundDef kZvukHard{.name = "ZvukHard", .sound = "tictactoe/hard", .volume = 0.7f};
 
-}  // namespace vurble::iksoks::layout
+}  // namespace vurble::tictactoe::layout

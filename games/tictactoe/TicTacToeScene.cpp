@@ -3,10 +3,10 @@
 #include <array>
 #include <vector>
 
-#include "games/tictactoe/IksOksTekstovi.h"
 #include "games/tictactoe/TicTacToe.h"
 #include "games/tictactoe/TicTacToeLayout.h"
 #include "games/tictactoe/TicTacToeMessages.h"
+#include "games/tictactoe/TicTacToeTekstovi.h"
 #include "localization/SceneKit.h"
 #include "localization/SceneLoaders.h"
 #include "localization/UklopiTekst.h"
@@ -28,8 +28,8 @@
 
 namespace vurble {
 
-using namespace iksoks;
-namespace L = iksoks::layout;
+using namespace tictactoe;
+namespace L = tictactoe::layout;
 
 namespace {
 
@@ -352,7 +352,7 @@ void Povezi(const Ekran& x, const Statistika& s, GameObject* teme) {
   loader->SetSlot(6, x.t1.neresenoTekst);
   loader->SetSlot(7, x.t2.neresenoTekst);
   loader->SetSlot(8, s.naslov);
-  auto* dodatni = tekstovi->AddComponent<IksOksTekstovi>();
+  auto* dodatni = tekstovi->AddComponent<TicTacToeTekstovi>();
   dodatni->SetSlot(0, x.naslov);
   for (int i = 0; i < 6; ++i) dodatni->SetSlot(i + 1, s.imena[static_cast<size_t>(i)]);
 
@@ -372,7 +372,7 @@ void BuildTicTacToeScene(Engine& e) {
   BuildAchCounter(e);
   BuildAdvertPause(e);  // the game waits while an advert covers it
 
-  GameObject* zvuci = kit::Empty(nullptr, "ZvuciIksOks");
+  GameObject* zvuci = kit::Empty(nullptr, "ZvuciTicTacToe");
   const Zvuci z{kit::Sound(zvuci, L::kZvukPotez), kit::Sound(zvuci, L::kZvukPobeda),
                 kit::Sound(zvuci, L::kZvukPoraz), kit::Sound(zvuci, L::kDugmeZvuk),
                 kit::Sound(zvuci, L::kZvukEasy),  kit::Sound(zvuci, L::kZvukMedium),
@@ -388,7 +388,7 @@ void BuildTicTacToeScene(Engine& e) {
 
 void RegisterTicTacToeScenes(Engine& e) {
   RegisterTicTacToeSounds();
-  e.RegisterScene(scene::TicTacToe, "IksOks", BuildTicTacToeScene);
+  e.RegisterScene(scene::TicTacToe, "TicTacToe", BuildTicTacToeScene);
 }
 
 }  // namespace vurble

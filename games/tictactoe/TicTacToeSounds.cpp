@@ -9,7 +9,7 @@ namespace vurble {
 
 void RegisterTicTacToeSounds() {
   // A soft wooden pop: a mark goes down.
-  SoundBank::Register("iksoks/potez", [] {
+  SoundBank::Register("tictactoe/potez", [] {
     Synth s(0.16f);
     s.Add({.wave = Wave::Sine,
            .length = 0.12f,
@@ -22,10 +22,10 @@ void RegisterTicTacToeSounds() {
            .amp = 0.25f,
            .env = {.attack = 0.001f, .decay = 0.035f},
            .filter = {.type = FilterType::BandPass, .cutoff = 1800, .q = 1.4f}});
-    return s.ToClip("iksoks/potez");
+    return s.ToClip("tictactoe/potez");
   });
   // A bright rising arpeggio: the player (or a player) won.
-  SoundBank::Register("iksoks/pobeda", [] {
+  SoundBank::Register("tictactoe/pobeda", [] {
     Synth s(1.0f);
     const float note[4] = {523.25f, 659.25f, 783.99f, 1046.5f};
     for (int i = 0; i < 4; ++i)
@@ -40,10 +40,10 @@ void RegisterTicTacToeSounds() {
              .env = {.attack = 0.004f, .decay = i == 3 ? 0.5f : 0.18f, .sustain = 0.1f}});
     s.Echo(0.09f, 0.25f, 0.2f);
     s.FadeOut(0.1f);
-    return s.ToClip("iksoks/pobeda");
+    return s.ToClip("tictactoe/pobeda");
   });
   // Two falling notes, a little sad: the bot won.
-  SoundBank::Register("iksoks/poraz", [] {
+  SoundBank::Register("tictactoe/poraz", [] {
     Synth s(0.9f);
     s.Add({.wave = Wave::Square,
            .length = 0.3f,
@@ -66,10 +66,10 @@ void RegisterTicTacToeSounds() {
            .env = {.attack = 0.01f, .decay = 0.2f, .sustain = 0.6f, .release = 0.2f},
            .filter = {.type = FilterType::LowPass, .cutoff = 1600, .cutoffEnd = 500}});
     s.FadeOut(0.1f);
-    return s.ToClip("iksoks/poraz");
+    return s.ToClip("tictactoe/poraz");
   });
   // A short click: a button.
-  SoundBank::Register("iksoks/dugme", [] {
+  SoundBank::Register("tictactoe/dugme", [] {
     Synth s(0.08f);
     s.Add({.wave = Wave::Sine,
            .length = 0.06f,
@@ -77,7 +77,7 @@ void RegisterTicTacToeSounds() {
            .freqEnd = 800,
            .amp = 0.5f,
            .env = {.attack = 0.001f, .decay = 0.05f}});
-    return s.ToClip("iksoks/dugme");
+    return s.ToClip("tictactoe/dugme");
   });
   // The difficulty chimes: one, two and three rising notes.
   auto zvono = [](const std::string& ime, int nota) {
@@ -97,9 +97,9 @@ void RegisterTicTacToeSounds() {
       return s.ToClip(ime);
     });
   };
-  zvono("iksoks/easy", 1);
-  zvono("iksoks/medium", 2);
-  zvono("iksoks/hard", 3);
+  zvono("tictactoe/easy", 1);
+  zvono("tictactoe/medium", 2);
+  zvono("tictactoe/hard", 3);
 }
 
 }  // namespace vurble

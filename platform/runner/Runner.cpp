@@ -754,21 +754,39 @@ void Runner::Tap(Vec2 p, const std::string& target) {
   releaseTarget_ = target;
 }
 
-void Runner::WindowPointerUp(Vec2 p) {
-  // A click shorter than a frame: the game sees the press in this frame and the release in the
-  // next, as it would from a finger on a phone, instead of both edges at once.
-  if (engine_->input.pointerDown) {
-    releaseNextFrame_ = true;
-    releaseFrame_ = frames_ + 1;
-    releaseAt_ = p;
-    releaseTarget_.clear();
-    return;
+void Runner::ApplyWindowPointer() {
+  // A press and a release each go into a frame of their own, in the order they came: a click
+  // shorter than a frame gives its press in this frame and its release in the next, as a finger
+  // on a phone would, and two taps within one slow frame stay two taps (not a press on the
+  // first place released on the second). Moves go in with the edge before them.
+  bool edge = false;
+  while (!windowPointer_.empty()) {
+    const WindowPointerEvent ev = windowPointer_.front();
+    if (ev.kind != WindowPointerEvent::kMove) {
+      if (edge) break;
+      edge = true;
+    }
+    windowPointer_.pop_front();
+    switch (ev.kind) {
+      case WindowPointerEvent::kDown:
+        PointerDown(ev.at);
+        break;
+      case WindowPointerEvent::kMove:
+        PointerMove(ev.at);
+        break;
+      case WindowPointerEvent::kUp:
+        PointerUp(ev.at);
+        break;
+    }
+    if (ev.kind != WindowPointerEvent::kMove)
+      Log::Debug(std::string("window: pointer ") +
+                 (ev.kind == WindowPointerEvent::kDown ? "down " : "up ") + Pixel(ev.at.x) + " " +
+                 Pixel(ev.at.y) + " at frame " + std::to_string(frames_));
   }
-  PointerUp(p);
 }
 
-bool Runner::ObjectScreenPoint(const std::string& name, Vec2& out) const {
-  GameObject* go = engine_->Find(name);
+bool ObjectScreenPoint(Engine& e, const std::string& name, Vec2& out) {
+  GameObject* go = e.Find(name);
   if (!go) return false;
   Vec2 world = go->position().xy();
   if (auto* c = go->GetComponent<Collider>()) {
@@ -777,18 +795,22 @@ bool Runner::ObjectScreenPoint(const std::string& name, Vec2& out) const {
   }
   // The deepest-drawn camera that sees the point maps it to the screen.
   std::vector<Camera*> cams;
-  for (Camera* c : engine_->cameras)
+  for (Camera* c : e.cameras)
     if (c->isActiveAndEnabled()) cams.push_back(c);
   std::stable_sort(cams.begin(), cams.end(),
                    [](Camera* a, Camera* b) { return a->depth > b->depth; });
   for (Camera* c : cams) {
     if (!c->WorldRect().Contains(world)) continue;
     Vec2 s = c->WorldToScreen(world);
-    out = {s.x, static_cast<float>(engine_->screenHeight) - s.y};
+    out = {s.x, static_cast<float>(e.screenHeight) - s.y};
     return true;
   }
   Log::Error("object " + name + " is not seen by any camera");
   return false;
+}
+
+bool Runner::ObjectScreenPoint(const std::string& name, Vec2& out) const {
+  return vurble::ObjectScreenPoint(*engine_, name, out);
 }
 
 void Runner::PumpWindowEvents() {
@@ -819,31 +841,37 @@ void Runner::PumpWindowEvents() {
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
-          PointerDown(toGame(float(ev.button.x), float(ev.button.y)));
+          windowPointer_.push_back(
+              {WindowPointerEvent::kDown, toGame(float(ev.button.x), float(ev.button.y))});
         break;
       case SDL_MOUSEBUTTONUP:
         if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
-          WindowPointerUp(toGame(float(ev.button.x), float(ev.button.y)));
+          windowPointer_.push_back(
+              {WindowPointerEvent::kUp, toGame(float(ev.button.x), float(ev.button.y))});
         break;
       case SDL_MOUSEMOTION:
         if (ev.motion.which != SDL_TOUCH_MOUSEID)
-          PointerMove(toGame(float(ev.motion.x), float(ev.motion.y)));
+          windowPointer_.push_back(
+              {WindowPointerEvent::kMove, toGame(float(ev.motion.x), float(ev.motion.y))});
         break;
       // The game has one pointer: the first finger on the screen. Fingers that join it while
       // it is down are not presses of their own; the pointer is free again when it lifts.
       case SDL_FINGERDOWN:
         if (primaryFinger_ >= 0) break;
         primaryFinger_ = static_cast<long long>(ev.tfinger.fingerId);
-        PointerDown(fingerToGame(ev.tfinger.x, ev.tfinger.y));
+        windowPointer_.push_back(
+            {WindowPointerEvent::kDown, fingerToGame(ev.tfinger.x, ev.tfinger.y)});
         break;
       case SDL_FINGERMOTION:
         if (static_cast<long long>(ev.tfinger.fingerId) == primaryFinger_)
-          PointerMove(fingerToGame(ev.tfinger.x, ev.tfinger.y));
+          windowPointer_.push_back(
+              {WindowPointerEvent::kMove, fingerToGame(ev.tfinger.x, ev.tfinger.y)});
         break;
       case SDL_FINGERUP:
         if (static_cast<long long>(ev.tfinger.fingerId) != primaryFinger_) break;
         primaryFinger_ = -1;
-        WindowPointerUp(fingerToGame(ev.tfinger.x, ev.tfinger.y));
+        windowPointer_.push_back(
+            {WindowPointerEvent::kUp, fingerToGame(ev.tfinger.x, ev.tfinger.y)});
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
@@ -870,6 +898,8 @@ void Runner::PumpWindowEvents() {
           code = int(k);
         if (code < 0) break;
         if (down && ev.key.repeat) break;
+        Log::Debug("window: key " + std::string(down ? "down " : "up ") + KeyName(code) +
+                   " at frame " + std::to_string(frames_));
         if (down) {
           KeyDown(code);
           if (code == int(Key::Space)) Shake();
@@ -911,6 +941,7 @@ void Runner::StepFrame() {
   double dt = frameTime_;
   if (!headless_) {
     PumpWindowEvents();
+    ApplyWindowPointer();
     double t =
         double(SDL_GetPerformanceCounter() - startTicks_) / double(SDL_GetPerformanceFrequency());
     dt = std::clamp(t - lastFrameTime_, 0.0, 0.25);
@@ -950,6 +981,7 @@ void Runner::StepFrame() {
   if (dumpRequested_) {
     dumpRequested_ = false;
     e.Dump();
+    Log::Debug("dump end");  // a reader of the log knows the dump is whole
   }
 }
 

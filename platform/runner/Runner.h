@@ -2,6 +2,7 @@
 // The game's two front ends over one engine: a window for players and a headless mode (virtual
 // clock at exactly 60 frames per second, or --fps N) for tests and demos. Both run the same frame
 // code; the script drives input in either.
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +22,10 @@ class RenderSystem;
 
 // Registers the runner's own script commands (tap, key, dump, ...); a Runner does it itself.
 void RegisterBuiltinScriptCommands();
+
+// The screen point (pixels, y down) of the centre of the first active object of that name's
+// collider (or of the object, without one), through the deepest-drawn camera that sees it.
+bool ObjectScreenPoint(Engine& e, const std::string& name, Vec2& out);
 
 class Runner {
  public:
@@ -83,7 +88,7 @@ class Runner {
 
  private:
   void PumpWindowEvents();
-  void WindowPointerUp(Vec2 topLeft);
+  void ApplyWindowPointer();  // the window's pointer events due in this frame
   Vec2 ToEngine(Vec2 topLeft) const;
   std::string TargetAt(Vec2 topLeft) const;  // the collider under a screen pixel, or empty
 
@@ -109,6 +114,11 @@ class Runner {
   double lastFrameTime_ = 0;
   std::vector<int> tiltKeys_;
   std::string releaseTarget_;
+  struct WindowPointerEvent {
+    enum Kind { kDown, kMove, kUp } kind;
+    Vec2 at;  // y down
+  };
+  std::deque<WindowPointerEvent> windowPointer_;  // waiting for their frame
   long long primaryFinger_ = -1;  // the finger that is the pointer, -1 when none is down
   uint64_t seed_ = 1;
   uint64_t replaySeed_ = 1;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 #include "platform/core/Camera.h"
 #include "platform/core/Store.h"
@@ -73,6 +74,9 @@ struct CounterCase {
   const char* log;
   int achievement;
 };
+void PrintTo(const CounterCase& c, std::ostream* os) {
+  *os << c.op << " counts " << c.key << " for achievement " << c.achievement;
+}
 
 class PlayCounters : public ::testing::TestWithParam<CounterCase> {};
 
@@ -223,6 +227,9 @@ struct ShowCase {
   std::vector<std::string> args;
   bool opens;
 };
+void PrintTo(const ShowCase& c, std::ostream* os) {
+  *os << "flags " << ::testing::PrintToString(c.args) << (c.opens ? ": opens" : ": stays shut");
+}
 
 class LeaderboardWhileSignedOut : public ::testing::TestWithParam<ShowCase> {};
 
