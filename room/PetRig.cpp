@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "localization/SceneKit.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
@@ -19,20 +20,17 @@ GameObject* PetRig::Deo(const std::string& name) const {
   return it == delovi.end() ? nullptr : it->second;
 }
 
-PetRig BuildPet(Engine& e, const std::string& rigText, const std::string& source) {
+PetRig BuildPet(Engine&, const std::string& rigText, const std::string& source) {
   PetRig r;
-  r.mesto = e.CreateObject("MackaMesto");
-  r.mesto->localPosition = kMestoMacke;
+  r.mesto = kit::Empty(nullptr, "MackaMesto", kMestoMacke);
   r.mesto->localScale = {kVelicinaMacke, kVelicinaMacke, 1};
-  r.skala = e.CreateObject("MackaSkala", r.mesto);
+  r.skala = kit::Empty(r.mesto, "MackaSkala");
   r.skaliranje = r.skala->AddComponent<Animation>();
   // The shadow on the ground stays put while the pet hops.
-  GameObject* senka = e.CreateObject("Senka", r.skala);
-  senka->localPosition = {0, 0.04f, 0};
-  auto* ss = senka->AddComponent<SpriteRenderer>("pet/shadow");
-  ss->size = {2.6f, 0.5f};
-  ss->sortingOrder = 0;
-  r.macka = e.CreateObject("Macka", r.skala);
+  kit::Picture(
+      r.skala,
+      {.name = "Senka", .picture = "pet/shadow", .pos = {0, 0.04f, 0}, .size = {2.6f, 0.5f}});
+  r.macka = kit::Empty(r.skala, "Macka");
   r.anim = r.macka->AddComponent<Animator>();
 
   std::map<std::string, GameObject*> byPath{{".", r.macka}};
@@ -57,12 +55,12 @@ PetRig BuildPet(Engine& e, const std::string& rigText, const std::string& source
       Log::Error("pet rig " + source + " line " + std::to_string(n) + ": unknown parent " + parent);
       continue;
     }
-    GameObject* go = e.CreateObject(name, pit->second);
-    go->localPosition = {x, y, 0};
-    auto* s = go->AddComponent<SpriteRenderer>(picture);
-    s->size = {w, h};
-    s->pivot = {px, py};
-    s->sortingOrder = order;
+    GameObject* go = kit::PictureObject(pit->second, {.name = name,
+                                                      .picture = picture,
+                                                      .pos = {x, y, 0},
+                                                      .size = {w, h},
+                                                      .pivot = {px, py},
+                                                      .order = order});
     if (effects) go->SetActive(false);
     byPath[parent == "." ? name : parent + "/" + name] = go;
     r.delovi[name] = go;

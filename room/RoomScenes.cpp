@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "localization/SceneKit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/core/Camera.h"
@@ -15,6 +16,7 @@
 #include "room/KontrolaMacke.h"
 #include "room/PetRig.h"
 #include "room/RoomBehaviours.h"
+#include "room/RoomLayout.h"
 #include "room/RoomSounds.h"
 #include "room/TutorijalScript.h"
 #include "room/listen/Slushanje.h"
@@ -27,23 +29,21 @@ namespace vurble {
 
 namespace {
 
-constexpr float kSirinaSveta = 1080.f / 128.f;  // the background covers screens up to 1080 wide
-constexpr float kVisinaSveta = 10.f;
+namespace L = room::layout;
 
-SpriteRenderer* Slika(GameObject* parent, const std::string& name, const std::string& picture,
-                      Vec2 pos, Vec2 size, int order, const std::string& layer = "Default") {
-  GameObject* go = E().CreateObject(name, parent);
-  go->localPosition = {pos.x, pos.y, 0};
-  auto* s = go->AddComponent<SpriteRenderer>(picture);
-  s->size = size;
-  s->sortingOrder = order;
-  s->sortingLayer = layer;
-  return s;
-}
+// The scene's parts that its behaviours refer to.
+struct Soba {
+  PetRig pet;
+  KontrolaMacke* kontrola = nullptr;
+  GameObject *truba = nullptr, *kokos = nullptr, *banana = nullptr, *obruc = nullptr,
+             *staklo = nullptr, *greb = nullptr, *zzz = nullptr;
+  ZvuciSve* zvuci = nullptr;
+  GameObject* slushanje = nullptr;
+};
 
 Animation* Klipovi(GameObject* go, const std::string& clip) {
   auto* a = go->AddComponent<Animation>();
-  for (auto& c : LoadClipFile("room/rekviziti.anim"))
+  for (auto& c : LoadClipFile(L::kRekviziti))
     if (c->name == clip) a->AddClip(c);
   if (!a->HasClip(clip)) Log::Error("room props: no clip " + clip);
   a->clip = clip;
@@ -54,31 +54,19 @@ Animation* Klipovi(GameObject* go, const std::string& clip) {
 Camera* GlavnaKamera(Engine& e) {
   if (GameObject* go = e.FindWithTag("MainCamera"))
     if (auto* c = go->GetComponent<Camera>()) return c;
-  GameObject* go = e.CreateObject("Main Camera");
-  go->tag = "MainCamera";
-  go->localPosition = {0, 0, -10};
-  auto* cam = go->AddComponent<Camera>();
-  cam->orthographicSize = 5;
-  cam->backgroundColor = Color::Hex(0xFFE3B3);
-  return cam;
+  return kit::MainCamera(e, L::kKamera, 5, L::kKameraBoja);
 }
 
-void Pozadina(Engine& e) {
-  SpriteRenderer* s =
-      Slika(nullptr, "SobaMacke", "room/room_bg", {0, 0}, {kSirinaSveta, kVisinaSveta}, 1);
-  s->gameObject()->AddComponent<IzaSvegaPoz>();
+void Pozadina() {
+  kit::PictureObject(nullptr, L::kPozadina)->AddComponent<IzaSvegaPoz>();
 }
 
-// A touch zone of the pet: a trigger collider on its own object (pet units, under the holder
-// that stretches, so the zones follow the stretch but not the pet's jumps).
-GameObject* Zona(GameObject* parent, const std::string& name, Vec2 center, Vec2 size,
-                 bool circle = false) {
-  GameObject* go = E().CreateObject(name, parent);
-  go->localPosition = {center.x, center.y, 0};
-  if (circle)
-    Collider::Circle(go, size.x / 2, {}, true);
+GameObject* Zona(GameObject* parent, const L::Zona& z) {
+  GameObject* go = kit::Empty(parent, z.name, {z.centar.x, z.centar.y, 0});
+  if (z.krug)
+    Collider::Circle(go, z.size.x / 2, {}, true);
   else
-    Collider::Box(go, size, {}, true);
+    Collider::Box(go, z.size, {}, true);
   return go;
 }
 
@@ -91,141 +79,105 @@ std::vector<Ref<AudioSource>> Zvuci(GameObject* go, const std::string* names, si
   return out;
 }
 
-// Lengths of the reaction slots, the same as the pet's clips (assets/pet/macka.anim).
-// Slot 13 is the pat that a slap becomes while slaps are switched off: a happy wag of the tail.
-const std::vector<std::string> kTrigeri = {
-    "Idle",      "Idle",     "Idle",      "Idle",       "Smeh",      "PrestaniSmeh", "Rep",
-    "NogaDesna", "NogaLeva", "Idle",      "SamarDesno", "SamarLevo", "SamarPravo",   "Mazenje",
-    "Grebe",     "Munja",    "Mleko",     "Aplauz",     "Stucanje",  "Truba",        "SvajpStrana",
-    "Idle",      "Idle",     "SvajpGore", "Idle"};
-const std::vector<float> kDuzine = {3.2f, 3.2f, 3.2f, 3.2f, 0.6f, 0.8f, 1.3f, 1.1f, 1.1f,
-                                    3.2f, 1.2f, 1.2f, 1.2f, 1.6f, 2.6f, 1.6f, 2.0f, 4.0f,
-                                    1.3f, 2.0f, 1.0f, 3.2f, 3.2f, 1.1f, 3.2f};
+// A prop under `parent`, hidden until the controller shows it. `posle` runs on it once its
+// pictures are in, before its clip.
+template <class F = void (*)(GameObject*)>
+GameObject* Rekvizit(
+    GameObject* parent, const L::Rekvizit& d, F posle = [](GameObject*) {}) {
+  GameObject* r = kit::Empty(parent, d.name, d.pos);
+  for (const kit::PictureDef& slika : d.slike) kit::Picture(r, slika);
+  posle(r);
+  Klipovi(r, d.clip);
+  r->AddComponent<DeaktivirajSe>()->VremeTrajanja = d.traje;
+  r->SetActive(false);
+  return r;
+}
+
+// The props shown by the controller's routines, the scratch marks and the sleep letters.
+void Rekviziti(Soba& s) {
+  const PetRig& pet = s.pet;
+  s.truba = kit::Empty(pet.Deo("Glava"), "Truba", L::kTruba);
+  s.truba->localEuler.z = L::kTrubaNagib;
+  kit::PictureOn(s.truba, L::kTrubaSlika);
+  s.truba->AddComponent<DeaktivirajSe>()->VremeTrajanja = L::kTrubaTraje;
+  s.truba->SetActive(false);
+  s.kokos = Rekvizit(pet.skala, L::kKokos,
+                     [](GameObject* k) { k->GetChild(0)->AddComponent<DeteSat>(); });
+  s.banana = Rekvizit(pet.skala, L::kBanana);
+  s.obruc = Rekvizit(pet.macka, L::kObruc);
+  s.staklo = Rekvizit(nullptr, L::kStaklo);
+
+  s.greb = kit::Empty(pet.macka, "Grebanje");
+  auto* g = s.greb->AddComponent<grebanje>();
+  for (int i = 0; i < static_cast<int>(std::size(L::kGrebovi)); ++i) {
+    kit::PictureDef d = L::kGreb;
+    d.name = "Greb" + std::to_string(i);
+    d.picture = "room/scratch_" + std::to_string(i + 1);
+    d.pos = {L::kGrebovi[i].x, L::kGrebovi[i].y, 0};
+    d.order += i;
+    GameObject* greb = kit::PictureObject(s.greb, d);
+    greb->SetActive(false);
+    g->Grebovi.push_back(greb);
+  }
+  s.greb->SetActive(false);
+
+  s.zzz = kit::Empty(pet.macka, "Spavanje", L::kSpavanje);
+  kit::Picture(s.zzz, L::kZzz);
+  Klipovi(s.zzz, L::kZzzClip);
+  s.zzz->SetActive(false);
+}
+
+void Povezi(const Soba& s) {
+  KontrolaMacke* k = s.kontrola;
+  k->MackaAnim = s.pet.anim;
+  k->Skaliranje = s.pet.skaliranje;
+  k->Trigeri = L::kTrigeri;
+  k->DuzineAnimacije = L::kDuzine;
+  k->Prdez = s.pet.Deo("Prdez");
+  k->Rep = s.pet.Deo("Rep");
+  k->Truba = s.truba;
+  k->Kokos = s.kokos;
+  k->Banana = s.banana;
+  k->Obruc = s.obruc;
+  k->StakloSve = s.staklo;
+  k->Greb = s.greb;
+  k->Spavanje = s.zzz;
+  k->SlushanjeObjekat = s.slushanje;
+}
 
 // With `withScreens`, the shell's room screens first and the pet in front of them; otherwise the
 // pet alone.
 void BuildRoom(Engine& e, bool withScreens) {
   const RoomScreens screens = withScreens ? BuildRoomScreens(e) : RoomScreens{nullptr, nullptr};
   RegisterRoomSounds();
-  Camera* cam = GlavnaKamera(e);
-  (void)cam;
-  Pozadina(e);
-
-  PetRig pet = BuildPet(e);
-  auto* k = pet.macka->AddComponent<KontrolaMacke>();
-  if (screens.glavni) screens.glavni->SkriptaMacka = k;
-  k->MackaAnim = pet.anim;
-  k->Skaliranje = pet.skaliranje;
-  k->Trigeri = kTrigeri;
-  k->DuzineAnimacije = kDuzine;
-  k->Prdez = pet.Deo("Prdez");
-  k->Rep = pet.Deo("Rep");
-
-  // Touch zones (pet units: the ground point between the feet is 0,0).
-  GameObject* zone = pet.skala;
-  Zona(zone, "Levo", {-0.78f, 2.75f}, {0.96f, 1.9f});
-  Zona(zone, "Sredina", {0, 2.85f}, {0.6f, 1.7f});
-  Zona(zone, "Desno", {0.78f, 2.75f}, {0.96f, 1.9f});
-  Zona(zone, "Stomak", {0, 0.9f}, {1.4f, 1.4f}, true);
-  Zona(zone, "NogeLevo", {-0.52f, 0.16f}, {0.95f, 0.5f});
-  Zona(zone, "NogeDesno", {0.52f, 0.16f}, {0.95f, 0.5f});
-  Zona(zone, "RepColider", {1.65f, 1.55f}, {0.8f, 1.7f});
-
-  // Props shown by the controller's routines.
-  GameObject* glava = pet.Deo("Glava");
-  GameObject* truba = e.CreateObject("Truba", glava);
-  truba->localPosition = {0.1f, 0.36f, 0};
-  truba->localEuler.z = 14;
-  auto* ts = truba->AddComponent<SpriteRenderer>("room/trumpet");
-  ts->size = {1.7f, 0.94f};
-  ts->pivot = {0.04f, 0.536f};
-  ts->sortingOrder = 18;
-  truba->AddComponent<DeaktivirajSe>()->VremeTrajanja = 2.2f;
-  truba->SetActive(false);
-  k->Truba = truba;
-
-  GameObject* kokos = e.CreateObject("Kokos", pet.skala);
-  kokos->localPosition = {0.1f, 3.85f, 0};
-  Slika(kokos, "KokosSlika", "room/coconut", {0, 5.5f}, {0.72f, 0.72f}, 24)
-      ->gameObject()
-      ->AddComponent<DeteSat>();
-  Klipovi(kokos, "KokosPada");
-  kokos->AddComponent<DeaktivirajSe>()->VremeTrajanja = 1.8f;
-  kokos->SetActive(false);
-  k->Kokos = kokos;
-
-  GameObject* banana = e.CreateObject("Banana", pet.skala);
-  banana->localPosition = {1.05f, 4.75f, 0};
-  Slika(banana, "Iskre", "room/sparkles", {0, 0}, {2.4f, 1.7f}, 22);
-  Slika(banana, "BananaSlika", "room/banana", {0, 0}, {1.1f, 0.8f}, 23);
-  Klipovi(banana, "BananaSkace");
-  banana->AddComponent<DeaktivirajSe>()->VremeTrajanja = 4.2f;
-  banana->SetActive(false);
-  k->Banana = banana;
-
-  GameObject* obruc = e.CreateObject("Obruc", pet.macka);
-  obruc->localPosition = {0, 0.95f, 0};
-  Slika(obruc, "ObrucZadnji", "room/hoop_back", {0, 0}, {3.3f, 0.97f}, 3);
-  Slika(obruc, "ObrucPrednji", "room/hoop_front", {0, 0}, {3.3f, 0.97f}, 13);
-  Klipovi(obruc, "ObrucVrti");
-  obruc->AddComponent<DeaktivirajSe>()->VremeTrajanja = 3.2f;
-  obruc->SetActive(false);
-  k->Obruc = obruc;
-
-  GameObject* staklo = e.CreateObject("StakloSve");
-  staklo->localPosition = {0, 0, -3};
-  Slika(staklo, "Staklo", "room/glass", {0, 0}, {kSirinaSveta, kVisinaSveta}, 10, "ispred");
-  Slika(staklo, "Pukotina", "room/crack", {0.7f, 0.9f}, {3.6f, 3.6f}, 11, "ispred");
-  Klipovi(staklo, "StakloPuca");
-  staklo->AddComponent<DeaktivirajSe>()->VremeTrajanja = 1.2f;
-  staklo->SetActive(false);
-  k->StakloSve = staklo;
-
-  // The scratch marks on the glass while the pet scratches (its clip shows the holder).
-  GameObject* greb = e.CreateObject("Grebanje", pet.macka);
-  auto* g = greb->AddComponent<grebanje>();
-  const Vec2 mesta[4] = {{-1.15f, 3.1f}, {0.95f, 2.7f}, {-0.8f, 1.2f}, {1.05f, 0.9f}};
-  for (int i = 0; i < 4; ++i) {
-    SpriteRenderer* s =
-        Slika(greb, "Greb" + std::to_string(i), "room/scratch_" + std::to_string(i + 1), mesta[i],
-              {1.3f, 1.56f}, 5 + i, "ispred");
-    s->gameObject()->SetActive(false);
-    g->Grebovi.push_back(s->gameObject());
-  }
-  greb->SetActive(false);
-  k->Greb = greb;
-
-  // The sleep letters of the bored reaction.
-  GameObject* zzz = e.CreateObject("Spavanje", pet.macka);
-  zzz->localPosition = {1.55f, 4.55f, 0};
-  Slika(zzz, "ZzzSlika", "room/zzz", {0, 0}, {1.3f, 1.3f}, 25);
-  Klipovi(zzz, "ZzzLebdi");
-  zzz->SetActive(false);
-  k->Spavanje = zzz;
+  GlavnaKamera(e);
+  Pozadina();
+  Soba s;
+  s.pet = BuildPet(e);
+  s.kontrola = s.pet.macka->AddComponent<KontrolaMacke>();
+  if (screens.glavni) screens.glavni->SkriptaMacka = s.kontrola;
+  for (const L::Zona& z : L::kZone) Zona(s.pet.skala, z);
+  Rekviziti(s);
 
   // The sound bank.
-  GameObject* zvuci = e.CreateObject(obj::ZvuciSve);
-  auto* zs = zvuci->AddComponent<ZvuciSve>();
+  GameObject* zvuci = kit::Empty(nullptr, obj::ZvuciSve);
+  s.zvuci = zvuci->AddComponent<ZvuciSve>();
   std::vector<std::string> names(kZvuciSobe.begin(), kZvuciSobe.end());
-  zs->Zvuci = Zvuci(zvuci, names.data(), names.size());
+  s.zvuci->Zvuci = Zvuci(zvuci, names.data(), names.size());
 
   // The listening object: its behaviours belong to listen-and-repeat; the controller switches
   // it on when a reaction has ended.
-  GameObject* slushanje = e.CreateObject(kSlushanje);
-  slushanje->SetActive(false);
-  DodajSlushanje(slushanje, pet.macka, pet.anim, zzz);
-  k->SlushanjeObjekat = slushanje;
+  s.slushanje = kit::Empty(nullptr, kSlushanje);
+  s.slushanje->SetActive(false);
+  DodajSlushanje(s.slushanje, s.pet.macka, s.pet.anim, s.zzz);
+  Povezi(s);
   // Listening waits while the room is covered (no screens: it never is).
-  k->Soba = screens.glavni;
+  s.kontrola->Soba = screens.glavni;
 
   // Edge anchors: once placed they ask the main screen to spread its bottom row.
   Camera* hud = screens.hud;
-  GameObject* levo = e.CreateObject("LevaIvica");
-  levo->localPosition = {-2.8f, 0, 0};
-  levo->AddComponent<ZalepiLevo>()->HudKamera = hud;
-  GameObject* desno = e.CreateObject("DesnaIvica");
-  desno->localPosition = {2.8f, 0, 0};
-  desno->AddComponent<ZalepiDesno>()->HudKamera = hud;
+  kit::Empty(nullptr, "LevaIvica", L::kLevaIvica)->AddComponent<ZalepiLevo>()->HudKamera = hud;
+  kit::Empty(nullptr, "DesnaIvica", L::kDesnaIvica)->AddComponent<ZalepiDesno>()->HudKamera = hud;
 
   // The screenshot key lives for the whole run: one is enough.
   if (!e.FindIncludingInactive("Slikanje")) e.CreateObject("Slikanje")->AddComponent<Slikanje>();
@@ -234,50 +186,31 @@ void BuildRoom(Engine& e, bool withScreens) {
 void BuildTutorial(Engine& e) {
   RegisterRoomSounds();
   Camera* cam = GlavnaKamera(e);
-  Pozadina(e);
+  Pozadina();
 
   PetRig pet = BuildPet(e);
   // The pet's clips also drive the room's scratch-mark holder; here it stays empty and hidden.
-  e.CreateObject("Grebanje", pet.macka)->SetActive(false);
-  GameObject* zone = pet.skala;
-  Zona(zone, "Desno", {0.78f, 2.75f}, {0.96f, 1.9f});
-  Zona(zone, "Stomak", {0, 0.9f}, {1.4f, 1.4f}, true);
-  GameObject* noge1 = Zona(zone, "Noge", {-0.52f, 0.16f}, {0.95f, 0.5f});
-  GameObject* noge2 = Zona(zone, "Noge", {0.52f, 0.16f}, {0.95f, 0.5f});
+  kit::Empty(pet.macka, "Grebanje")->SetActive(false);
+  for (const L::Zona& z : L::kZoneTutorijala) Zona(pet.skala, z);
+  GameObject* noge1 = Zona(pet.skala, L::kNogeTutorijala[0]);
+  GameObject* noge2 = Zona(pet.skala, L::kNogeTutorijala[1]);
   noge1->SetActive(false);
   noge2->SetActive(false);
 
-  // The demonstrating hand: the fingertip is the object's position.
-  GameObject* ruka = e.CreateObject("Ruka");
-  ruka->localPosition = {1.9f, -4.0f, -2};
+  GameObject* ruka = kit::Empty(nullptr, "Ruka", L::kRuka);
   auto* rukaAnim = ruka->AddComponent<Animator>();
   rukaAnim->Load("room/ruka.anim", "Ruka");
-  SpriteRenderer* krug = Slika(ruka, "Krug", "room/tap_ring", {0, 0}, {0.8f, 0.8f}, 59, "ispred");
-  krug->gameObject()->SetActive(false);
-  SpriteRenderer* rs = Slika(ruka, "RukaSlika", "room/hand", {0, 0}, {1.19f, 1.4f}, 60, "ispred");
-  rs->pivot = {0.37f, 0.95f};
+  kit::PictureObject(ruka, L::kKrug)->SetActive(false);
+  kit::Picture(ruka, L::kRukaSlika);
 
-  // The skip button, top right, anchored to the screen's edge.
-  GameObject* ivica = e.CreateObject("SkipIvica");
-  ivica->localPosition = {2.8f, 4.3f, -1};
+  GameObject* ivica = kit::Empty(nullptr, "SkipIvica", L::kSkipIvica);
   ivica->AddComponent<DesnoNew>()->HudKamera = cam;
-  GameObject* skip = e.CreateObject("SkipDugme", ivica);
-  skip->localPosition = {-1.05f, 0, 0};
-  auto* ps = skip->AddComponent<SpriteRenderer>("ui/base_pill_orange");
-  ps->size = {1.8f, 0.8f};
-  ps->sortingOrder = 40;
-  ps->sortingLayer = "ispred";
-  Collider::Box(skip, {1.8f, 0.8f});
-  GameObject* label = e.CreateObject("SkipText", skip);
-  label->localPosition = {0, 0.02f, 0};
-  auto* t = label->AddComponent<TextRenderer>("Skip");
-  t->size = 0.36f;
-  t->color = Color::Hex(0xFFFFFF);
-  t->outlineWidth = 6;
-  t->sortingOrder = 41;
-  t->sortingLayer = "ispred";
+  GameObject* skip = kit::Empty(ivica, "SkipDugme", L::kSkip);
+  kit::PictureOn(skip, L::kSkipOsnova);
+  Collider::Box(skip, L::kSkipVelicina);
+  TextRenderer* t = kit::Text(skip, L::kSkipText);
 
-  GameObject* tut = e.CreateObject("TutorijalScript");
+  GameObject* tut = kit::Empty(nullptr, "TutorijalScript");
   auto* s = tut->AddComponent<TutorijalScript>();
   std::vector<std::string> names(kZvuciTutorijala.begin(), kZvuciTutorijala.end());
   s->Zvuci = Zvuci(tut, names.data(), names.size());
@@ -290,9 +223,8 @@ void BuildTutorial(Engine& e) {
   s->NogeColl2 = noge2;
   s->MackaAnim = pet.anim;
   s->Ruka = rukaAnim;
-  s->TrigeriRuka = {"SwipeGore", "SwipeDole", "SwipeLevo", "SwipeDesno", "Samar",
-                    "TapRep",    "SamarLevo", "TapStomak", "TapNoge",    "Odmor"};
-  s->TrigeriMacka = {"Rep", "SamarDesno", "SamarLevo", "Stucanje", "NogaDesna"};
+  s->TrigeriRuka = L::kTrigeriRuke;
+  s->TrigeriMacka = L::kTrigeriMacke;
   s->Skaliranje = pet.skaliranje;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "localization/SceneKit.h"
 #include "localization/TextFile.h"
 #include "localization/UklopiTekst.h"
 #include "platform/core/Engine.h"
@@ -31,8 +32,7 @@ struct Jezik {
   // A text of the current language in its font (Arabic shaped), fitted to its box.
   TextRenderer* Natpis(Engine& e, GameObject* parent, const std::string& name, Vec2 pos, int entry,
                        const char* engleski, float size, float w, float h, bool dve) {
-    GameObject* go = e.CreateObject(name, parent);
-    go->localPosition = {pos.x, pos.y, 0};
+    GameObject* go = kit::Empty(parent, name, {pos.x, pos.y, 0});
     std::string t = fajl.Entry(entry).value_or(engleski);
     if (ime == "Arapski") t = ArabicFix(t);
     auto* r = AddLabel(go, t, size, Color::Hex(kInk), kOverlayLayer, 4);
@@ -48,8 +48,7 @@ struct Jezik {
 
 TextRenderer* Broj(Engine& e, GameObject* parent, const std::string& name, Vec2 pos,
                    const std::string& text, float size, bool svetao, int order) {
-  GameObject* go = e.CreateObject(name, parent);
-  go->localPosition = {pos.x, pos.y, 0};
+  GameObject* go = kit::Empty(parent, name, {pos.x, pos.y, 0});
   auto* t = AddLabel(go, text, size, Color::Hex(svetao ? 0xFFFFFF : kInk), kOverlayLayer, order);
   if (svetao) {
     t->outlineWidth = 8;
@@ -81,14 +80,12 @@ void RoditeljskaKapija::Pitaj(const std::string& sta, std::function<void()> izla
   k->sta = sta;
   k->izlaz = std::move(izlaz);
 
-  GameObject* veo = e.CreateObject("Zatamnjenje", root);
+  GameObject* veo = kit::Empty(root, "Zatamnjenje");
   AddPicture(veo, "services/overlay_dim.svg", {30, 12}, kOverlayLayer, 0);
   PokrijCeoPogled(veo, OverlayCamera());
-  GameObject* panel = e.CreateObject("Panel", root);
-  panel->localPosition = {0, -0.4f, 0};
+  GameObject* panel = kit::Empty(root, "Panel", {0, -0.4f, 0});
   AddPicture(panel, "services/parent_panel.svg", {5.0f, 7.9f}, kOverlayLayer, 1);
-  GameObject* badge = e.CreateObject("Brava", root);
-  badge->localPosition = {0, 3.55f, 0};
+  GameObject* badge = kit::Empty(root, "Brava", {0, 3.55f, 0});
   AddPicture(badge, "services/parent_badge.svg", {1.3f, 1.3f}, kOverlayLayer, 3);
 
   Jezik j;
@@ -96,8 +93,7 @@ void RoditeljskaKapija::Pitaj(const std::string& sta, std::function<void()> izla
   k->Uputstvo = j.Natpis(e, root, "Uputstvo", {0, 2.0f}, kUputstvo,
                          "Grown-ups: type the answer to continue.", 0.27f, 4.3f, 0.62f, true);
   k->Zadatak = Broj(e, root, "Zadatak", {0, 1.28f}, "", 0.6f, false, 4);
-  GameObject* polje = e.CreateObject("Polje", root);
-  polje->localPosition = {0, kPoljeY, 0};
+  GameObject* polje = kit::Empty(root, "Polje", {0, kPoljeY, 0});
   k->Polje = polje;
   if (k->Uputstvo) k->uputstvo = k->Uputstvo->text;
   AddPicture(polje, "services/parent_answer.svg", {2.1f, 0.96f}, kOverlayLayer, 3);

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "localization/PromenaJezika.h"
+#include "localization/SceneKit.h"
 #include "localization/UklopiTekst.h"
 #include "localization/XMLParser.h"
 #include "localization/uniqueLocalization.h"
@@ -19,7 +20,6 @@ namespace vurble {
 
 namespace {
 
-constexpr unsigned kInk = 0x2B2140;
 constexpr const char* kLayer = "ispred";
 
 struct Gradi {
@@ -27,44 +27,36 @@ struct Gradi {
   XMLParser* xp;
 
   GameObject* Obj(GameObject* parent, const std::string& name, Vec3 pos = {}) {
-    GameObject* go = e.CreateObject(name, parent);
-    go->localPosition = pos;
-    return go;
+    return kit::Empty(parent, name, pos);
   }
   SpriteRenderer* Spr(GameObject* parent, const std::string& name, const std::string& pic, Vec3 pos,
                       Vec2 size, int order) {
-    auto* s = Obj(parent, name, pos)->AddComponent<SpriteRenderer>("settings/" + pic);
-    s->size = size;
-    s->sortingLayer = kLayer;
-    s->sortingOrder = order;
+    auto* s = kit::Picture(parent, {.name = name,
+                                    .picture = "settings/" + pic,
+                                    .pos = pos,
+                                    .size = size,
+                                    .layer = kLayer,
+                                    .order = order});
     // The veil behind a screen covers the whole screen, the sides of a wide one too.
     if (pic == "dim") PokrijCeoPogled(s->gameObject());
     return s;
   }
-  // A text in a box of w x h; `svetao` draws it white with a dark outline (on buttons and
-  // ribbons), otherwise dark ink.
+  // A text in a box of w x h in the regular font; `svetao` draws it white with a dark outline
+  // (on buttons and ribbons), otherwise dark ink.
   TextRenderer* Txt(GameObject* parent, const std::string& name, Vec3 pos, float size, float w,
                     float h, bool svetao, int order, bool levo = false, bool dve = false) {
-    GameObject* go = Obj(parent, name, pos);
-    auto* t = go->AddComponent<TextRenderer>();
-    t->size = size;
-    t->color = svetao ? Color::Hex(0xFFFFFF) : Color::Hex(kInk);
-    if (svetao) {
-      t->outlineWidth = 7;
-      t->outlineColor = Color::Hex(kInk);
-    }
-    t->sortingLayer = kLayer;
-    t->sortingOrder = order;
-    if (levo) {
-      t->anchor = TextAnchor::MiddleLeft;
-      t->alignment = TextAlignment::Left;
-    }
-    auto* f = go->AddComponent<UklopiTekst>();
-    f->sirina = w;
-    f->visina = h;
-    f->osnovnaVelicina = size;
-    f->dveLinije = dve;
-    return t;
+    TextRenderer* t =
+        kit::Text(parent, {.name = name,
+                           .pos = pos,
+                           .size = size,
+                           .color = svetao ? Color::Hex(0xFFFFFF) : kit::kInk,
+                           .outline = svetao ? 7.f : 0.f,
+                           .font = "",
+                           .layer = kLayer,
+                           .order = order,
+                           .anchor = levo ? TextAnchor::MiddleLeft : TextAnchor::MiddleCenter,
+                           .alignment = levo ? TextAlignment::Left : TextAlignment::Center});
+    return Uklopi(t, w, h, dve);
   }
   TextRenderer* Slot(int i, GameObject* parent, const std::string& name, Vec3 pos, float size,
                      float w, float h, bool svetao, int order, bool levo = false,

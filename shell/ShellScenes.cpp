@@ -5,13 +5,13 @@
 #include <regex>
 #include <sstream>
 
+#include "localization/SceneKit.h"
 #include "localization/SceneLoaders.h"
 #include "localization/TextFile.h"
 #include "localization/UklopiTekst.h"
 #include "localization/XMLParser.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
-#include "platform/audio/Synth.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
@@ -42,6 +42,7 @@
 #include "shell/Scenes.h"
 #include "shell/ServiceLinks.h"
 #include "shell/SettingsScreens.h"
+#include "shell/ShellLayout.h"
 #include "shell/ShellMessages.h"
 #include "shell/ShellScreens.h"
 #include "shell/StartUp.h"
@@ -50,8 +51,7 @@ namespace vurble {
 
 namespace {
 
-constexpr float kWorldW = 8.4375f;  // the backgrounds are wider than 9:16 for wider screens
-constexpr float kWorldH = 10;
+namespace L = shell::layout;
 
 // The loading indicator turns on real time.
 class Vrtese : public Behaviour {
@@ -171,38 +171,15 @@ class DisanjeLjubimca : public Behaviour {
   uint32_t seme_ = 12345u;
 };
 
-// The pet for the title screen, put together from the pet room's parts. The body parts are
-// drawn in the pet's own frame (origin between the feet, SVG units), so their view box tells
-// where they go; the eyes and the mouth are drawn around their own centre and placed here.
+// The pet for the title screen, put together from the pet room's parts (ShellLayout.h).
 void TitlePet(GameObject* parent, Vec2 feet, float scale) {
-  struct Part {
-    const char* name;
-    bool ownFrame;
-    Vec2 at;  // SVG units in the pet's frame, for parts drawn around their own centre
-    float size;
-  };
-  static const Part parts[] = {{"tail", true, {}, 1},
-                               {"ear_l", true, {}, 1},
-                               {"ear_r", true, {}, 1},
-                               {"foot_l", true, {}, 1},
-                               {"foot_r", true, {}, 1},
-                               {"body", true, {}, 1},
-                               {"arm_l", true, {}, 1},
-                               {"arm_r", true, {}, 1},
-                               {"head", true, {}, 1},
-                               {"eye_open", false, {-50, -312}, 0.8f},
-                               {"eye_open", false, {50, -312}, 0.8f},
-                               {"eye_blink", false, {-50, -312}, 0.8f},
-                               {"eye_blink", false, {50, -312}, 0.8f},
-                               {"mouth_laugh", false, {0, -214}, 0.55f}};
   const std::regex vb("viewBox=\"([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+)\"");
-  GameObject* pet = Engine::Get().CreateObject("NasLjubimac", parent);
-  pet->localPosition = {feet.x, feet.y, 0};
+  GameObject* pet = kit::Empty(parent, "NasLjubimac", {feet.x, feet.y, 0});
   pet->localScale = {scale, scale, 1};
   auto* disanje = pet->AddComponent<DisanjeLjubimca>();
   disanje->Skala = scale;
-  int order = 20;
-  for (const Part& p : parts) {
+  int order = L::kLjubimacRed;
+  for (const L::DeoLjubimca& p : L::kLjubimac) {
     const std::string rel = std::string("pet/") + p.name + ".svg";
     std::string text, why;
     if (!files::ReadAll(Paths::Asset(rel), text, why)) continue;  // not in this tree
@@ -210,9 +187,13 @@ void TitlePet(GameObject* parent, Vec2 feet, float scale) {
     if (!std::regex_search(text, m, vb)) continue;
     const float x = std::stof(m[1]), y = std::stof(m[2]), w = std::stof(m[3]), h = std::stof(m[4]);
     const Vec2 c = p.ownFrame ? Vec2{x + w / 2, y + h / 2} : p.at;
-    GameObject* dio =
-        ui::Sprite(pet, std::string("Ljubimac_") + p.name, rel, {c.x / 100, -c.y / 100},
-                   {w / 100 * p.size, h / 100 * p.size}, order++);
+    GameObject* dio = kit::Picture(pet, {.name = std::string("Ljubimac_") + p.name,
+                                         .picture = rel,
+                                         .pos = {c.x / 100, -c.y / 100, 0},
+                                         .size = {w / 100 * p.size, h / 100 * p.size},
+                                         .layer = L::kMeni,
+                                         .order = order++})
+                          ->gameObject();
     if (std::string(p.name) == "eye_open") disanje->Otvorene.push_back(dio);
     if (std::string(p.name) == "eye_blink") {
       disanje->Zatvorene.push_back(dio);
@@ -221,21 +202,27 @@ void TitlePet(GameObject* parent, Vec2 feet, float scale) {
   }
 }
 
+// A definition named after its screen or row: `prefix` followed by its own name.
+template <class Def>
+Def Imenovan(Def d, const std::string& prefix) {
+  d.name = prefix + d.name;
+  return d;
+}
+
 // ------------------------------------------------------------------ scene 0
 void BuildStartScene(Engine& e) {
   if (BuildConsentGate(e)) return;  // the first build of a launch is the consent gate alone
-  MakeCamera(e, "Main Camera", Color::Hex(0x4DA3FF))->tag = "MainCamera";
-  ui::Sprite(nullptr, "Pozadina", "start/title_bg.svg", {0, 0}, {kWorldW, kWorldH}, 0, "IzaSvega");
-  ui::Sprite(nullptr, "Logo", "start/logo.svg", {0, 3.45f}, {4.9f, 4.9f * 190 / 648}, 10);
-  TitlePet(nullptr, {0, -2.45f}, 0.98f);
+  MakeCamera(e, "Main Camera", L::kNaslovnaBoja)->tag = "MainCamera";
+  kit::Picture(nullptr, L::kNaslovnaPozadina);
+  kit::Picture(nullptr, L::kLogo);
+  TitlePet(nullptr, L::kLjubimacNoge, L::kLjubimacSkala);
 
-  GameObject* loader =
-      ui::Sprite(nullptr, "Loader", "ui/loader.svg", {0, -3.55f}, {1.1f, 1.1f}, 30);
+  GameObject* loader = kit::PictureObject(nullptr, L::kLoader);
   loader->AddComponent<Vrtese>();
 
-  GameObject* cont = ui::PillButton(nullptr, "ContinueDugme", "green", "", {0, -3.55f}, 3.2f, 30);
-  ui::Sprite(cont, "ContinueIkona", "ui/icon_play.svg", {-0.8f, 0.07f}, {0.95f, 0.95f}, 31);
-  TextRenderer* play = ui::Label(cont, "ContinueTekst", "Play", {0.35f, 0.09f}, 0.62f, 32);
+  GameObject* cont = kit::Button(nullptr, L::kContinue);
+  kit::Picture(cont, L::kContinueIkona);
+  TextRenderer* play = kit::Text(cont, L::kContinueTekst);
   cont->SetActive(false);
 
   GameObject* hubGo = e.CreateObject(obj::Komunikacija);
@@ -291,86 +278,76 @@ struct GamesListScreen {
   TextRenderer* vise = nullptr;    // "More games" over the maker's other apps
 };
 
-GamesListScreen GamesList(Engine& e, GameObject* parent, Camera* hud) {
+struct Entry {
+  std::string name, title, picture;
+  int slot;               // of the room's loader; the maker's apps keep their own names
+  std::string recordKey;  // the record under the title; empty: none
+  bool recordIsWins = false;
+};
+
+// A card of the games list at height y; its title's text for the room's loader, if any.
+void Kartica(GameObject* holder, const Entry& en, float y, GamesListScreen& out) {
+  GameObject* item = kit::Empty(holder, en.name, {0, y, 0});
+  kit::Picture(item, Imenovan(L::kKartica, en.name));
+  kit::PictureDef slika = Imenovan(L::kKarticaSlika, en.name);
+  slika.picture = en.picture;
+  kit::Picture(item, slika);
+  const bool rekord = !en.recordKey.empty();
+  kit::TextDef ime = Imenovan(L::kKarticaIme, en.name);
+  ime.text = en.title;
+  if (rekord) {
+    ime.pos.y = L::kImeSaRekordomY;
+    ime.box.y = L::kImeSaRekordomVisina;
+  }
+  TextRenderer* t = kit::Text(item, ime);
+  if (en.slot >= 0) out.slots.push_back({en.slot, t});
+  if (rekord) {
+    kit::Picture(item, Imenovan(L::kRekordPloca, en.name));
+    kit::PictureDef ikona = Imenovan(L::kRekordIkona, en.name);
+    ikona.picture = en.recordIsWins ? L::kRekordPobede : L::kRekordSkor;
+    kit::Picture(item, ikona);
+    TextRenderer* r = kit::Text(item, Imenovan(L::kRekord, en.name));
+    auto* rk = r->gameObject()->AddComponent<RekordKarte>();
+    rk->kljuc = en.recordKey;
+    rk->pobede = en.recordIsWins;
+    Uklopi(r, L::kRekordKutija.x, L::kRekordKutija.y);
+  }
+  Collider::Box(item, L::kKarticaKutija);
+}
+
+GamesListScreen GamesList(GameObject* parent, Camera* hud) {
   GamesListScreen out;
-  GameObject* list = e.CreateObject("DressUpEkran", parent);
-  list->localPosition = {0, 0, -2};
+  GameObject* list = kit::Empty(parent, "DressUpEkran", L::kLista);
   auto* k = list->AddComponent<DressUpKontrola>();
   k->HudCamera = hud;
-  GameObject* bg =
-      ui::Sprite(list, "DressUpPozadina", "games/list_bg.svg", {0, 0}, {kWorldW, kWorldH}, 200);
-  Collider::Box(bg, {kWorldW, kWorldH});
+  GameObject* bg = kit::PictureObject(list, L::kListaPozadina);
+  Collider::Box(bg, {L::kWorldW, L::kWorldH});
 
-  GameObject* holder = e.CreateObject("HolderSlider", list);
-  holder->localPosition = {0, k->granicaDole, -0.5f};
+  GameObject* holder = kit::Empty(list, "HolderSlider", {0, k->granicaDole, L::kHolderZ});
   k->HolderSlider = holder;
-  struct Entry {
-    std::string name, title, picture;
-    int slot;               // of the room's loader; the maker's apps keep their own names
-    std::string recordKey;  // the record under the title; empty: none
-    bool recordIsWins = false;
-  };
   // Every row of the games table, then the maker's other apps under a heading of their own.
   std::vector<Entry> entries;
   for (const GameCard& g : GamesTable())
     entries.push_back({g.entry, g.title, g.picture, g.titleSlot, g.recordKey, g.recordIsWins});
   const size_t igara = entries.size();
   for (auto& p : config::kPromoApps) entries.push_back({"App_" + p.id, p.title, p.picture, -1});
-  const float razmak = 1.6f, prvi = 2.45f, naslovRazmak = 0.7f;
   for (size_t i = 0; i < entries.size(); ++i) {
-    const Entry& en = entries[i];
-    const bool promo = i >= igara;
-    GameObject* item = e.CreateObject(en.name, holder);
-    item->localPosition = {0, prvi - razmak * static_cast<float>(i) - (promo ? naslovRazmak : 0),
-                           0};
-    ui::Sprite(item, en.name + "Kartica", "games/card.svg", {0, 0}, {4.9f, 1.55f}, 210);
-    ui::Sprite(item, en.name + "Slika", en.picture, {-1.7f, 0.04f}, {1.32f, 1.33f}, 211);
-    const bool rekord = !en.recordKey.empty();
-    TextRenderer* t = ui::Label(item, en.name + "Ime", en.title, {-0.85f, rekord ? 0.22f : 0.04f},
-                                0.48f, 212, ui::kInk, 0);
-    t->sortingLayer = ui::kLayer;
-    t->anchor = TextAnchor::MiddleLeft;
-    t->alignment = TextAlignment::Left;
-    Uklopi(t, 2.65f, rekord ? 0.6f : 0.9f, true);  // between the picture and the arrow
-    if (en.slot >= 0) out.slots.push_back({en.slot, t});
-    if (rekord) {
-      // Under the title, on a soft plate: the game's best score (or the wins).
-      ui::Sprite(item, en.name + "RekordPloca", "games/record_plate.svg", {0.3f, -0.33f},
-                 {2.4f, 0.46f}, 211);
-      ui::Sprite(item, en.name + "RekordIkona",
-                 en.recordIsWins ? "games/record_cup.svg" : "games/record_star.svg",
-                 {-0.64f, -0.32f}, {0.36f, 0.36f}, 212);
-      TextRenderer* r =
-          ui::Label(item, en.name + "Rekord", "", {-0.38f, -0.33f}, 0.28f, 213, ui::kInk, 0);
-      r->sortingLayer = ui::kLayer;
-      r->anchor = TextAnchor::MiddleLeft;
-      r->alignment = TextAlignment::Left;
-      auto* rk = r->gameObject()->AddComponent<RekordKarte>();
-      rk->kljuc = en.recordKey;
-      rk->pobede = en.recordIsWins;
-      Uklopi(r, 1.78f, 0.36f);
-    }
-    Collider::Box(item, {4.85f, 1.45f});
+    const float y =
+        L::kPrvi - L::kRazmak * static_cast<float>(i) - (i >= igara ? L::kNaslovRazmak : 0);
+    Kartica(holder, entries[i], y, out);
   }
   const float igaraF = static_cast<float>(igara);
   if (entries.size() > igara) {
-    out.vise = ui::Label(holder, "ViseIgara", "More games",
-                         {0, prvi - razmak * igaraF + razmak / 2 - naslovRazmak / 2}, 0.42f, 212);
-    out.vise->sortingLayer = ui::kLayer;
-    Uklopi(out.vise, 4.6f, 0.6f);
+    kit::TextDef vise = L::kViseIgara;
+    vise.pos.y = L::kPrvi - L::kRazmak * igaraF + L::kRazmak / 2 - L::kNaslovRazmak / 2;
+    out.vise = kit::Text(holder, vise);
   }
-  // The list scrolls down to its last card: the seven games' limit, a card further per game more.
-  k->GranicaGore = 6.871237f + razmak * (igaraF - 7);
-  GameObject* top = ui::Sprite(list, "DressUpVrh", "games/list_top.svg", {0, 4.2f},
-                               {kWorldW, kWorldW * 260 / 1080}, 230);
-  top->localPosition.z = -1;
-  Collider::Box(top, {kWorldW, 1.6f});
-  ui::Sprite(list, "DressUpTraka", "games/ribbon.svg", {0, 4.1f}, {3.9f, 3.9f * 160 / 600}, 231);
-  out.naslov = ui::Label(list, "DressUpNaslov", "Games", {0, 4.2f}, 0.6f, 240);
-  out.naslov->sortingLayer = ui::kLayer;
-  Uklopi(out.naslov, 2.9f, 0.75f);
-  GameObject* x = ui::RoundButton(list, "xDressDugme", "red", "close", {2.2f, 4.3f}, 0.9f, 241);
-  x->localPosition.z = -1.5f;
+  k->GranicaGore = L::kGranicaSedamIgara + L::kRazmak * (igaraF - 7);
+  GameObject* top = kit::PictureObject(list, L::kListaVrh);
+  Collider::Box(top, L::kListaVrhKutija);
+  kit::Picture(list, L::kListaTraka);
+  out.naslov = kit::Text(list, L::kListaNaslov);
+  kit::Button(list, L::kListaZatvori);
   list->SetActive(false);
   out.root = list;
   return out;
@@ -382,24 +359,31 @@ struct Panel {
   std::vector<TextRenderer*> lines;
 };
 
-Panel InfoPanel(Engine& e, const std::string& name, const std::string& art, Vec2 artSize,
-                const std::string& title, const std::vector<std::string>& lines) {
+Panel InfoPanel(const std::string& name, const kit::PictureDef& art, const std::string& title,
+                const std::vector<std::string>& lines) {
   Panel out;
-  GameObject* root = e.CreateObject(name);
-  root->localPosition = {0, 0, -3};
-  GameObject* dim = ui::Sprite(root, name + "Zatamnjenje", "ui/dim.svg", {0, 0}, {14, 14}, 300);
-  Collider::Box(dim, {kWorldW, kWorldH});
+  GameObject* root = kit::Empty(nullptr, name, L::kPanel);
+  GameObject* dim = kit::PictureObject(root, Imenovan(L::kPanelZatamnjenje, name));
+  Collider::Box(dim, L::kZatamnjenjeKutija);
   PokrijCeoPogled(dim);  // the whole screen, the sides of a wide one too
-  ui::Sprite(root, name + "Panel", "ui/panel_info.svg", {0, 0.3f}, {5.0f, 5.33f}, 301);
+  kit::Picture(root, Imenovan(L::kPanelPloca, name));
   out.root = root;
-  out.title = ui::Label(root, name + "Naslov", title, {0, 2.6f}, 0.5f, 310);
-  ui::Sprite(root, name + "Slika", art, {0, 1.5f}, artSize, 302);
-  float y = lines.size() > 3 ? 0.6f : -0.3f;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    TextRenderer* t = ui::Label(root, name + "Red" + std::to_string(i), lines[i], {0, y},
-                                lines.size() > 3 ? 0.3f : 0.36f, 310, ui::kInk, 0);
-    y -= lines.size() > 3 ? 0.36f : 0.6f;
-    out.lines.push_back(t);
+  kit::TextDef naslov = Imenovan(L::kPanelNaslov, name);
+  naslov.text = title;
+  out.title = kit::Text(root, naslov);
+  kit::PictureDef slika = Imenovan(L::kPanelSlika, name);
+  slika.picture = art.picture;
+  slika.size = art.size;
+  kit::Picture(root, slika);
+  const L::Redovi& r = lines.size() > 3 ? L::kViseRedova : L::kMaloRedova;
+  float y = r.y;
+  for (size_t i = 0; i < lines.size(); ++i, y -= r.korak) {
+    kit::TextDef red = L::kPanelRed;
+    red.name = name + "Red" + std::to_string(i);
+    red.text = lines[i];
+    red.pos.y = y;
+    red.size = r.size;
+    out.lines.push_back(kit::Text(root, red));
   }
   return out;
 }
@@ -414,203 +398,176 @@ struct ExplanationScreen {
   TextRenderer* dalje = nullptr;      // the go-ahead on the green pill
 };
 
-ExplanationScreen Explanation(Engine& e) {
-  const std::string name = "ObjashnjenjeEkran";
+ExplanationScreen Explanation() {
+  const std::string& name = L::kObjasnjenje;
   ExplanationScreen out;
-  out.root = e.CreateObject(name);
-  out.root->localPosition = {0, 0, -3};
-  // Drawn with the texts' layer, so the room's captions are dimmed under it too.
-  GameObject* dim = ui::Sprite(out.root, name + "Zatamnjenje", "ui/dim.svg", {0, 0}, {14, 14}, 300,
-                               ui::kTextLayer);
-  Collider::Box(dim, {kWorldW, kWorldH});
+  out.root = kit::Empty(nullptr, name, L::kObjasnjenjeMesto);
+  GameObject* dim = kit::PictureObject(out.root, Imenovan(L::kObjZatamnjenje, name));
+  Collider::Box(dim, L::kZatamnjenjeKutija);
   PokrijCeoPogled(dim);
-  ui::Sprite(out.root, name + "Panel", "ui/panel_info.svg", {0, 0.3f}, {5.0f, 5.33f}, 301,
-             ui::kTextLayer);
-  out.naslov =
-      Uklopi(ui::Label(out.root, name + "Naslov", "Hi! I'm your new pet!", {0, 2.52f}, 0.46f, 310),
-             3.5f, 0.78f, true);
-  ui::Sprite(out.root, name + "Slika", "ui/tap_art.svg", {0, 1.28f}, {0.9f, 0.78f}, 302,
-             ui::kTextLayer);
-  out.tekst = Uklopi(ui::Label(out.root, name + "Tekst", "Talk to me and I'll repeat it!",
-                               {0, 0.58f}, 0.36f, 310, Color::Hex(0xE0457B), 0),
-                     4.3f, 0.45f);
-  const char* redovi[] = {"Tap it to see it react.",      "Swipe across it to stretch it.",
-                          "Slap it, it won't mind!",      "Shake the phone and it drinks milk.",
-                          "Buttons play special tricks.", "Seven mini-games wait for you!"};
-  // The rows end well above the button, with room for the descenders of every script.
-  float y = 0.16f;
-  for (int i = 0; i < 6; ++i, y -= 0.31f)
-    out.redovi.push_back(Uklopi(ui::Label(out.root, name + "Red" + std::to_string(i), redovi[i],
-                                          {0, y}, 0.27f, 310, ui::kInk, 0),
-                                4.3f, 0.3f));
-  out.redovi[2]->gameObject()->AddComponent<RedOSamaru>();  // the slap row
-  const float w = 2.4f, h = w * 180 / 440;
-  ui::Sprite(out.root, name + "DaljePloca", "ui/base_pill_green.svg", {0, -2.2f}, {w, h}, 303,
-             ui::kTextLayer);
-  out.dalje = Uklopi(
-      ui::Label(out.root, name + "Dalje", "OK, let's go!", {0, -2.2f + 0.04f * h}, 0.38f, 311),
-      w - 0.45f, h * 0.55f);
+  kit::Picture(out.root, Imenovan(L::kObjPloca, name));
+  out.naslov = kit::Text(out.root, Imenovan(L::kObjNaslov, name));
+  kit::Picture(out.root, Imenovan(L::kObjSlika, name));
+  out.tekst = kit::Text(out.root, Imenovan(L::kObjTekst, name));
+  float y = L::kObjRedY;
+  for (int i = 0; i < static_cast<int>(std::size(L::kObjRedovi)); ++i, y -= L::kObjRedKorak) {
+    kit::TextDef red = L::kObjRed;
+    red.name = name + "Red" + std::to_string(i);
+    red.text = L::kObjRedovi[i];
+    red.pos.y = y;
+    out.redovi.push_back(kit::Text(out.root, red));
+  }
+  out.redovi[L::kRedOSamaru]->gameObject()->AddComponent<RedOSamaru>();
+  kit::Picture(out.root, Imenovan(L::kObjDaljePloca, name));
+  out.dalje = kit::Text(out.root, Imenovan(L::kObjDalje, name));
   return out;
+}
+
+// Room screen "0": the bottom row, the games button, the drop-down menu and the chest.
+struct GlavniDelovi {
+  GameObject* glavni = nullptr;
+  GlavniEkran* g = nullptr;
+  GameObject *standard = nullptr, *games = nullptr;
+  TextRenderer *gamesText = nullptr, *settingsText = nullptr, *moreGamesText = nullptr;
+};
+
+// A tray button's caption on its tag; a press on the tag is a press of its button.
+TextRenderer* Natpis(GameObject* sadrzaj, GameObject* dugme, const char* name, const char* text) {
+  const float y = dugme->localPosition.y;
+  kit::PictureDef ploca = L::kNatpisPloca;
+  ploca.name = std::string(name) + "Ploca";
+  ploca.pos.y += y;
+  kit::Picture(sadrzaj, ploca);
+  Collider::Box(dugme, L::kNatpisKutija, L::kNatpisKutijaCentar);
+  kit::TextDef t = L::kNatpis;
+  t.name = name;
+  t.text = text;
+  t.pos.y = y;
+  return kit::Text(sadrzaj, t);
+}
+
+void Drop(GlavniDelovi& d) {
+  GameObject* drop = kit::Empty(d.standard, "Drop1", L::kDrop);
+  kit::Button(drop, L::kDropDugme);
+  GameObject* sadrzaj = kit::Empty(drop, "DropSadrzaj");
+  kit::Picture(sadrzaj, L::kDropPloca);
+  GameObject* settingsDugme = kit::Button(sadrzaj, L::kSettingsDugme);
+  GameObject* moreGamesDugme = kit::Button(sadrzaj, L::kMoreGamesDugme);
+  d.settingsText = Natpis(sadrzaj, settingsDugme, "SettingsTekst", "Settings");
+  d.moreGamesText = Natpis(sadrzaj, moreGamesDugme, "MoreGamesTekst", "More games");
+  sadrzaj->localScale = {1, L::kDropSkupljen, 1};
+  sadrzaj->SetActive(false);
+  auto* dropAnim = drop->AddComponent<Animation>();
+  dropAnim->AddClip(DropClip(false));
+  dropAnim->AddClip(DropClip(true));
+  d.g->Drop1 = drop;
+  d.g->DropMenu = drop;
+}
+
+GlavniDelovi Glavni(Camera* hud) {
+  GlavniDelovi d;
+  d.glavni = kit::Empty(nullptr, obj::Glavni1, L::kGlavni);
+  d.g = d.glavni->AddComponent<GlavniEkran>();
+  d.g->HudCamera = hud;
+  d.standard = kit::Empty(d.glavni, "StandardniEkran");
+  auto* se = d.standard->AddComponent<StandardniEkran>();
+  d.g->StandardniEkran = d.standard;
+
+  GameObject* red[std::size(L::kDugmiciReda)];
+  for (size_t i = 0; i < std::size(L::kDugmiciReda); ++i)
+    red[i] = kit::Button(d.standard, L::kDugmiciReda[i]);
+  GameObject *mleko = red[0], *truba = red[1], *grebe = red[2], *aplauz = red[3], *namig = red[4];
+  // 0..4 are the special actions; 4..8 the bottom row from left to right.
+  d.g->DugmiciAnimacije = {namig, truba, grebe, aplauz, mleko, truba, grebe, aplauz, namig};
+
+  GameObject* gameMenu = kit::Empty(d.standard, "GameMenu", L::kGameMenu);
+  d.games = kit::Button(gameMenu, L::kIgrice);
+  kit::Picture(gameMenu, L::kIgriceTag);
+  d.gamesText = kit::Text(gameMenu, L::kIgriceTekst);
+  d.gamesText->gameObject()->AddComponent<IspredText>();
+  d.g->GameMenu = gameMenu;
+
+  Drop(d);
+
+  GameObject* kovceg = kit::Button(d.standard, L::kKovceg);
+  se->kovceg = kovceg;
+  kovceg->SetActive(false);
+  return d;
+}
+
+// The room loader's slots of the shell's texts; "More games" also heads the maker's apps in the
+// games list, and the explanation repeats the how-to's lines after the first (slots 25 to 30).
+void Tekstovi(XMLParser* xp, const GlavniDelovi& d, const GamesListScreen& lista, const Panel& pump,
+              const ExplanationScreen& obj) {
+  xp->SetSlot(18, lista.naslov);
+  xp->SetSlot(32, d.gamesText);
+  xp->SetSlot(37, d.settingsText);
+  xp->SetSlot(44, pump.title);
+  for (auto [slot, text] : lista.slots) xp->SetSlot(slot, text);
+  xp->SetSlot(53, obj.naslov);
+  xp->SetSlot(54, obj.tekst);
+  xp->SetSlot(55, obj.dalje);
+  xp->SetSlot(58, pump.lines[0]);
+  xp->SetSlot(59, pump.lines[1]);
+  xp->SetSlot(65, d.moreGamesText);
+  auto prepis = [](TextRenderer* t, TextRenderer* src) {
+    if (t && src) t->gameObject()->AddComponent<PrepisTeksta>()->izvor = src;
+  };
+  prepis(lista.vise, d.moreGamesText);
+  for (size_t i = 0; i < obj.redovi.size(); ++i)
+    prepis(obj.redovi[i], xp->Slot(25 + static_cast<int>(i)));
 }
 
 }  // namespace
 
 RoomScreens BuildRoomScreens(Engine& e) {
-  if (!SortingLayers::Has(ui::kLayer)) SortingLayers::Add(ui::kLayer, "Default");
-  GameObject* mainCam = MakeCamera(e, "Main Camera", Color::Hex(0xFFD7A1));
+  if (!SortingLayers::Has(kit::kMenuLayer)) SortingLayers::Add(kit::kMenuLayer, "Default");
+  GameObject* mainCam = MakeCamera(e, "Main Camera", L::kSobaBoja);
   mainCam->tag = "MainCamera";
-  GameObject* hudGo = MakeCamera(e, "HudCamera", Color::Hex(0xFFD7A1));
+  GameObject* hudGo = MakeCamera(e, "HudCamera", L::kSobaBoja);
   auto* hud = hudGo->GetComponent<Camera>();
   hud->depth = 1;
   hud->clearColor = false;
   hud->layers = {"HudKamera"};  // rays only: the main camera draws everything
-  ui::Sprite(nullptr, "Soba", "ui/room_bg.svg", {0, 0}, {kWorldW, kWorldH}, 0, "IzaSvega")
-      ->AddComponent<SobaPozadina>();
+  kit::PictureObject(nullptr, L::kSoba)->AddComponent<SobaPozadina>();
 
-  // Room screen "0".
-  GameObject* glavni = e.CreateObject(obj::Glavni1);
-  glavni->localPosition = {0, 0, -1};
-  auto* g = glavni->AddComponent<GlavniEkran>();
-  g->HudCamera = hud;
-  GameObject* standard = e.CreateObject("StandardniEkran", glavni);
-  auto* se = standard->AddComponent<StandardniEkran>();
-  g->StandardniEkran = standard;
-
-  const float rowY = -4.15f, rowD = 0.98f;
-  GameObject* mleko =
-      ui::RoundButton(standard, "DugmeMleko", "yellow", "milk", {-2.25f, rowY}, rowD, 50);
-  GameObject* truba =
-      ui::RoundButton(standard, "DugmeTruba", "orange", "trumpet", {-1.125f, rowY}, rowD, 50);
-  GameObject* grebe =
-      ui::RoundButton(standard, "DugmeGrebe", "pink", "scratch", {0, rowY}, rowD, 50);
-  GameObject* aplauz =
-      ui::RoundButton(standard, "DugmeAplauz", "teal", "applause", {1.125f, rowY}, rowD, 50);
-  GameObject* namig =
-      ui::RoundButton(standard, "DugmeNamig", "purple", "wink", {2.25f, rowY}, rowD, 50);
-  // 0..4 are the special actions; 4..8 the bottom row from left to right.
-  g->DugmiciAnimacije = {namig, truba, grebe, aplauz, mleko, truba, grebe, aplauz, namig};
-
-  GameObject* gameMenu = e.CreateObject("GameMenu", standard);
-  gameMenu->localPosition = {2.25f, 4.2f, 0};
-  GameObject* games = ui::RoundButton(gameMenu, "DugmeDressUp", "green", "games", {0, 0}, 1.0f, 50);
-  // The caption on a cream tag of its own, dark on light whatever the room behind it; the button
-  // sits near the right edge, so the tag stays inside the narrowest screen.
-  GameObject* tag =
-      ui::Sprite(gameMenu, "IgriceTekstPloca", "ui/caption_tag.svg", {0, -0.7f}, {1.1f, 0.41f}, 58);
-  tag->GetComponent<SpriteRenderer>()->sortingLayer = ui::kTextLayer;
-  TextRenderer* gamesText =
-      ui::Label(gameMenu, "IgriceTekst", "Games", {0, -0.69f}, 0.27f, 60, ui::kInk, 0);
-  Uklopi(gamesText, 0.92f, 0.3f, true);
-  gamesText->gameObject()->AddComponent<IspredText>();
-  (void)games;
-  g->GameMenu = gameMenu;
-
-  GameObject* drop = e.CreateObject("Drop1", standard);
-  drop->localPosition = {-2.25f, 4.2f, 0};
-  ui::RoundButton(drop, "settingsBtn", "blue", "menu", {0, 0}, 1.0f, 55);
-  GameObject* sadrzaj = e.CreateObject("DropSadrzaj", drop);
-  ui::Sprite(sadrzaj, "DropPloca", "ui/drop_tray.svg", {0, -0.05f}, {1.1f, 2.86f}, 51);
-  GameObject* settingsDugme =
-      ui::RoundButton(sadrzaj, "SettingsDugme", "cream", "settings", {0, 0.55f}, 0.9f, 52);
-  GameObject* moreGamesDugme =
-      ui::RoundButton(sadrzaj, "MoreGamesDugme", "cream", "moregames", {0, -0.65f}, 0.9f, 52);
-  // Each button's caption is on a tag that comes out from under the tray; a press on the tag
-  // is a press of its button.
-  auto caption = [&](GameObject* dugme, const char* name, const char* text) {
-    const float y = dugme->localPosition.y;
-    ui::Sprite(sadrzaj, std::string(name) + "Ploca", "ui/drop_label.svg", {1.5f, y - 0.02f},
-               {2.6f, 2.6f * 124 / 520}, 50);
-    Collider::Box(dugme, {2.4f, 0.6f}, {1.55f, 0});
-    TextRenderer* t = ui::Label(sadrzaj, name, text, {0.7f, y}, 0.3f, 60, ui::kInk, 0);
-    t->anchor = TextAnchor::MiddleLeft;
-    t->alignment = TextAlignment::Left;
-    return Uklopi(t, 1.95f, 0.5f, true);
-  };
-  TextRenderer* settingsText = caption(settingsDugme, "SettingsTekst", "Settings");
-  TextRenderer* moreGamesText = caption(moreGamesDugme, "MoreGamesTekst", "More games");
-  sadrzaj->localScale = {1, 0.2f, 1};
-  sadrzaj->SetActive(false);
-  auto* dropAnim = drop->AddComponent<Animation>();
-  dropAnim->AddClip(DropClip(false));
-  dropAnim->AddClip(DropClip(true));
-  g->Drop1 = drop;
-  g->DropMenu = drop;
-
-  GameObject* kovceg =
-      ui::RoundButton(standard, "KovcegDuggme", "cream", "chest", {2.25f, 2.7f}, 1.0f, 50);
-  se->kovceg = kovceg;
-  kovceg->SetActive(false);
-
-  GamesListScreen gamesList = GamesList(e, glavni, hud);
+  GlavniDelovi d = Glavni(hud);
+  GamesListScreen gamesList = GamesList(d.glavni, hud);
   GameObject* list = gamesList.root;
-  g->DressUpEkran = list;
+  d.g->DressUpEkran = list;
   auto* k = list->GetComponent<DressUpKontrola>();
-  k->GamesDugme = games;
-  k->StandardniEkran = standard;
+  k->GamesDugme = d.games;
+  k->StandardniEkran = d.standard;
 
   // Room screen "4" is not used; "5" is the sound reminder.
-  Panel pump = InfoPanel(e, "5PumpEkran", "ui/sound_art.svg", {2.6f, 1.59f}, "Turn the sound up!",
+  Panel pump = InfoPanel("5PumpEkran", L::kPumpSlika, "Turn the sound up!",
                          {"Your pet wants to hear you!", "Tap anywhere to continue"});
   pump.root->AddComponent<PumpEkran>();
   pump.root->SetActive(false);
 
-  ExplanationScreen objasnjenje = Explanation(e);
+  ExplanationScreen objasnjenje = Explanation();
   objasnjenje.root->AddComponent<Objasnjenje>();
   objasnjenje.root->SetActive(false);
 
   // Room screens 1 to 3 and the room's text loader come from the texts subsystem.
   SettingsScreens podesavanja = BuildSettingsScreens(e, nullptr, hud);
-  if (XMLParser* xp = podesavanja.texts ? podesavanja.texts : RoomTexts(e)) {
-    xp->SetSlot(18, gamesList.naslov);
-    xp->SetSlot(32, gamesText);
-    xp->SetSlot(37, settingsText);
-    xp->SetSlot(44, pump.title);
-    for (auto [slot, text] : gamesList.slots) xp->SetSlot(slot, text);
-    xp->SetSlot(53, objasnjenje.naslov);
-    xp->SetSlot(54, objasnjenje.tekst);
-    xp->SetSlot(55, objasnjenje.dalje);
-    xp->SetSlot(58, pump.lines[0]);
-    xp->SetSlot(59, pump.lines[1]);
-    xp->SetSlot(65, moreGamesText);
-    // "More games" also heads the maker's apps in the games list; the explanation repeats the
-    // how-to's lines after the first (slots 25 to 30).
-    auto prepis = [](TextRenderer* t, TextRenderer* src) {
-      if (t && src) t->gameObject()->AddComponent<PrepisTeksta>()->izvor = src;
-    };
-    prepis(gamesList.vise, moreGamesText);
-    for (size_t i = 0; i < objasnjenje.redovi.size(); ++i)
-      prepis(objasnjenje.redovi[i], xp->Slot(25 + static_cast<int>(i)));
-  }
+  if (XMLParser* xp = podesavanja.texts ? podesavanja.texts : RoomTexts(e))
+    Tekstovi(xp, d, gamesList, pump, objasnjenje);
 
   GameObject* ks = e.CreateObject(obj::KontrolaSve);
   auto* kontrola = ks->AddComponent<KontrolaSve>();
   for (const char* n : kRoomScreenNames) kontrola->imenaEkrana.push_back(n);
   kontrola->Ekrani = {
-      glavni, podesavanja.settings, podesavanja.contact, podesavanja.howTo, nullptr, pump.root};
+      d.glavni, podesavanja.settings, podesavanja.contact, podesavanja.howTo, nullptr, pump.root};
   kontrola->RateEkran = podesavanja.rate1;
   kontrola->ObjashnjenjeEkran = objasnjenje.root;
-  g->Prekrivaci = {objasnjenje.root, podesavanja.rate1, podesavanja.rate2};
-  return {g, hud};
+  d.g->Prekrivaci = {objasnjenje.root, podesavanja.rate1, podesavanja.rate2};
+  return {d.g, hud};
 }
 
 void RegisterShellScenes(Engine& e) {
-  if (!SortingLayers::Has(ui::kLayer)) SortingLayers::Add(ui::kLayer, "Default");
-  // The soft click of every button: a short, rounded tick well under the game's other sounds.
-  SoundBank::Register("ui/klik", [] {
-    Synth s(0.06f);
-    s.Add({.wave = Wave::Sine,
-           .length = 0.05f,
-           .freq = 1400,
-           .freqEnd = 900,
-           .amp = 0.35f,
-           .env = {.attack = 0.001f, .decay = 0.04f}});
-    s.Add({.wave = Wave::Noise,
-           .length = 0.02f,
-           .amp = 0.12f,
-           .env = {.attack = 0.001f, .decay = 0.015f},
-           .filter = {.type = FilterType::BandPass, .cutoff = 3000, .q = 1.5f}});
-    return s.ToClip("ui/klik");
-  });
+  if (!SortingLayers::Has(kit::kMenuLayer)) SortingLayers::Add(kit::kMenuLayer, "Default");
+  RegisterShellSounds();
   Tap::pressSound = [] { AudioSource::PlayClipAtPoint(SoundBank::Get("ui/klik"), 0.5f); };
   // The house advert's Play button opens the game it shows, as that game's card does.
   HouseAdvert::otvoriIgru = [](const std::string& igra) {

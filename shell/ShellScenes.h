@@ -24,6 +24,8 @@ class GlavniEkran;
 
 // The start scene, and scene 2 as the room's screens alone when no scene 2 is registered yet.
 void RegisterShellScenes(Engine& e);
+// The shell's own sounds (ShellSounds.cpp): the soft click of every button, "ui/klik".
+void RegisterShellSounds();
 
 // What the room's builder needs of the screens it builds in front of.
 struct RoomScreens {

@@ -1,6 +1,6 @@
 #pragma once
-// Building blocks of the shell's and the mini-games' screens (ui::), and the shared end and
-// pause screens for mini-games.
+// The shared end and pause screens for mini-games, and the close button; their pictures, buttons
+// and texts come from the scene kit (localization/SceneKit.h).
 //
 // A mini-game scene builder adds them like this:
 //
@@ -26,50 +26,10 @@
 
 namespace vurble {
 
-class Animation;
-class AudioSource;
-class Camera;
 class Engine;
-class SpriteRenderer;
 class TextRenderer;
 class KrajIgrice;
 class PauseScript;
-
-namespace ui {
-inline constexpr const char* kLayer = "Meni";
-inline constexpr const char* kTextLayer = "TextMeni";
-inline const Color kInk = Color::Hex(0x2B2140);
-
-// A picture under assets/ of the given world size (before the object's scale).
-GameObject* Sprite(GameObject* parent, const std::string& name, const std::string& picture,
-                   Vec2 pos, Vec2 size, int order, const std::string& layer = kLayer);
-// The same on any layer, with the picture's point `pivot` (0,0 bottom left, 1,1 top right) at
-// the object's place; the renderer comes back, for its colour or size.
-SpriteRenderer* Picture(GameObject* parent, const std::string& name, const std::string& picture,
-                        Vec3 pos, Vec2 size, const std::string& layer, int order,
-                        Vec2 pivot = {0.5f, 0.5f});
-// A game scene's "Main Camera" (tag MainCamera) at pos, orthographic size `size` (5: the
-// 10-unit-tall view), clearing to `background`.
-Camera* MainCamera(Engine& e, Vec3 pos, float size, Color background);
-// An Animation on go with the clips of the file `clips` (under assets/) that plays `clip`
-// whenever go becomes active (a clip the file lacks is logged by the Animation).
-Animation* PlayClip(GameObject* go, const std::string& clips, const std::string& clip);
-// An object with a source of the sound registered as `sound` in the SoundBank, not looped;
-// it plays when the game calls Play.
-AudioSource* Sound(GameObject* parent, const std::string& name, const std::string& sound,
-                   float volume);
-// A round button: a coloured base ("yellow", "teal", "pink", "blue", "green", "orange",
-// "purple", "red", "cream") with an icon (assets/ui/icon_<icon>.svg), a circle collider and
-// the press animation.
-GameObject* RoundButton(GameObject* parent, const std::string& name, const std::string& base,
-                        const std::string& icon, Vec2 pos, float diameter, int order);
-// A wide pill button ("green", "orange", "blue", "pink") with an icon at its left.
-GameObject* PillButton(GameObject* parent, const std::string& name, const std::string& base,
-                       const std::string& icon, Vec2 pos, float width, int order);
-// A text object; bold outlined white by default.
-TextRenderer* Label(GameObject* parent, const std::string& name, const std::string& text, Vec2 pos,
-                    float size, int order, Color color = Color::Hex(0xFFFFFF), float outline = 6);
-}  // namespace ui
 
 struct ScreenOptions {
   int kojaIgrica = 0;            // end screen: the leaderboard of the game

@@ -1,14 +1,18 @@
 #include "games/jump/Okolina.h"
 
+#include <algorithm>
+
 #include "games/jump/JumpMessages.h"
 #include "games/jump/Platforme.h"
 #include "games/jump/Pudla.h"
 #include "platform/core/Camera.h"
+#include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Renderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/Text.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Scenes.h"
 #include "shell/ServiceLinks.h"
@@ -119,6 +123,41 @@ void ZalepiGore::Start() {
   const Vec2 w = GlavnaKameran->ScreenToWorld({0, GlavnaKameran->pixelRect().h});
   Vec3 p = gameObject()->position();
   gameObject()->SetPosition({p.x, w.y, p.z});
+}
+
+void SkloniUputstvo::OnEnable() {
+  if (Pudlica) Pudlica->Sacekaj();
+}
+
+void SkloniUputstvo::Update() {
+  // A press on the pause screen, or on the pause button, is not the tap the hint waits for.
+  if (!Input::GetMouseButtonDown(0) || Pudla::Mrtav) return;
+  if (RaycastFunct(Camera::main(), Input::mousePosition().xy(), 30) == "PauzaDugme") return;
+  gameObject()->SetActive(false);
+  if (Pudlica) Pudlica->Kreni();
+}
+
+void TutorijalJump::OnEnable() {
+  if (Uputstvo) Uputstvo->SetActive(true);
+}
+
+void SirinaBroja::LateUpdate() {
+  auto* t = gameObject()->GetComponent<TextRenderer>();
+  if (!t || t->text.size() == znakova_) return;
+  znakova_ = t->text.size();
+  t->size = std::min(osnovna, sirina / (0.62f * static_cast<float>(std::max<size_t>(1, znakova_))));
+}
+
+SkloniPosle::SkloniPosle() {
+  On(msg::Skloni, [this] { gameObject()->SetActive(false); });
+}
+
+void SkloniPosle::OnEnable() {
+  Invoke(msg::Skloni, sekunde);
+}
+
+void SkloniPosle::OnDisable() {
+  CancelInvoke(msg::Skloni);
 }
 
 }  // namespace vurble

@@ -1,7 +1,9 @@
 #pragma once
 // Jump around the jumper: the camera that only rises (`Prati`), the kill zone that stays 6 units
 // below it (`PratiKameruEnd`), recycled cloud and background groups, the overlay with its pause
-// button (`HudSkripta`), the pause screen (`PauzaJump`), screen-edge pins and sorting.
+// button (`HudSkripta`) and its numbers (`SirinaBroja`), the pause screen (`PauzaJump`), the
+// first-run and tap-move hints (`TutorijalJump`, `SkloniUputstvo`, `SkloniPosle`), screen-edge
+// pins and sorting.
 #include <string>
 
 #include "platform/core/Behaviour.h"
@@ -97,6 +99,49 @@ class ZalepiGore : public Behaviour {
   VURBLE_COMPONENT(ZalepiGore)
   Ref<Camera> GlavnaKameran;
   void Start() override;
+};
+
+class Pudla;
+
+// The first-run hint: the run waits (the jumper hangs still) until a tap takes it away.
+class SkloniUputstvo : public Behaviour {
+ public:
+  VURBLE_COMPONENT(SkloniUputstvo)
+  Ref<Pudla> Pudlica;
+  void OnEnable() override;
+  void Update() override;
+};
+
+// The instruction object: showing it shows the hint that rides with the camera.
+class TutorijalJump : public Behaviour {
+ public:
+  VURBLE_COMPONENT(TutorijalJump)
+  Ref<GameObject> Uputstvo;
+  void OnEnable() override;
+};
+
+// Keeps a number of the overlay inside its badge: the more digits, the smaller the text (a
+// digit of the bold font is about 0.62 of the text size wide). Measures nothing, so a score that
+// changes every few frames costs nothing.
+class SirinaBroja : public Behaviour {
+ public:
+  VURBLE_COMPONENT(SirinaBroja)
+  float sirina = 1.5f;
+  float osnovna = 0.5f;
+  void LateUpdate() override;
+
+ private:
+  size_t znakova_ = 0;
+};
+
+// Hides its object a while after it was shown (the tap-move hint).
+class SkloniPosle : public Behaviour {
+ public:
+  VURBLE_COMPONENT(SkloniPosle)
+  SkloniPosle();
+  float sekunde = 3;
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace vurble

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "games/tictactoe/TicTacToe.h"
+#include "games/tictactoe/TicTacToeLayout.h"
 #include "games/tictactoe/TicTacToeMessages.h"
 #include "games/tictactoe/TicTacToeTekstovi.h"
+#include "localization/SceneKit.h"
 #include "localization/SceneLoaders.h"
 #include "localization/UklopiTekst.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/SoundBank.h"
-#include "platform/audio/Synth.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
@@ -29,49 +29,16 @@
 namespace vurble {
 
 using namespace tictactoe;
+namespace L = tictactoe::layout;
 
 namespace {
 
-const std::string kArt = "games/tictactoe/";
-const char* kPanelLayer = "ispred";  // the result panels cover everything
-constexpr float kPorukaY = -3.95f;   // the result banner, over the menu row
-
-GameObject* Prazan(GameObject* parent, const std::string& name, Vec2 pos = {}) {
-  GameObject* g = E().CreateObject(name, parent);
-  g->localPosition = {pos.x, pos.y, 0};
-  return g;
-}
-
-GameObject* Slika(GameObject* parent, const std::string& name, const std::string& picture, Vec2 pos,
-                  Vec2 size, int order, const std::string& layer = "Default") {
-  return ui::Sprite(parent, name, picture.find('/') == std::string::npos ? kArt + picture : picture,
-                    pos, size, order, layer);
-}
-
-// A text fitted into its box in every language.
-TextRenderer* Natpis(GameObject* parent, const std::string& name, const std::string& text, Vec2 pos,
-                     float size, Vec2 box, int order, Color color = ui::kInk, float outline = 0,
-                     const std::string& layer = ui::kTextLayer) {
-  TextRenderer* t = ui::Label(parent, name, text, pos, size, order, color, outline);
-  t->sortingLayer = layer;
-  return Uklopi(t, box.x, box.y);
-}
-
-TextRenderer* Broj(GameObject* parent, const std::string& name, Vec2 pos, float size, int order,
-                   Color color = ui::kInk, float outline = 0) {
-  return ui::Label(parent, name, "0", pos, size, order, color, outline);
-}
-
-// A round button with one of this game's icons (or a shared one, "ui/icon_...").
-GameObject* Dugme(GameObject* parent, const std::string& name, const std::string& base,
-                  const std::string& icon, Vec2 pos, float d, int order,
-                  const std::string& layer = ui::kLayer) {
-  GameObject* b = ui::RoundButton(parent, name, base, "", pos, d, order);
-  Slika(b, name + "Ikona", icon, {0, d * 0.03f}, {d * 0.78f, d * 0.78f}, order + 1, layer);
-  if (layer != ui::kLayer)
-    if (auto* osnova = b->Find(name + "Osnova"))
-      osnova->GetComponent<SpriteRenderer>()->sortingLayer = layer;
-  return b;
+// A definition named `prefix` followed by its own name, its picture the game's `picture`.
+kit::PictureDef Imenovana(kit::PictureDef d, const std::string& prefix,
+                          const std::string& picture = "") {
+  d.name = prefix + d.name;
+  if (!picture.empty()) d.picture = L::kArt + picture;
+  return d;
 }
 
 struct Zvuci {
@@ -80,17 +47,23 @@ struct Zvuci {
 
 // The score board under a top bar: X wins, draws, O wins (texts in the order X, O, draws).
 std::array<TextRenderer*, 3> Rezultati(GameObject* bar, const std::string& pre) {
-  GameObject* tabla = Prazan(bar, pre + "Rezultati", {0, -1.15f});
-  const float xs[3] = {-1.75f, 1.75f, 0};
-  const char* znak[3] = {"x_small.svg", "o_small.svg", "draw.svg"};
+  GameObject* tabla = kit::Empty(bar, pre + "Rezultati", {L::kRezultati.x, L::kRezultati.y, 0});
   std::array<TextRenderer*, 3> t{};
   for (int i = 0; i < 3; ++i) {
-    const Vec2 p{xs[i], 0};
-    Slika(tabla, pre + "Ploca" + std::to_string(i), "plate.svg", p, {1.6f, 0.85f}, 10);
-    Slika(tabla, pre + "Znak" + std::to_string(i), znak[i], {p.x - 0.42f, 0.04f}, {0.56f, 0.56f},
-          11);
-    t[static_cast<size_t>(i)] =
-        Broj(tabla, pre + "Rezultat" + std::to_string(i), {p.x + 0.32f, 0.04f}, 0.46f, 12);
+    const std::string n = std::to_string(i);
+    const Vec3 pomak{L::kRezultatX[i], 0, 0};
+    kit::PictureDef ploca = Imenovana(L::kRezultatPloca, pre, "");
+    ploca.name += n;
+    ploca.pos = ploca.pos + pomak;
+    kit::Picture(tabla, ploca);
+    kit::PictureDef znak = Imenovana(L::kRezultatZnakSlika, pre, L::kRezultatZnak[i]);
+    znak.name += n;
+    znak.pos = znak.pos + pomak;
+    kit::Picture(tabla, znak);
+    kit::TextDef broj = L::kRezultatBroj;
+    broj.name = pre + broj.name + n;
+    broj.pos = broj.pos + pomak;
+    t[static_cast<size_t>(i)] = kit::Text(tabla, broj);
   }
   return t;
 }
@@ -105,57 +78,52 @@ struct TablaObjekti {
   TextRenderer *pobedioTekst = nullptr, *neresenoTekst = nullptr;
 };
 
+// The centre of cell i of a board.
+Vec2 Centar(int i) {
+  return {(static_cast<float>(i % 3) - 1) * kPolje, (1 - static_cast<float>(i / 3)) * kPolje};
+}
+
 // A board with its cells, marks, line graphics and result panel (all but the cells hidden).
 TablaObjekti NapraviTablu(GameObject* parent, const std::string& name) {
   TablaObjekti t;
-  t.root = Prazan(parent, name, {0, kTablaY});
-  t.slika = Slika(t.root, name + "Slika", "board_paper.svg", {0, 0}, {kTabla, kTabla}, 5);
-  for (int i = 0; i < 9; ++i) {
-    const Vec2 p{(static_cast<float>(i % 3) - 1) * kPolje,
-                 (1 - static_cast<float>(i / 3)) * kPolje + 0.03f};
-    GameObject* c = Prazan(t.root, "Polje" + std::to_string(i), p);
-    auto* polje = c->AddComponent<Polje>();
-    polje->BrojPolja = i;
-    Collider::Box(c, {kPolje * 0.96f, kPolje * 0.96f});
-    t.x[static_cast<size_t>(i)] =
-        Slika(c, "X" + std::to_string(i), "x.svg", {}, {1.12f, 1.12f}, 20);
-    t.o[static_cast<size_t>(i)] =
-        Slika(c, "O" + std::to_string(i), "o.svg", {}, {1.12f, 1.12f}, 20);
-    t.x[static_cast<size_t>(i)]->SetActive(false);
-    t.o[static_cast<size_t>(i)]->SetActive(false);
+  t.root = kit::Empty(parent, name, {0, kTablaY, 0});
+  t.slika = kit::PictureObject(t.root, Imenovana(L::kTablaSlika, name));
+  for (size_t i = 0; i < 9; ++i) {
+    const std::string n = std::to_string(i);
+    const Vec2 p = Centar(static_cast<int>(i));
+    GameObject* c = kit::Empty(t.root, "Polje" + n, {p.x, p.y + L::kPoljaGore, 0});
+    c->AddComponent<Polje>()->BrojPolja = static_cast<int>(i);
+    Collider::Box(c, {L::kPoljeKutija, L::kPoljeKutija});
+    kit::PictureDef x = L::kX, o = L::kO;
+    x.name += n;
+    o.name += n;
+    t.x[i] = kit::PictureObject(c, x);
+    t.o[i] = kit::PictureObject(c, o);
+    t.x[i]->SetActive(false);
+    t.o[i]->SetActive(false);
   }
-  for (int k = 0; k < 8; ++k) {
-    const int a = kLinije[k][0], b = kLinije[k][2];
-    const Vec2 pa{(static_cast<float>(a % 3) - 1) * kPolje,
-                  (1 - static_cast<float>(a / 3)) * kPolje};
-    const Vec2 pb{(static_cast<float>(b % 3) - 1) * kPolje,
-                  (1 - static_cast<float>(b / 3)) * kPolje};
-    const bool dijagonala = k >= 6;
-    GameObject* l = Slika(t.root, "Linija" + std::to_string(k), "line.svg",
-                          {(pa.x + pb.x) / 2, (pa.y + pb.y) / 2 + 0.03f},
-                          {dijagonala ? 5.1f : 3.85f, 0.46f}, 30);
+  for (size_t k = 0; k < 8; ++k) {
+    const Vec2 pa = Centar(kLinije[k][0]), pb = Centar(kLinije[k][2]);
+    kit::PictureDef d = L::kLinija;
+    d.name += std::to_string(k);
+    d.pos = {(pa.x + pb.x) / 2, (pa.y + pb.y) / 2 + L::kPoljaGore, 0};
+    if (k >= 6) d.size.x = L::kDijagonala;
+    GameObject* l = kit::PictureObject(t.root, d);
     l->SetRotationZ(k < 3 ? 0.f : k < 6 ? 90.f : k == 6 ? -45.f : 45.f);
     l->SetActive(false);
-    t.linije[static_cast<size_t>(k)] = l;
+    t.linije[k] = l;
   }
 
-  // The result banner under the board. The board stays in view with its line; an invisible
-  // cover over the whole screen takes every tap but the banner's "OKDugme".
-  t.poruka = Prazan(t.root, "Poruka", {0, kPorukaY - kTablaY});
-  t.poruka->localPosition.z = -1;
-  Collider::Box(t.poruka, {14, 14}, {0, -kPorukaY});
-  Slika(t.poruka, "PorukaPanel", "result.svg", {0, 0}, {5.4f, 2.3f}, 101, kPanelLayer);
-  t.znakX = Slika(t.poruka, "PorukaX", "x.svg", {-1.75f, 0}, {1.3f, 1.3f}, 103, kPanelLayer);
-  t.znakO = Slika(t.poruka, "PorukaY", "o.svg", {-1.75f, 0}, {1.3f, 1.3f}, 103, kPanelLayer);
-  t.pobedioTekst = Natpis(t.poruka, "PobedioText", "wins!", {-0.1f, 0}, 0.7f, {2.0f, 1.0f}, 104,
-                          Color::Hex(0xFF9F1C), 8, kPanelLayer);
-  t.neresenoTekst = Natpis(t.poruka, "NereshenoText", "Draw!", {-0.75f, 0}, 0.75f, {3.4f, 1.1f},
-                           104, Color::Hex(0x2EC4B6), 8, kPanelLayer);
+  t.poruka = kit::Empty(t.root, "Poruka", {0, L::kPorukaY - kTablaY, -1});
+  Collider::Box(t.poruka, L::kPokrivac, {0, -L::kPorukaY});
+  kit::Picture(t.poruka, L::kPorukaPanel);
+  t.znakX = kit::PictureObject(t.poruka, L::kPorukaX);
+  t.znakO = kit::PictureObject(t.poruka, L::kPorukaO);
+  t.pobedioTekst = kit::Text(t.poruka, L::kPobedio);
+  t.neresenoTekst = kit::Text(t.poruka, L::kNereseno);
   t.pobedio = t.pobedioTekst->gameObject();
   t.nereseno = t.neresenoTekst->gameObject();
-  GameObject* ok =
-      Dugme(t.poruka, "OKDugme", "green", "icon_ok.svg", {1.75f, 0.02f}, 1.3f, 105, kPanelLayer);
-  ok->localPosition.z = -0.5f;  // in front of the cover
+  kit::Button(t.poruka, L::kOK);
   t.poruka->SetActive(false);
   return t;
 }
@@ -172,44 +140,39 @@ struct Gornji {
 
 Gornji GornjiSingle(GameObject* ekran) {
   Gornji g;
-  g.root = Prazan(ekran, "GornjiSingle", {0, 3.3f});
-  Slika(g.root, "GornjiSinglePodloga", "bar.svg", {0, 0}, {5.4f, 1.3f}, 8);
-  g.obelezi = Slika(g.root, "Obelezi", "marker.svg", {-1.95f, 0.05f}, {1, 0.72f}, 10);
-  const float xs[4] = {-1.95f, -0.65f, 0.65f, 1.95f};
-  for (int i = 0; i < 4; ++i) {
-    TextRenderer* t =
-        Natpis(g.root, kTezine[i], kTezine[i], {xs[i], 0.07f}, 0.36f, {1.12f, 0.5f}, 12);
-    Collider::Box(t->gameObject(), {1.25f, 0.95f});
-    // A soft plate under the word: it darkens while the button is held.
-    Slika(t->gameObject(), std::string(kTezine[i]) + "Podloga", "slot.svg", {0, -0.03f},
-          {1.22f, 0.7f}, 9);
-    g.tezine[static_cast<size_t>(i)] = t->gameObject();
-    g.tekstovi[static_cast<size_t>(i)] = t;
+  g.root = kit::Empty(ekran, "GornjiSingle", {L::kGornji.x, L::kGornji.y, 0});
+  kit::Picture(g.root, Imenovana(L::kGornjiPodloga, "GornjiSingle"));
+  g.obelezi = kit::PictureObject(g.root, L::kObelezi);
+  for (size_t i = 0; i < 4; ++i) {
+    kit::TextDef d = L::kTezina;
+    d.name = d.text = kTezine[i];
+    d.pos.x = L::kTezinaX[i];
+    TextRenderer* t = kit::Text(g.root, d);
+    Collider::Box(t->gameObject(), L::kTezinaKutija);
+    kit::Picture(t->gameObject(), Imenovana(L::kTezinaPodloga, kTezine[i]));
+    g.tezine[i] = t->gameObject();
+    g.tekstovi[i] = t;
   }
   g.rezultati = Rezultati(g.root, "Single");
-  // Whose turn it is: a ring behind the mark of the side to move, on its score plate (the
-  // player's X, the bot's O while it thinks).
   GameObject* tabla = g.root->Find("SingleRezultati");
-  g.znakX = Slika(tabla, "NaPotezuX", "turn.svg", {-1.75f - 0.42f, 0.04f}, {0.76f, 0.76f}, 11);
-  g.znakO = Slika(tabla, "NaPotezuO", "turn.svg", {1.75f - 0.42f, 0.04f}, {0.76f, 0.76f}, 11);
+  g.znakX = kit::PictureObject(tabla, L::kNaPotezuX);
+  g.znakO = kit::PictureObject(tabla, L::kNaPotezuO);
   for (const char* znak : {"SingleZnak0", "SingleZnak1"})
-    tabla->Find(znak)->GetComponent<SpriteRenderer>()->sortingOrder = 12;
+    tabla->Find(znak)->GetComponent<SpriteRenderer>()->sortingOrder = L::kZnakIznadPoteza;
   g.znakO->SetActive(false);
-  Dugme(g.root, "2PL", "purple", "icon_2p.svg", {2.2f, 1.15f}, 0.9f, 14);
+  kit::Button(g.root, L::k2PL);
   return g;
 }
 
 Gornji GornjiMulti(GameObject* ekran) {
   Gornji g;
-  g.root = Prazan(ekran, "GornjiMulti", {0, 3.3f});
-  Slika(g.root, "GornjiMultiPodloga", "bar.svg", {0, 0}, {5.4f, 1.3f}, 8);
-  g.znakX = Slika(g.root, "TurnZnakX", "turn.svg", {-1.3f, 0.04f}, {1.05f, 1.05f}, 9);
-  g.znakO = Slika(g.root, "TurnZnakY", "turn.svg", {1.3f, 0.04f}, {1.05f, 1.05f}, 9);
-  Slika(g.root, "GornjiMultiX", "x_small.svg", {-1.3f, 0.07f}, {0.8f, 0.8f}, 10);
-  Slika(g.root, "GornjiMultiO", "o_small.svg", {1.3f, 0.07f}, {0.8f, 0.8f}, 10);
-  Slika(g.root, "GornjiMultiIgraci", "icon_2p.svg", {0, 0.05f}, {0.9f, 0.9f}, 10);
+  g.root = kit::Empty(ekran, "GornjiMulti", {L::kGornji.x, L::kGornji.y, 0});
+  kit::Picture(g.root, Imenovana(L::kGornjiPodloga, "GornjiMulti"));
+  g.znakX = kit::PictureObject(g.root, L::kTurnZnakX);
+  g.znakO = kit::PictureObject(g.root, L::kTurnZnakY);
+  for (const kit::PictureDef& d : L::kMultiZnaci) kit::Picture(g.root, d);
   g.rezultati = Rezultati(g.root, "Multi");
-  Dugme(g.root, "1PL", "teal", "icon_1p.svg", {2.2f, 1.15f}, 0.9f, 14);
+  kit::Button(g.root, L::k1PL);
   g.root->SetActive(false);
   return g;
 }
@@ -222,56 +185,66 @@ struct Statistika {
   std::array<std::array<TextRenderer*, 3>, 6> redovi{};
 };
 
-Statistika NapraviStatistiku(Engine& e) {
+Statistika NapraviStatistiku() {
   Statistika s;
-  s.root = e.CreateObject("StatistikaEkran");
+  s.root = kit::Empty(nullptr, "StatistikaEkran");
   s.root->AddComponent<StatsSkripta>();
-  Slika(s.root, "StatistikaPanel", "stats.svg", {0, -0.15f}, {5.35f, 9.1f}, 10);
-  s.naslov = Natpis(s.root, "StatistikaNaslov", "Statistics", {0, 3.75f}, 0.62f, {3.6f, 0.8f}, 20,
-                    Color::Hex(0xFFD23F), 9);
-  Dugme(s.root, "CloseStats", "red", "ui/icon_close.svg", {2.15f, 4.3f}, 0.9f, 30);
-  const float kolone[3] = {0.3f, 1.1f, 1.9f};
-  const char* znak[3] = {"x_small.svg", "o_small.svg", "draw.svg"};
+  kit::Picture(s.root, L::kStatistikaPanel);
+  s.naslov = kit::Text(s.root, L::kStatistikaNaslov);
+  kit::Button(s.root, L::kCloseStats);
   auto zaglavlje = [&](const std::string& ime, float y) {
-    for (int k = 0; k < 3; ++k)
-      Slika(s.root, ime + std::to_string(k), znak[k], {kolone[k], y}, {0.55f, 0.55f}, 15);
+    for (int k = 0; k < 3; ++k) {
+      kit::PictureDef d = Imenovana(L::kZaglavlje, ime + std::to_string(k), L::kRezultatZnak[k]);
+      d.pos = {L::kKolone[k], y, 0};
+      kit::Picture(s.root, d);
+    }
   };
-  auto red = [&](int i, const std::string& ime, float y) {
-    Slika(s.root, "Red" + std::to_string(i), "row.svg", {0, y}, {4.7f, 0.78f}, 12);
-    s.imena[static_cast<size_t>(i)] =
-        Natpis(s.root, "RedIme" + std::to_string(i), ime, {-1.3f, y}, 0.36f, {2.0f, 0.6f}, 20);
-    for (int k = 0; k < 3; ++k)
-      s.redovi[static_cast<size_t>(i)][static_cast<size_t>(k)] = Broj(
-          s.root, "RedBroj" + std::to_string(i) + std::to_string(k), {kolone[k], y}, 0.38f, 20);
+  auto red = [&](size_t i, const std::string& ime, float y) {
+    const std::string n = std::to_string(i);
+    kit::PictureDef r = Imenovana(L::kRed, "");
+    r.name += n;
+    r.pos.y = y;
+    kit::Picture(s.root, r);
+    kit::TextDef t = L::kRedIme;
+    t.name += n;
+    t.text = ime;
+    t.pos.y = y;
+    s.imena[i] = kit::Text(s.root, t);
+    for (size_t k = 0; k < 3; ++k) {
+      kit::TextDef b = L::kRedBroj;
+      b.name = "RedBroj" + n + std::to_string(k);
+      b.pos = {L::kKolone[k], y, 0};
+      s.redovi[i][k] = kit::Text(s.root, b);
+    }
   };
-  zaglavlje("Zaglavlje1P", 2.85f);
-  const char* imena[5] = {"Total", "Easy", "Medium", "Hard", "Expert"};
-  for (int i = 0; i < 5; ++i) red(i, imena[i], 2.15f - 0.76f * static_cast<float>(i));
-  Dugme(s.root, "DugmeReset1Play", "orange", "ui/icon_restart.svg", {0, -1.72f}, 0.8f, 30);
-  zaglavlje("Zaglavlje2P", -2.5f);
-  red(5, "Two players", -3.2f);
-  Dugme(s.root, "DugmeReset2Play", "orange", "ui/icon_restart.svg", {0, -3.95f}, 0.8f, 30);
+  zaglavlje("Zaglavlje1P", L::kZaglavlje1P);
+  for (size_t i = 0; i < 5; ++i)
+    red(i, L::kImenaRedova[i], L::kPrviRed - L::kRedKorak * static_cast<float>(i));
+  kit::Button(s.root, L::kReset1);
+  zaglavlje("Zaglavlje2P", L::kZaglavlje2P);
+  red(5, "Two players", L::kRed2P);
+  kit::Button(s.root, L::kReset2);
   s.root->SetActive(false);
   return s;
 }
 
 // Themes: three boards to choose from.
-GameObject* NapraviTeme(Engine& e, const std::vector<Ref<GameObject>>& table, AudioSource* klik) {
-  GameObject* root = e.CreateObject("TemeEkran");
+GameObject* NapraviTeme(const std::vector<Ref<GameObject>>& table, AudioSource* klik) {
+  GameObject* root = kit::Empty(nullptr, "TemeEkran");
   auto* teme = root->AddComponent<TemeEkran>();
   teme->DugmeZvuk = klik;
   teme->Table = table;
-  Slika(root, "TemePanel", "themes.svg", {0, 0}, {5.35f, 4.6f}, 10);
-  Slika(root, "TemeIkona", "icon_themes.svg", {0, 1.15f}, {1.5f, 1.5f}, 12);
-  Dugme(root, "ZatvoriTemeDugme", "red", "ui/icon_close.svg", {2.15f, 2.05f}, 0.9f, 30);
-  const char* slike[3] = {"board_paper.svg", "board_chalk.svg", "board_candy.svg"};
+  kit::Picture(root, L::kTemePanel);
+  kit::Picture(root, L::kTemeIkona);
+  kit::Button(root, L::kZatvoriTeme);
   for (int i = 0; i < 3; ++i) {
     const std::string ime = "Tema" + std::to_string(i);
-    GameObject* karta = Prazan(root, ime, {-1.65f + 1.65f * static_cast<float>(i), -0.7f});
-    Slika(karta, ime + "Slika", slike[i], {0, 0}, {1.5f, 1.5f}, 14);
-    Collider::Box(karta, {1.55f, 1.55f});
-    GameObject* oznaka = Slika(karta, ime + "Oznaka", "tick.svg", {0.55f, -0.6f}, {0.6f, 0.6f}, 16);
-    teme->Slike.push_back(kArt + slike[i]);
+    GameObject* karta =
+        kit::Empty(root, ime, {L::kTemaPrva + L::kTemaKorak * static_cast<float>(i), L::kTemaY, 0});
+    kit::Picture(karta, Imenovana(L::kTemaSlika, ime, L::kTeme[i]));
+    Collider::Box(karta, L::kTemaKutija);
+    GameObject* oznaka = kit::PictureObject(karta, Imenovana(L::kTemaOznaka, ime));
+    teme->Slike.push_back(L::kArt + L::kTeme[i]);
     oznaka->SetActive(i == 0);
     teme->Oznake.push_back(oznaka);
   }
@@ -279,142 +252,33 @@ GameObject* NapraviTeme(Engine& e, const std::vector<Ref<GameObject>>& table, Au
   return root;
 }
 
-}  // namespace
+// The board screen: home, the title, the two top bars, the menu row and the two boards.
+struct Ekran {
+  GameObject* igra = nullptr;
+  GamePlay* meni = nullptr;
+  TextRenderer* naslov = nullptr;
+  Gornji single, multi;
+  TablaObjekti t1, t2;
+};
 
-void RegisterTicTacToeSounds() {
-  // A soft wooden pop: a mark goes down.
-  SoundBank::Register("tictactoe/potez", [] {
-    Synth s(0.16f);
-    s.Add({.wave = Wave::Sine,
-           .length = 0.12f,
-           .freq = 620,
-           .freqEnd = 300,
-           .amp = 0.6f,
-           .env = {.attack = 0.002f, .decay = 0.1f}});
-    s.Add({.wave = Wave::Noise,
-           .length = 0.04f,
-           .amp = 0.25f,
-           .env = {.attack = 0.001f, .decay = 0.035f},
-           .filter = {.type = FilterType::BandPass, .cutoff = 1800, .q = 1.4f}});
-    return s.ToClip("tictactoe/potez");
-  });
-  // A bright rising arpeggio: the player (or a player) won.
-  SoundBank::Register("tictactoe/pobeda", [] {
-    Synth s(1.0f);
-    const float note[4] = {523.25f, 659.25f, 783.99f, 1046.5f};
-    for (int i = 0; i < 4; ++i)
-      s.Add({.wave = Wave::Triangle,
-             .start = 0.1f * static_cast<float>(i),
-             .length = i == 3 ? 0.6f : 0.22f,
-             .freq = note[i],
-             .amp = 0.45f,
-             .fmRatio = 2,
-             .fmIndex = 0.6f,
-             .fmIndexEnd = 0.05f,
-             .env = {.attack = 0.004f, .decay = i == 3 ? 0.5f : 0.18f, .sustain = 0.1f}});
-    s.Echo(0.09f, 0.25f, 0.2f);
-    s.FadeOut(0.1f);
-    return s.ToClip("tictactoe/pobeda");
-  });
-  // Two falling notes, a little sad: the bot won.
-  SoundBank::Register("tictactoe/poraz", [] {
-    Synth s(0.9f);
-    s.Add({.wave = Wave::Square,
-           .length = 0.3f,
-           .freq = 392,
-           .freqEnd = 370,
-           .amp = 0.22f,
-           .duty = 0.3f,
-           .env = {.attack = 0.01f, .decay = 0.1f, .sustain = 0.6f, .release = 0.1f},
-           .filter = {.type = FilterType::LowPass, .cutoff = 1800}});
-    s.Add({.wave = Wave::Square,
-           .start = 0.3f,
-           .length = 0.55f,
-           .freq = 311,
-           .freqEnd = 233,
-           .sweepCurve = 1.6f,
-           .amp = 0.22f,
-           .vibratoHz = 6,
-           .vibratoSemitones = 0.4f,
-           .duty = 0.3f,
-           .env = {.attack = 0.01f, .decay = 0.2f, .sustain = 0.6f, .release = 0.2f},
-           .filter = {.type = FilterType::LowPass, .cutoff = 1600, .cutoffEnd = 500}});
-    s.FadeOut(0.1f);
-    return s.ToClip("tictactoe/poraz");
-  });
-  // A short click: a button.
-  SoundBank::Register("tictactoe/dugme", [] {
-    Synth s(0.08f);
-    s.Add({.wave = Wave::Sine,
-           .length = 0.06f,
-           .freq = 1200,
-           .freqEnd = 800,
-           .amp = 0.5f,
-           .env = {.attack = 0.001f, .decay = 0.05f}});
-    return s.ToClip("tictactoe/dugme");
-  });
-  // The difficulty chimes: one, two and three rising notes.
-  auto zvono = [](const std::string& ime, int nota) {
-    SoundBank::Register(ime, [ime, nota] {
-      Synth s(0.2f + 0.09f * static_cast<float>(nota) + 0.3f);
-      const float f[3] = {880, 1108.7f, 1318.5f};
-      for (int i = 0; i < nota; ++i)
-        s.Add({.wave = Wave::Sine,
-               .start = 0.09f * static_cast<float>(i),
-               .length = 0.3f,
-               .freq = f[i],
-               .amp = 0.4f,
-               .fmRatio = 3,
-               .fmIndex = 0.5f,
-               .fmIndexEnd = 0.02f,
-               .env = {.attack = 0.002f, .decay = 0.28f}});
-      return s.ToClip(ime);
-    });
-  };
-  zvono("tictactoe/easy", 1);
-  zvono("tictactoe/medium", 2);
-  zvono("tictactoe/hard", 3);
+Ekran NapraviEkran() {
+  Ekran x;
+  x.igra = kit::Empty(nullptr, "IgraEkran");
+  x.meni = x.igra->AddComponent<GamePlay>();
+  kit::Button(x.igra, L::kExit);
+  x.naslov = kit::Text(x.igra, L::kNaslov);
+  x.single = GornjiSingle(x.igra);
+  x.multi = GornjiMulti(x.igra);
+  for (const kit::ButtonDef& d : L::kMeniDugmad) kit::Button(x.igra, d);
+  x.t1 = NapraviTablu(x.igra, "Manager");
+  x.t2 = NapraviTablu(x.igra, "Multiplayer");
+  return x;
 }
 
-void BuildTicTacToeScene(Engine& e) {
-  if (!SortingLayers::Has(ui::kLayer)) SortingLayers::Add(ui::kLayer, "Default");
-
-  GameObject* camObj = ui::MainCamera(e, {0, 0, -10}, 5, Color::Hex(0xBFE9FF))->gameObject();
-  camObj->AddComponent<FixIphoneXCamera>();
-  Slika(nullptr, "Pozadina", "bg.svg", {0, 0}, {6, 10.4f}, 0, "IzaSvega");
-
-  // Counters first: the screen switcher counts a play when the scene starts.
-  BuildAchCounter(e);
-  BuildAdvertPause(e);  // the game waits while an advert covers it
-
-  GameObject* zvuci = e.CreateObject("ZvuciTicTacToe");
-  const Zvuci z{ui::Sound(zvuci, "ZvukPotez", "tictactoe/potez", 0.8f),
-                ui::Sound(zvuci, "ZvukPobeda", "tictactoe/pobeda", 0.8f),
-                ui::Sound(zvuci, "ZvukPoraz", "tictactoe/poraz", 0.8f),
-                ui::Sound(zvuci, "DugmeZvuk", "tictactoe/dugme", 0.7f),
-                ui::Sound(zvuci, "ZvukEasy", "tictactoe/easy", 0.7f),
-                ui::Sound(zvuci, "ZvukMedium", "tictactoe/medium", 0.7f),
-                ui::Sound(zvuci, "ZvukHard", "tictactoe/hard", 0.7f)};
-
-  // ---- the board screen
-  GameObject* igra = e.CreateObject("IgraEkran");
-  auto* meni = igra->AddComponent<GamePlay>();
-  Dugme(igra, "ExitDugme", "orange", "ui/icon_home.svg", {-2.2f, 4.45f}, 0.9f, 14);
-  TextRenderer* naslov = Natpis(igra, "TicTacToeNaslov", "Tic-tac-toe", {0, 4.45f}, 0.6f,
-                                {3.2f, 0.8f}, 14, Color::Hex(0xFFD23F), 9);
-  Gornji single = GornjiSingle(igra);
-  Gornji multi = GornjiMulti(igra);
-  const char* meniDugmad[4][3] = {{"Stats", "blue", "icon_stats.svg"},
-                                  {"Themes", "pink", "icon_themes.svg"},
-                                  {"More", "yellow", "ui/icon_moregames.svg"},
-                                  {"Share", "green", "ui/icon_share.svg"}};
-  for (int i = 0; i < 4; ++i)
-    Dugme(igra, meniDugmad[i][0], meniDugmad[i][1], meniDugmad[i][2],
-          {-1.95f + 1.3f * static_cast<float>(i), -4.05f}, 1.0f, 14);
-
-  TablaObjekti t1 = NapraviTablu(igra, "Manager");
-  TablaObjekti t2 = NapraviTablu(igra, "Multiplayer");
-
+// The single player's board (Manager) and the two players' (Manager2P).
+void PoveziTable(const Ekran& x, const Zvuci& z) {
+  const TablaObjekti &t1 = x.t1, &t2 = x.t2;
+  const Gornji &single = x.single, &multi = x.multi;
   auto* m = t1.root->AddComponent<Manager>();
   m->zvukPotez = z.potez;
   m->zvukPobedioSi = z.pobeda;
@@ -441,7 +305,7 @@ void BuildTicTacToeScene(Engine& e) {
   m->ZvukEasy = z.easy;
   m->ZvukMedium = z.medium;
   m->ZvukHard = z.hard;
-  meni->Manager = t1.root;
+  x.meni->Manager = t1.root;
   t1.root->SetActive(false);  // GamePlay switches it on
 
   auto* m2 = t2.root->AddComponent<Manager2P>();
@@ -465,16 +329,14 @@ void BuildTicTacToeScene(Engine& e) {
   }
   m2->DugmeZvuk = z.dugme;
   t2.root->SetActive(false);
+}
 
-  // ---- statistics and themes
-  Statistika s = NapraviStatistiku(e);
-  GameObject* teme =
-      NapraviTeme(e, {Ref<GameObject>(t1.slika), Ref<GameObject>(t2.slika)}, z.dugme);
-
-  GameObject* start = e.CreateObject(obj::Start);
+// The start script, the texts' loaders and the screen switcher.
+void Povezi(const Ekran& x, const Statistika& s, GameObject* teme) {
+  GameObject* start = kit::Empty(nullptr, obj::Start);
   auto* ss = start->AddComponent<StartScript>();
-  for (GameObject* d : single.tezine) ss->TEZINE.push_back(d);
-  ss->SvePocetak = igra;
+  for (GameObject* d : x.single.tezine) ss->TEZINE.push_back(d);
+  ss->SvePocetak = x.igra;
   ss->Themes = teme;
   ss->Statistika = s.root;
   std::array<std::array<Ref<TextRenderer>, 3>*, 6> redovi = {
@@ -482,23 +344,46 @@ void BuildTicTacToeScene(Engine& e) {
   for (size_t i = 0; i < 6; ++i)
     for (size_t k = 0; k < 3; ++k) (*redovi[i])[k] = s.redovi[i][k];
 
-  // ---- texts
-  GameObject* tekstovi = e.CreateObject("IksOksXML");
+  GameObject* tekstovi = kit::Empty(nullptr, "IksOksXML");
   auto* loader = tekstovi->AddComponent<IksOksXML>();
-  for (int i = 0; i < 4; ++i) loader->SetSlot(i, single.tekstovi[static_cast<size_t>(i)]);
-  loader->SetSlot(4, t1.pobedioTekst);
-  loader->SetSlot(5, t2.pobedioTekst);
-  loader->SetSlot(6, t1.neresenoTekst);
-  loader->SetSlot(7, t2.neresenoTekst);
+  for (int i = 0; i < 4; ++i) loader->SetSlot(i, x.single.tekstovi[static_cast<size_t>(i)]);
+  loader->SetSlot(4, x.t1.pobedioTekst);
+  loader->SetSlot(5, x.t2.pobedioTekst);
+  loader->SetSlot(6, x.t1.neresenoTekst);
+  loader->SetSlot(7, x.t2.neresenoTekst);
   loader->SetSlot(8, s.naslov);
   auto* dodatni = tekstovi->AddComponent<TicTacToeTekstovi>();
-  dodatni->SetSlot(0, naslov);
+  dodatni->SetSlot(0, x.naslov);
   for (int i = 0; i < 6; ++i) dodatni->SetSlot(i + 1, s.imena[static_cast<size_t>(i)]);
 
-  // ---- the screen switcher: 0 statistics, 1 the boards, 2 themes
-  GameObject* glavni = e.CreateObject(obj::GLAVNI);
-  auto* gs = glavni->AddComponent<GlavnaSve>();
-  gs->Ekrani = {s.root, igra, teme};
+  // The screen switcher: 0 statistics, 1 the boards, 2 themes.
+  GameObject* glavni = kit::Empty(nullptr, obj::GLAVNI);
+  glavni->AddComponent<GlavnaSve>()->Ekrani = {s.root, x.igra, teme};
+}
+
+}  // namespace
+
+void BuildTicTacToeScene(Engine& e) {
+  if (!SortingLayers::Has(kit::kMenuLayer)) SortingLayers::Add(kit::kMenuLayer, "Default");
+  kit::MainCamera(e, L::kKamera, 5, L::kNebo)->gameObject()->AddComponent<FixIphoneXCamera>();
+  kit::Picture(nullptr, L::kPozadina);
+
+  // Counters first: the screen switcher counts a play when the scene starts.
+  BuildAchCounter(e);
+  BuildAdvertPause(e);  // the game waits while an advert covers it
+
+  GameObject* zvuci = kit::Empty(nullptr, "ZvuciTicTacToe");
+  const Zvuci z{kit::Sound(zvuci, L::kZvukPotez), kit::Sound(zvuci, L::kZvukPobeda),
+                kit::Sound(zvuci, L::kZvukPoraz), kit::Sound(zvuci, L::kDugmeZvuk),
+                kit::Sound(zvuci, L::kZvukEasy),  kit::Sound(zvuci, L::kZvukMedium),
+                kit::Sound(zvuci, L::kZvukHard)};
+
+  const Ekran x = NapraviEkran();
+  PoveziTable(x, z);
+  const Statistika s = NapraviStatistiku();
+  GameObject* teme =
+      NapraviTeme({Ref<GameObject>(x.t1.slika), Ref<GameObject>(x.t2.slika)}, z.dugme);
+  Povezi(x, s, teme);
 }
 
 void RegisterTicTacToeScenes(Engine& e) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "localization/SceneKit.h"
 #include "localization/TextFile.h"
 #include "localization/UklopiTekst.h"
 #include "localization/XMLParser.h"
@@ -198,33 +199,31 @@ GameObject* NewOverlayRoot(Engine& e, const std::string& name) {
 
 SpriteRenderer* AddPicture(GameObject* go, const std::string& picture, Vec2 size,
                            const std::string& layer, int order) {
-  auto* s = go->AddComponent<SpriteRenderer>(picture);
-  s->size = size;
-  s->sortingLayer = layer;
-  s->sortingOrder = order;
-  return s;
+  return kit::PictureOn(go, {.picture = picture, .size = size, .layer = layer, .order = order});
 }
 
 TextRenderer* AddLabel(GameObject* go, const std::string& text, float size, Color color,
                        const std::string& layer, int order, bool bold) {
-  auto* t = go->AddComponent<TextRenderer>(text);
-  t->font = Font::Get(bold ? "NotoSansBold" : "NotoSans");
-  t->size = size;
-  t->color = color;
-  t->sortingLayer = layer;
-  t->sortingOrder = order;
-  return t;
+  return kit::TextOn(go, {.text = text,
+                          .size = size,
+                          .color = color,
+                          .outline = 0,
+                          .font = bold ? "NotoSansBold" : "NotoSans",
+                          .layer = layer,
+                          .order = order});
 }
 
 ServiceButton* MakeButton(Engine& e, GameObject* parent, const std::string& name,
                           const std::string& picture, Vec2 size, Vec2 pos, const std::string& layer,
                           int order) {
-  GameObject* b = e.CreateObject(name, parent);
-  b->localPosition = {pos.x, pos.y, -0.5f};
-  AddPicture(b, picture, size, layer, order);
-  Collider::Box(b, size);
-  AddButtonAnimation(b);
-  return b->AddComponent<ServiceButton>();
+  return kit::Button(parent, {.name = name,
+                              .shape = kit::ButtonShape::Picture,
+                              .picture = picture,
+                              .pos = {pos.x, pos.y, -0.5f},
+                              .box = size,
+                              .layer = layer,
+                              .order = order})
+      ->AddComponent<ServiceButton>();
 }
 
 }  // namespace vurble

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "localization/SceneKit.h"
 #include "localization/SceneLoaders.h"
 #include "localization/TextFile.h"
 #include "localization/UklopiTekst.h"
@@ -32,60 +33,89 @@ void Pauziraj(const Ref<GameObject>& hud, const Ref<GameObject>& meni) {
   if (meni) meni->SetActive(true);
 }
 
+namespace {
+
+// The parts of the pet (sizes and joints of its rig), the order counted from the pet's lowest.
+struct Deo {
+  kit::PictureDef slika;
+  int order;
+};
+kit::PictureDef DeoLjubimca(const std::string& name, const std::string& picture, Vec2 pos,
+                            Vec2 size, Vec2 pivot) {
+  return {.name = name,
+          .picture = "pet/" + picture + ".svg",
+          .pos = {pos.x, pos.y, 0},
+          .size = size,
+          .pivot = pivot};
+}
+
+// The head around its centre; the eyes are given as they are chosen.
+const Deo kUhoL{DeoLjubimca("UhoL", "ear_l", {-0.82f, 0.52f}, {1.5f, 1.36f}, {0.76f, 0.184f}), 0};
+const Deo kUhoR{DeoLjubimca("UhoR", "ear_r", {0.82f, 0.52f}, {1.5f, 1.36f}, {0.24f, 0.184f}), 0};
+const Deo kGlava{DeoLjubimca("Glava", "head", {0, 0}, {2.64f, 2.62f}, {0.5f, 0.5f}), 1};
+const Deo kOkoL{DeoLjubimca("OkoL", "", {-0.45f, -0.01f}, {0.56f, 0.68f}, {0.5f, 0.5f}), 2};
+const Deo kOkoR{DeoLjubimca("OkoR", "", {0.45f, -0.01f}, {0.56f, 0.68f}, {0.5f, 0.5f}), 2};
+const Deo kUsta{DeoLjubimca("Usta", "", {0, -0.77f}, {0.84f, 0.64f}, {0.5f, 0.531f}), 2};
+
+// The whole pet from its feet, with the head's centre at kVrat.
+const kit::PictureDef kSenka{
+    .name = "Senka", .picture = "pet/shadow.svg", .pos = {0, 0.05f, 0}, .size = {2.6f, 0.5f}};
+const Deo kTelo[] = {
+    {DeoLjubimca("Rep", "tail", {0.92f, 0.66f}, {1.8f, 2.2f}, {0.144f, 0.109f}), 0},
+    {DeoLjubimca("NogaL", "foot_l", {-0.52f, 0.16f}, {1.04f, 0.6f}, {0.519f, 0.5f}), 1},
+    {DeoLjubimca("NogaR", "foot_r", {0.52f, 0.16f}, {1.04f, 0.6f}, {0.481f, 0.5f}), 1},
+    {DeoLjubimca("Telo", "body", {0, 0.14f}, {2.52f, 2.32f}, {0.5f, 0.043f}), 2},
+    {DeoLjubimca("RukaL", "arm_l", {-0.92f, 1.7f}, {0.8f, 1.16f}, {0.825f, 0.776f}), 3},
+    {DeoLjubimca("RukaR", "arm_r", {0.92f, 1.7f}, {0.8f, 1.16f}, {0.175f, 0.776f}), 3},
+};
+constexpr Vec3 kVrat{0, 2.93f, 0};
+constexpr int kGlavaIznad = 4;  // the head's parts above the body's
+
+GameObject* Nacrtaj(GameObject* parent, const Deo& d, int order, const std::string& picture = "") {
+  kit::PictureDef s = d.slika;
+  if (!picture.empty()) s.picture = "pet/" + picture + ".svg";
+  s.order = order + d.order;
+  return kit::PictureObject(parent, s);
+}
+
+}  // namespace
+
 Glava GlavaLjubimca(GameObject* parent, const std::string& name, Vec3 pos, float scale, int order,
                     const std::vector<std::string>& usta, const std::string& oci) {
   Glava g;
   if (name.empty()) {
     g.root = parent;
   } else {
-    g.root = E().CreateObject(name, parent);
-    g.root->localPosition = pos;
+    g.root = kit::Empty(parent, name, pos);
     g.root->localScale = {scale, scale, 1};
   }
-  // Parts of the pet (sizes and joints of its rig), around the head's centre.
-  auto deo = [&](const std::string& n, const std::string& picture, Vec2 p, Vec2 size, Vec2 pivot,
-                 int o) {
-    GameObject* go = E().CreateObject(n, g.root);
-    go->localPosition = {p.x, p.y, 0};
-    auto* s = go->AddComponent<SpriteRenderer>("pet/" + picture + ".svg");
-    s->size = size;
-    s->pivot = pivot;
-    s->sortingOrder = order + o;
-    return go;
-  };
-  deo("UhoL", "ear_l", {-0.82f, 0.52f}, {1.5f, 1.36f}, {0.76f, 0.184f}, 0);
-  deo("UhoR", "ear_r", {0.82f, 0.52f}, {1.5f, 1.36f}, {0.24f, 0.184f}, 0);
-  deo("Glava", "head", {0, 0}, {2.64f, 2.62f}, {0.5f, 0.5f}, 1);
-  deo("OkoL", oci, {-0.45f, -0.01f}, {0.56f, 0.68f}, {0.5f, 0.5f}, 2);
-  deo("OkoR", oci, {0.45f, -0.01f}, {0.56f, 0.68f}, {0.5f, 0.5f}, 2);
+  Nacrtaj(g.root, kUhoL, order);
+  Nacrtaj(g.root, kUhoR, order);
+  Nacrtaj(g.root, kGlava, order);
+  Nacrtaj(g.root, kOkoL, order, oci);
+  Nacrtaj(g.root, kOkoR, order, oci);
   for (size_t i = 0; i < usta.size(); ++i) {
     std::string stem = usta[i];
     if (stem.rfind("mouth_", 0) == 0) stem = stem.substr(6);
     if (!stem.empty()) stem[0] = static_cast<char>(std::toupper(stem[0]));
-    GameObject* u = deo("Usta" + stem, usta[i], {0, -0.77f}, {0.84f, 0.64f}, {0.5f, 0.531f}, 2);
-    if (i > 0) u->SetActive(false);
-    g.usta.push_back(u);
+    Deo u = kUsta;
+    u.slika.name += stem;
+    GameObject* o = Nacrtaj(g.root, u, order, usta[i]);
+    if (i > 0) o->SetActive(false);
+    g.usta.push_back(o);
   }
   return g;
 }
 
 Glava Ljubimac(GameObject* parent, const std::string& name, Vec3 pos, float scale, int order,
                const std::vector<std::string>& usta, const std::string& oci) {
-  GameObject* k = E().CreateObject(name, parent);
-  k->localPosition = pos;
+  GameObject* k = kit::Empty(parent, name, pos);
   k->localScale = {scale, scale, 1};
-  auto deo = [&](const std::string& n, const std::string& picture, Vec2 p, Vec2 size, Vec2 pivot,
-                 int o) {
-    ui::Picture(k, n, "pet/" + picture + ".svg", {p.x, p.y, 0}, size, "Default", order + o, pivot);
-  };
-  ui::Picture(k, "Senka", "pet/shadow.svg", {0, 0.05f, 0}, {2.6f, 0.5f}, "Default", order);
-  deo("Rep", "tail", {0.92f, 0.66f}, {1.8f, 2.2f}, {0.144f, 0.109f}, 0);
-  deo("NogaL", "foot_l", {-0.52f, 0.16f}, {1.04f, 0.6f}, {0.519f, 0.5f}, 1);
-  deo("NogaR", "foot_r", {0.52f, 0.16f}, {1.04f, 0.6f}, {0.481f, 0.5f}, 1);
-  deo("Telo", "body", {0, 0.14f}, {2.52f, 2.32f}, {0.5f, 0.043f}, 2);
-  deo("RukaL", "arm_l", {-0.92f, 1.7f}, {0.8f, 1.16f}, {0.825f, 0.776f}, 3);
-  deo("RukaR", "arm_r", {0.92f, 1.7f}, {0.8f, 1.16f}, {0.175f, 0.776f}, 3);
-  Glava g = GlavaLjubimca(k, "Glava", {0, 2.93f, 0}, 1, order + 4, usta, oci);
+  kit::PictureDef senka = kSenka;
+  senka.order = order;
+  kit::Picture(k, senka);
+  for (const Deo& d : kTelo) Nacrtaj(k, d, order);
+  Glava g = GlavaLjubimca(k, "Glava", kVrat, 1, order + kGlavaIznad, usta, oci);
   g.root = k;
   return g;
 }
@@ -101,7 +131,7 @@ void Uklopi(TextRenderer* t, Vec2 box, bool dveLinije) {
 }
 
 Ekrani PauzaIKraj(Engine& e, int leaderboard, GameObject* camera, GameObject* hud, bool xmlMini) {
-  if (!SortingLayers::Has(ui::kLayer)) SortingLayers::Add(ui::kLayer, "Default");
+  if (!SortingLayers::Has(kit::kMenuLayer)) SortingLayers::Add(kit::kMenuLayer, "Default");
   Ekrani s;
   s.pauza = BuildPauseScreen(e, {.parent = camera, .hud = hud});
   s.kraj = BuildEndScreen(e, {.kojaIgrica = leaderboard, .parent = camera});
@@ -126,6 +156,14 @@ void Lokalizuj(TextRenderer* t, const std::string& porodica, const std::string& 
   const TextFile file(porodica + jezik + nastavak);
   if (auto tekst = file.Entry(unos)) t->text = jezik == "Arapski" ? ArabicFix(*tekst) : *tekst;
   Uklopi(t, box, dveLinije);
+}
+
+TextRenderer* Lokalizovan(GameObject* parent, const LokalniTekst& d) {
+  kit::TextDef t = d.tekst;
+  t.box = {};  // fitted once its text is in
+  TextRenderer* r = kit::Text(parent, t);
+  Lokalizuj(r, d.porodica, d.nastavak, d.unos, d.tekst.box, d.tekst.twoLines);
+  return r;
 }
 
 }  // namespace vurble::arcade

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "localization/SceneKit.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "shell/ShellScreens.h"
@@ -18,8 +19,8 @@ class TextRenderer;
 
 namespace arcade {
 
-// Pictures, sound sources, clips and the camera: ui::Picture, ui::Sound, ui::PlayClip and
-// ui::MainCamera (shell/ShellScreens.h).
+// Pictures, buttons, texts, sound sources, clips and the camera come from the scene kit
+// (localization/SceneKit.h).
 
 // Plays a sound source that may be gone.
 void Pusti(const Ref<AudioSource>& zvuk);
@@ -72,6 +73,16 @@ Ekrani PauzaIKraj(Engine& e, int leaderboard, GameObject* camera, GameObject* hu
 // text is fitted into `box` (world units at the text's scale 1), on two lines if it must.
 void Lokalizuj(TextRenderer* t, const std::string& porodica, const std::string& nastavak, int unos,
                Vec2 box, bool dveLinije = true);
+
+// A text of the current language as a scene's layout gives it: the text's definition (its
+// English text, place, look and box, `twoLines` as it may break) and where its text comes from.
+struct LokalniTekst {
+  kit::TextDef tekst;
+  std::string porodica, nastavak;
+  int unos = 0;
+};
+// Makes the text under `parent` and puts the current language's text into it (Lokalizuj).
+TextRenderer* Lokalizovan(GameObject* parent, const LokalniTekst& d);
 
 }  // namespace arcade
 }  // namespace vurble
