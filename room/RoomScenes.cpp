@@ -297,6 +297,10 @@ void BuildTutorial(Engine& e) {
 void RegisterRoomScenes(Engine& e) {
   // Known from the start, so the window can make them before the room is first built.
   RegisterRoomSounds();
+  SoundBank::ForScene(scene::Room, {kZvuciSobe.begin(), kZvuciSobe.end()});
+  // The tutorial leads to the room.
+  SoundBank::ForScene(scene::Tutorial, {kZvuciTutorijala.begin(), kZvuciTutorijala.end()},
+                      {scene::Room});
   e.RegisterScene(scene::Tutorial, "Tutorijal", BuildTutorial);
   e.RegisterScene(scene::Room, "Soba", BuildRoom);
 }

@@ -318,6 +318,8 @@ void RegisterJumpSounds() {
 
 void RegisterJumpScenes(Engine& e) {
   RegisterJumpSounds();
+  // Its sounds are ready while it is played, and the room's for the way back.
+  SoundBank::ForScene(scene::Jump, {"jump/"}, {scene::Room});
   e.RegisterScene(scene::Jump, "Jump", BuildJumpScene);
 }
 

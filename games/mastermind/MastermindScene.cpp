@@ -295,6 +295,8 @@ void RegisterMastermindSounds() {
 
 void RegisterMastermindScenes(Engine& e) {
   RegisterMastermindSounds();
+  // Its sounds are ready while it is played, and the room's for the way back.
+  SoundBank::ForScene(scene::Mastermind, {"mastermind/"}, {scene::Room, scene::Start});
   e.RegisterScene(scene::Mastermind, "Mastermind", BuildMastermindScene);
 }
 

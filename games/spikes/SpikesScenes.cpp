@@ -1,6 +1,7 @@
 #include "games/spikes/SpikesScenes.h"
 
 #include "games/spikes/SpikesScene.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/core/Engine.h"
 #include "shell/Scenes.h"
 
@@ -8,6 +9,8 @@ namespace vurble {
 
 void RegisterSpikesScenes(Engine& e) {
   RegisterSpikesSounds();
+  // Its sounds are ready while it is played, and the room's for the way back.
+  SoundBank::ForScene(scene::Spikes, {"spikes/"}, {scene::Room});
   e.RegisterScene(scene::Spikes, "Spikes", BuildSpikesScene);
 }
 

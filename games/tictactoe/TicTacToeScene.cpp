@@ -501,6 +501,8 @@ void BuildTicTacToeScene(Engine& e) {
 
 void RegisterTicTacToeScenes(Engine& e) {
   RegisterTicTacToeSounds();
+  // Its sounds are ready while it is played, and the room's for the way back.
+  SoundBank::ForScene(scene::TicTacToe, {"iksoks/"}, {scene::Room});
   e.RegisterScene(scene::TicTacToe, "IksOks", BuildTicTacToeScene);
 }
 
