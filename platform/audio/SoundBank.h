@@ -1,8 +1,9 @@
 #pragma once
-// The game's sounds by name, each made by code (Synth) the first time it is asked for and then
-// kept. The first set: "slap", "hiccup", "trumpet", "splash", "boing", "giggle", "pop",
-// "click" (a button), "whoosh", "yawn". Each scene adds its own before it needs them, usually in
-// its scene registration:
+// The game's sounds by name, each made by code (Synth) the first time it is asked for (or ahead
+// of it, in the window) and then kept; the window lets go of a scene's sounds when it is left
+// (ForScene, OpenScene). The first set: "slap", "hiccup", "trumpet", "splash", "boing", "giggle",
+// "pop", "click" (a button), "whoosh", "yawn". Each scene adds its own before it needs them,
+// usually in its scene registration:
 //
 //   SoundBank::Register("flap", [] {
 //     Synth s(0.15f);
@@ -11,6 +12,7 @@
 //     return s.ToClip("flap");
 //   });
 //   source->SetClip(SoundBank::Get("flap"));
+//   SoundBank::ForScene(3, {"flap"}, {2});  // scene 3 plays it; scene 2, where it leads, too
 //
 // Registering a name again replaces its generator (and forgets the kept clip). Safe from any
 // thread.
