@@ -284,7 +284,15 @@ const Game kGames[] = {{"flappy", "6Flappy", scene::Flappy},
                        {"spikes", "1Spikes", scene::Spikes}};
 
 // A simple player of each game: enough input to keep it going (and to end it now and then).
-std::function<void()> Player(Play& p, const std::string& game) {
+std::function<void()> PlayerOf(Play& p, const std::string& game);
+// It plays only while its game is shown: a blind tap that lands on the end screen's Quit must
+// not go on to open whatever card of the games list lies under the next one.
+std::function<void()> Player(Play& p, const std::string& game, int scene) {
+  return [play = PlayerOf(p, game), &r = p.r_, scene] {
+    if (r.engine().currentScene() == scene) play();
+  };
+}
+std::function<void()> PlayerOf(Play& p, const std::string& game) {
   Runner& r = p.r_;
   auto frame = std::make_shared<long>(0);
   auto restart = [&p, &r, game] {
@@ -447,7 +455,7 @@ int Child(const std::string& scenario, const std::string& dataDir, double spawnM
         std::fprintf(stderr, "the tour did not get into %s\n", g.name);
         return 1;
       }
-      p.PreFrame(Player(p, g.name));
+      p.PreFrame(Player(p, g.name, g.scene));
       p.Seconds(8);
       p.PreFrame({});
       Play::Report(std::string("rss.") + g.name, RssMiB());
@@ -468,7 +476,7 @@ int Child(const std::string& scenario, const std::string& dataDir, double spawnM
     for (const Game& g : kGames)
       if (scenario == g.name) game = &g;
     if (!game || !p.ToRoom() || !p.OpenGame(game->card, game->scene, game->name)) return 1;
-    p.PreFrame(Player(p, game->name));
+    p.PreFrame(Player(p, game->name, game->scene));
     p.Seconds(2);
     Steady play;
     p.Measure(&play);

@@ -235,6 +235,10 @@ void RegisterRoomScenes(Engine& e, RoomOptions o) {
     Log::Error("RegisterRoomScenes, scene 2 is registered already: register the room first");
   // Known from the start, so the window can make them before the room is first built.
   RegisterRoomSounds();
+  SoundBank::ForScene(scene::Room, {kZvuciSobe.begin(), kZvuciSobe.end()});
+  // The tutorial leads to the room.
+  SoundBank::ForScene(scene::Tutorial, {kZvuciTutorijala.begin(), kZvuciTutorijala.end()},
+                      {scene::Room});
   e.RegisterScene(scene::Tutorial, "Tutorijal", BuildTutorial);
   e.RegisterScene(scene::Room, "Soba", [o](Engine& e) { BuildRoom(e, o.screens); });
 }

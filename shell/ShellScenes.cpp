@@ -580,6 +580,9 @@ void RegisterShellScenes(Engine& e) {
       }
     Log::Warning("house advert: no game " + igra + " in this build");
   };
+  // The title leads to the room (or the tutorial the first time): their sounds are made
+  // while it is shown.
+  SoundBank::ForScene(scene::Start, {}, {scene::Room, scene::Tutorial});
   e.RegisterScene(scene::Start, "Pocetna", BuildStartScene);
   // The room's screens alone, for a build without the pet room; the pet room's own scene 2
   // builds them itself (RegisterRoomScenes, registered first).

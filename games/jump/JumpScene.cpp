@@ -10,6 +10,7 @@
 #include "games/jump/Pudla.h"
 #include "localization/SceneLoaders.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
@@ -410,6 +411,8 @@ void Povezi(const Scena& s) {
 
 void RegisterJumpScenes(Engine& e) {
   RegisterJumpSounds();
+  // Its sounds are ready while it is played, and the room's for the way back.
+  SoundBank::ForScene(scene::Jump, {"jump/"}, {scene::Room});
   e.RegisterScene(scene::Jump, "Jump", BuildJumpScene);
 }
 

@@ -11,6 +11,7 @@
 #include "localization/TextFile.h"
 #include "localization/UklopiTekst.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
@@ -406,6 +407,8 @@ void Povezi(const Scena& s, double ucitano) {
 
 void RegisterMastermindScenes(Engine& e) {
   RegisterMastermindSounds();
+  // Its sounds are ready while it is played, and the room's for the way back.
+  SoundBank::ForScene(scene::Mastermind, {"mastermind/"}, {scene::Room, scene::Start});
   e.RegisterScene(scene::Mastermind, "Mastermind", BuildMastermindScene);
 }
 

@@ -9,6 +9,7 @@
 #include "localization/SceneLoaders.h"
 #include "localization/UklopiTekst.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
@@ -262,6 +263,8 @@ void BuildSpikesScene(Engine& e) {
 
 void RegisterSpikesScenes(Engine& e) {
   RegisterSpikesSounds();
+  // Its sounds are ready while it is played, and the room's for the way back.
+  SoundBank::ForScene(scene::Spikes, {"spikes/"}, {scene::Room});
   e.RegisterScene(scene::Spikes, "Spikes", BuildSpikesScene);
 }
 

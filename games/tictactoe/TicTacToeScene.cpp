@@ -11,6 +11,7 @@
 #include "localization/SceneLoaders.h"
 #include "localization/UklopiTekst.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
@@ -388,6 +389,8 @@ void BuildTicTacToeScene(Engine& e) {
 
 void RegisterTicTacToeScenes(Engine& e) {
   RegisterTicTacToeSounds();
+  // Its sounds are ready while it is played, and the room's for the way back.
+  SoundBank::ForScene(scene::TicTacToe, {"tictactoe/"}, {scene::Room});
   e.RegisterScene(scene::TicTacToe, "TicTacToe", BuildTicTacToeScene);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/audio/AudioCore.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Microphone.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/audio/VoiceDemo.h"
 #include "platform/core/Log.h"
 
@@ -65,7 +66,7 @@ void StepClockCapture(double now) {
 }
 }  // namespace
 
-AudioSystem::AudioSystem(Engine& e, bool headless) : engine_(e) {
+AudioSystem::AudioSystem(Engine& e, bool headless) : engine_(e), headless_(headless) {
   auto& core = Core::Get();
   core.Reset();
   core.headless = headless;
@@ -170,6 +171,11 @@ void AudioSystem::OnFrameEnd() {
     mixedFrames_ = target;
   }
   if (engine_.frameCount % 120 == 0) Core::Get().PruneGroups();
+}
+
+void AudioSystem::OnSceneLoading(int index) {
+  // Headless runs (tests) make each sound when it is first asked for and keep it.
+  if (!headless_) SoundBank::OpenScene(index);
 }
 
 AudioSystem* InstallAudioSystem(Engine& e, bool headless) {

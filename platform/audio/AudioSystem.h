@@ -20,6 +20,8 @@ class AudioSystem : public System {
   AudioSystem(Engine& e, bool headless);
   ~AudioSystem() override;
   void OnFrameEnd() override;
+  // The window keeps the sounds of the scene opening and of those it leads to, made ahead.
+  void OnSceneLoading(int index) override;
 
   static AudioSystem* Get();  // the installed one, or nullptr
   int outputRate() const;
@@ -32,6 +34,7 @@ class AudioSystem : public System {
 
  private:
   Engine& engine_;
+  bool headless_ = false;
   unsigned device_ = 0;
   bool queued_ = false;  // the device plays what the lockstep mixer queues
   long long mixedFrames_ = 0;

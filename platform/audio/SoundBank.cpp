@@ -7,6 +7,7 @@
 
 #include "platform/audio/Synth.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/WorkerThread.h"
 
 namespace vurble {
@@ -293,8 +294,54 @@ std::mutex& Lock() {
   return m;
 }
 
-// Makes one sound, unless made or being made; false when there was nothing to make.
-bool MakeOne(const std::string& name, std::unique_lock<std::mutex>& lock) {
+// Which sounds are kept and made ahead (under the lock).
+struct Scenes {
+  struct Of {
+    std::vector<std::string> prefixes;
+    std::vector<int> ahead;
+  };
+  std::map<int, Of> of;
+  bool limited = false;             // a scene has opened: only `wanted` and unnamed sounds kept
+  std::vector<std::string> first;   // the open scene's prefixes
+  std::vector<std::string> wanted;  // those and the prefixes of the scenes ahead of it
+};
+Scenes& SceneTable() {
+  static Scenes s;
+  return s;
+}
+// Each engine starts keeping every sound, as the first did (the scenes' lists stay).
+[[maybe_unused]] const bool kReset = StaticReset::Add("SoundBankScenes", [] {
+  std::lock_guard l(Lock());
+  SceneTable().limited = false;
+  SceneTable().first.clear();
+  SceneTable().wanted.clear();
+});
+// A name, or the start of names when it ends in '/'.
+bool Starts(const std::string& name, const std::vector<std::string>& names) {
+  for (auto& p : names)
+    if (!p.empty() && p.back() == '/' ? name.compare(0, p.size(), p) == 0 : name == p) return true;
+  return false;
+}
+bool Named(const std::string& name) {
+  for (auto& [scene, of] : SceneTable().of)
+    if (Starts(name, of.prefixes)) return true;
+  return false;
+}
+// Kept once made.
+bool Wanted(const std::string& name) {
+  const Scenes& s = SceneTable();
+  return !s.limited || Starts(name, s.wanted) || !Named(name);
+}
+// Made ahead: once a scene has opened, only the sounds of it and those ahead of it (the others
+// no scene names are made when first asked for).
+bool MadeAhead(const std::string& name) {
+  const Scenes& s = SceneTable();
+  return !s.limited || Starts(name, s.wanted);
+}
+
+// Makes one sound, unless made or being made; false when there was nothing to make. One made
+// ahead (not `asked` for) for a scene that is no longer coming is not kept.
+bool MakeOne(const std::string& name, std::unique_lock<std::mutex>& lock, bool asked) {
   auto it = Table().find(name);
   if (it == Table().end() || it->second.clip || it->second.making || !it->second.make) return false;
   it->second.making = true;
@@ -307,7 +354,7 @@ bool MakeOne(const std::string& name, std::unique_lock<std::mutex>& lock) {
   if (it != Table().end() && it->second.version == version) {
     it->second.making = false;
     if (it->second.clip) clip = it->second.clip;  // made meanwhile by Get: that one stays
-    it->second.clip = clip;
+    if (asked || Wanted(name)) it->second.clip = clip;
     if (!clip) {
       it->second.make = nullptr;  // told once, below
       Log::Error("sound bank: sound '" + name + "' could not be made");
@@ -359,7 +406,7 @@ AudioClipPtr SoundBank::Get(const std::string& name) {
   }
   if (it->second.clip || !it->second.make) return it->second.clip;
   if (!it->second.making) {
-    MakeOne(name, lock);
+    MakeOne(name, lock, true);
   } else {
     // Being made ahead: made here too rather than waited for (the
     // same sound either way; the first one done is kept).
@@ -393,16 +440,51 @@ void SoundBank::MakeAhead() {
     std::unique_lock lock(Lock());
     for (bool any = true; any && !AheadThread().stop;) {
       any = false;
-      std::vector<std::string> names;
+      // The open scene's sounds first, then the others kept.
+      std::vector<std::string> names, later;
       for (auto& [k, e] : Table())
-        if (!e.clip && !e.making && e.make) names.push_back(k);
+        if (!e.clip && !e.making && e.make && MadeAhead(k))
+          (Starts(k, SceneTable().first) ? names : later).push_back(k);
+      names.insert(names.end(), later.begin(), later.end());
       for (auto& n : names) {
         if (AheadThread().stop) break;
-        any = MakeOne(n, lock) || any;
+        any = MakeOne(n, lock, false) || any;
       }
     }
     AheadThread().running = false;
   });
+}
+
+void SoundBank::ForScene(int scene, std::vector<std::string> prefixes, std::vector<int> ahead) {
+  std::lock_guard l(Lock());
+  SceneTable().of[scene] = {std::move(prefixes), std::move(ahead)};
+}
+
+void SoundBank::OpenScene(int scene) {
+  {
+    std::lock_guard l(Lock());
+    Scenes& s = SceneTable();
+    s.limited = true;
+    s.first.clear();
+    s.wanted.clear();
+    if (auto it = s.of.find(scene); it != s.of.end()) {
+      s.first = it->second.prefixes;
+      s.wanted = s.first;
+      for (int next : it->second.ahead)
+        if (auto n = s.of.find(next); n != s.of.end())
+          s.wanted.insert(s.wanted.end(), n->second.prefixes.begin(), n->second.prefixes.end());
+    }
+    // Sources of the scene going still hold the clips they play; the bank lets go of its own.
+    for (auto& [name, e] : Table())
+      if (e.clip && !Wanted(name)) e.clip = nullptr;
+  }
+  MakeAhead();
+}
+
+bool SoundBank::Made(const std::string& name) {
+  std::lock_guard l(Lock());
+  auto it = Table().find(name);
+  return it != Table().end() && it->second.clip != nullptr;
 }
 
 std::vector<std::string> SoundBank::Names() {

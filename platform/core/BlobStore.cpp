@@ -47,44 +47,59 @@ class FolderStore : public BlobStore {
   }
 
   bool Read(const std::string& key, std::string& out) override {
-    std::ifstream in(Path(key), std::ios::binary);
-    if (!in) return false;
-    char mark[8];
-    uint32_t keyLen = 0;
+    std::ifstream in;
     uint64_t len = 0, hash = 0;
-    if (!in.read(mark, 8) || std::memcmp(mark, kMark, 8) != 0) return false;
-    if (!in.read(reinterpret_cast<char*>(&keyLen), 4) || keyLen != key.size()) return false;
-    std::string k(keyLen, '\0');
-    if (!in.read(k.data(), keyLen) || k != key) return false;
-    if (!in.read(reinterpret_cast<char*>(&len), 8) || !in.read(reinterpret_cast<char*>(&hash), 8))
-      return false;
-    if (len > (1ull << 31)) return false;
+    if (!Open(key, in, len, hash)) return false;
     out.resize(static_cast<size_t>(len));
-    if (!in.read(out.data(), static_cast<std::streamsize>(len))) return false;
-    if (Fnv1a(out.data(), out.size()) != hash) {
+    if (!in.read(out.data(), static_cast<std::streamsize>(len)) ||
+        Fnv1a(out.data(), out.size()) != hash) {
       out.clear();
       return false;
     }
     return true;
   }
 
+  bool ReadInto(const std::string& key, const std::vector<Piece>& pieces) override {
+    std::ifstream in;
+    uint64_t len = 0, hash = 0;
+    if (!Open(key, in, len, hash)) return false;
+    uint64_t total = 0;
+    for (const Piece& p : pieces) total += p.bytes;
+    if (total != len) return false;
+    uint64_t h = Fnv1a(nullptr, 0);
+    for (const Piece& p : pieces) {
+      if (!in.read(static_cast<char*>(p.at), static_cast<std::streamsize>(p.bytes))) return false;
+      h = Fnv1a(p.at, p.bytes, h);
+    }
+    return h == hash;
+  }
+
   void Write(const std::string& key, const std::string& bytes) override {
+    WriteFrom(key, {{bytes.data(), bytes.size()}});
+  }
+
+  void WriteFrom(const std::string& key, const std::vector<ConstPiece>& pieces) override {
     const std::string path = Path(key);
     // Written aside and moved into place: a reader (or another run) never sees half of it.
     static std::atomic<unsigned> serial{0};
     const std::string tmp =
         path + ".part" + std::to_string(serial++) + "-" +
         std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id()));
+    uint64_t len = 0, hash = Fnv1a(nullptr, 0);
+    for (const ConstPiece& p : pieces) {
+      len += p.bytes;
+      hash = Fnv1a(p.at, p.bytes, hash);
+    }
     {
       std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
       const uint32_t keyLen = static_cast<uint32_t>(key.size());
-      const uint64_t len = bytes.size(), hash = Fnv1a(bytes.data(), bytes.size());
       out.write(kMark, 8);
       out.write(reinterpret_cast<const char*>(&keyLen), 4);
       out.write(key.data(), static_cast<std::streamsize>(key.size()));
       out.write(reinterpret_cast<const char*>(&len), 8);
       out.write(reinterpret_cast<const char*>(&hash), 8);
-      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      for (const ConstPiece& p : pieces)
+        out.write(static_cast<const char*>(p.at), static_cast<std::streamsize>(p.bytes));
       if (!out) {
         out.close();
         std::error_code ec;
@@ -100,11 +115,27 @@ class FolderStore : public BlobStore {
       return;
     }
     std::lock_guard lock(mutex_);
-    total_ += bytes.size() + key.size() + 28;
+    total_ += len + key.size() + 28;
     if (total_ > max_) Trim();
   }
 
  private:
+  // Opens the entry of `key` and reads up to its bytes: false when it is not there or is
+  // another key's.
+  bool Open(const std::string& key, std::ifstream& in, uint64_t& len, uint64_t& hash) const {
+    in.open(Path(key), std::ios::binary);
+    if (!in) return false;
+    char mark[8];
+    uint32_t keyLen = 0;
+    if (!in.read(mark, 8) || std::memcmp(mark, kMark, 8) != 0) return false;
+    if (!in.read(reinterpret_cast<char*>(&keyLen), 4) || keyLen != key.size()) return false;
+    std::string k(keyLen, '\0');
+    if (!in.read(k.data(), keyLen) || k != key) return false;
+    if (!in.read(reinterpret_cast<char*>(&len), 8) || !in.read(reinterpret_cast<char*>(&hash), 8))
+      return false;
+    return len <= (1ull << 31);
+  }
+
   std::string Path(const std::string& key) const {
     char name[32];
     std::snprintf(name, sizeof name, "/%016llx",
@@ -141,6 +172,26 @@ class FolderStore : public BlobStore {
   size_t total_ = 0;
 };
 }  // namespace
+
+bool BlobStore::ReadInto(const std::string& key, const std::vector<Piece>& pieces) {
+  std::string b;
+  if (!Read(key, b)) return false;
+  size_t total = 0;
+  for (const Piece& p : pieces) total += p.bytes;
+  if (total != b.size()) return false;
+  size_t at = 0;
+  for (const Piece& p : pieces) {
+    if (p.bytes) std::memcpy(p.at, b.data() + at, p.bytes);
+    at += p.bytes;
+  }
+  return true;
+}
+
+void BlobStore::WriteFrom(const std::string& key, const std::vector<ConstPiece>& pieces) {
+  std::string b;
+  for (const ConstPiece& p : pieces) b.append(static_cast<const char*>(p.at), p.bytes);
+  Write(key, b);
+}
 
 BlobStore* BlobStore::Get() {
   return Current().get();

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vurble {
 
@@ -21,6 +22,22 @@ class BlobStore {
   // Both are safe from any thread.
   virtual bool Read(const std::string& key, std::string& out) = 0;
   virtual void Write(const std::string& key, const std::string& bytes) = 0;
+
+  // An entry in pieces, each read into or written from the caller's own memory (a large
+  // picture is then never held twice): the entry's bytes are the pieces one after another.
+  // ReadInto is false, with the pieces' contents undefined, unless the entry is there, whole
+  // and exactly as long as the pieces. The stores here do it without a copy of the entry;
+  // these defaults go through Read and Write.
+  struct Piece {
+    void* at;
+    size_t bytes;
+  };
+  struct ConstPiece {
+    const void* at;
+    size_t bytes;
+  };
+  virtual bool ReadInto(const std::string& key, const std::vector<Piece>& pieces);
+  virtual void WriteFrom(const std::string& key, const std::vector<ConstPiece>& pieces);
 
   // The store of this run, or null (none: everything is made anew).
   static BlobStore* Get();

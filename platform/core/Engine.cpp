@@ -483,6 +483,7 @@ void Engine::DoLoadScene(int index) {
   DestroyPending();
   currentScene_ = index;
   ++sceneLoads_;
+  for (auto& s : systems_) s->OnSceneLoading(index);
   if (auto& b = scenes_[index].builder) b(*this);
   FlushAwake();
   inFrame_ = wasInFrame;

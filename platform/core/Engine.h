@@ -23,11 +23,12 @@ class Renderer;
 class System {
  public:
   virtual ~System() = default;
-  virtual void OnFixedStep(float dt) {}    // after every behaviour's FixedUpdate
-  virtual void OnAfterUpdate(float dt) {}  // after Update and the frame's routines
-  virtual void OnRender() {}               // after LateUpdate
-  virtual void OnFrameEnd() {}             // after end-of-frame routines
-  virtual void OnSceneUnloading() {}       // before a scene's objects are destroyed
+  virtual void OnFixedStep(float dt) {}      // after every behaviour's FixedUpdate
+  virtual void OnAfterUpdate(float dt) {}    // after Update and the frame's routines
+  virtual void OnRender() {}                 // after LateUpdate
+  virtual void OnFrameEnd() {}               // after end-of-frame routines
+  virtual void OnSceneUnloading() {}         // before a scene's objects are destroyed
+  virtual void OnSceneLoading(int index) {}  // once they are gone, before it is built
   virtual void OnSceneLoaded(int index) {}
   // Writes a picture of the last frame; false if this system does not draw.
   virtual bool Screenshot(const std::string& path, int scale) { return false; }

@@ -372,36 +372,36 @@ std::string RasterKey(const std::string& file, const std::string& bytes, int w, 
   return head + file;
 }
 
-std::string EncodeRaster(const Image& img) {
-  const size_t rows = static_cast<size_t>(img.h), n = img.px.size();
-  std::string b(12 + rows * 4 + n * 4, '\0');
-  const uint32_t head[3] = {static_cast<uint32_t>(img.w), static_cast<uint32_t>(img.h),
-                            img.opaque ? 1u : 0u};
-  std::memcpy(b.data(), head, 12);
-  std::memcpy(b.data() + 12, img.spanStart.data(), rows * 2);
-  std::memcpy(b.data() + 12 + rows * 2, img.spanEnd.data(), rows * 2);
-  std::memcpy(b.data() + 12 + rows * 4, img.px.data(), n * 4);
-  return b;
-}
-
-bool DecodeRaster(const std::string& b, int w, int h, Image& img) {
+// A stored raster: its width, height and opaque mark, the rows' visible spans, the pixels; read
+// and written in place (a large picture is never held twice on its way to or from the store).
+bool ReadRaster(BlobStore& store, const std::string& key, int w, int h, Image& img) {
   const size_t rows = static_cast<size_t>(h), n = static_cast<size_t>(w) * rows;
-  uint32_t head[3];
-  if (b.size() != 12 + rows * 4 + n * 4) return false;
-  std::memcpy(head, b.data(), 12);
-  if (head[0] != static_cast<uint32_t>(w) || head[1] != static_cast<uint32_t>(h)) return false;
-  img.w = w;
-  img.h = h;
-  img.opaque = head[2] != 0;
+  uint32_t head[3] = {};
   img.spanStart.resize(rows);
   img.spanEnd.resize(rows);
   img.px.resize(n);
-  std::memcpy(img.spanStart.data(), b.data() + 12, rows * 2);
-  std::memcpy(img.spanEnd.data(), b.data() + 12 + rows * 2, rows * 2);
-  std::memcpy(img.px.data(), b.data() + 12 + rows * 4, n * 4);
+  if (!store.ReadInto(key, {{head, sizeof head},
+                            {img.spanStart.data(), rows * 2},
+                            {img.spanEnd.data(), rows * 2},
+                            {img.px.data(), n * 4}}))
+    return false;
+  if (head[0] != static_cast<uint32_t>(w) || head[1] != static_cast<uint32_t>(h)) return false;
   for (size_t y = 0; y < rows; ++y)
     if (img.spanStart[y] > w || img.spanEnd[y] > w) return false;
+  img.w = w;
+  img.h = h;
+  img.opaque = head[2] != 0;
   return true;
+}
+
+void WriteRaster(BlobStore& store, const std::string& key, const Image& img) {
+  const size_t rows = static_cast<size_t>(img.h);
+  const uint32_t head[3] = {static_cast<uint32_t>(img.w), static_cast<uint32_t>(img.h),
+                            img.opaque ? 1u : 0u};
+  store.WriteFrom(key, {{head, sizeof head},
+                        {img.spanStart.data(), rows * 2},
+                        {img.spanEnd.data(), rows * 2},
+                        {img.px.data(), img.px.size() * 4}});
 }
 
 // A raster of the picture: from the store when it holds one, else rasterised (and stored).
@@ -412,15 +412,14 @@ Image MakeRaster(const std::string& file, const std::string& bytes, Vec2 own, in
   stored = false;
   if (store) {
     key = RasterKey(file, bytes, w, h);
-    std::string b;
     Image img;
-    if (store->Read(key, b) && DecodeRaster(b, w, h, img)) {
+    if (ReadRaster(*store, key, w, h, img)) {
       stored = true;
       return img;
     }
   }
   Image img = RasteriseSvg(bytes, own, w, h, error);
-  if (store && img.w > 0 && img.h > 0 && !img.flat) store->Write(key, EncodeRaster(img));
+  if (store && img.w > 0 && img.h > 0 && !img.flat) WriteRaster(*store, key, img);
   return img;
 }
 }  // namespace

@@ -173,8 +173,22 @@ void SpriteRenderer::Draw(Canvas& canvas) const {
   float ph = std::fabs(s.y * ls.y) * canvas.PixelsPerUnit();
   int iw = static_cast<int>(std::lround(pw)), ih = static_cast<int>(std::lround(ph));
   if (iw < 1 || ih < 1) return;
-  bool resizing =
-      canvas.reuse && canvas.scale() == 1 && (iw != lastW_ || ih != lastH_) && lastW_ > 0;
+  const float degrees = go->rotationZ();
+  bool resizing = false;
+  if (canvas.reuse && canvas.scale() == 1) {
+    // A picture turned and resized every frame or so (the pet's head as it breathes and nods)
+    // is resampled whatever raster it comes from: the one it has serves until it has kept one
+    // size and stayed straight for a while, rather than an exact raster of every size it passes
+    // through being made and kept. A picture drawn straight is copied from its exact size as
+    // soon as it has one.
+    constexpr long kSettleDraws = 120;
+    ++draws_;
+    if (lastW_ > 0 && (iw != lastW_ || ih != lastH_)) resizedAt_ = draws_;
+    if (std::fabs(std::remainder(degrees, 360.f)) >= 0.01f) turnedAt_ = draws_;
+    resizing = resizedAt_ == draws_ ||
+               (resizedAt_ > 0 && turnedAt_ > 0 && draws_ - resizedAt_ < kSettleDraws &&
+                draws_ - turnedAt_ < kSettleDraws);
+  }
   if (canvas.scale() == 1) {
     lastW_ = iw;
     lastH_ = ih;
@@ -182,8 +196,8 @@ void SpriteRenderer::Draw(Canvas& canvas) const {
   const Image* img = canvas.Svg(PictureFile(pic), iw, ih, resizing);
   if (!img) return;
   Vec2 center = go->TransformPoint({(0.5f - pivot.x) * s.x, (0.5f - pivot.y) * s.y});
-  canvas.DrawImage(img, center, static_cast<float>(iw), static_cast<float>(ih), go->rotationZ(),
-                   tint, flipX != (ls.x < 0), flipY != (ls.y < 0));
+  canvas.DrawImage(img, center, static_cast<float>(iw), static_cast<float>(ih), degrees, tint,
+                   flipX != (ls.x < 0), flipY != (ls.y < 0));
 }
 
 void SpriteRenderer::Prepare(Canvas& canvas) const {

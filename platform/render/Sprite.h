@@ -68,6 +68,9 @@ class SpriteRenderer : public Renderer {
 
  private:
   mutable int lastW_ = 0, lastH_ = 0;  // pixel size last drawn, to notice resizing
+  // Window draws counted, and the last ones at which the size changed and the picture was
+  // turned: a turned picture whose size keeps changing is drawn from a raster it already has.
+  mutable long draws_ = 0, resizedAt_ = -1, turnedAt_ = -1;
 };
 
 // Size of an SVG file in its own pixels (width/height attributes, else the viewBox), or {0,0}

@@ -19,7 +19,6 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Microphone.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/core/BlobStore.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -520,10 +519,8 @@ int Runner::Init() {
       return 2;
     }
   }
+  // The window makes each scene's sounds ahead as the scene opens (the audio system).
   if (registerScenes_) registerScenes_(e);
-  // The window makes every sound ahead, on a thread of its own: no scene waits for its sounds.
-  // Headless runs (tests) make each when first asked for, as before.
-  if (!headless_) SoundBank::MakeAhead();
   // The start scene is build index 0, whatever the game registers.
   constexpr int kStartScene = 0;
   if (!e.HasScene(kStartScene)) {

@@ -10,6 +10,7 @@
 #include "platform/audio/SoundBank.h"
 #include "platform/audio/Synth.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 #include "tests/platform/audio_util.h"
 
 using namespace vurble;
@@ -222,6 +223,55 @@ TEST(SoundBank, SoundsMadeAheadAreMadeOnceOffTheCallersThreadAndTheSame) {
   EXPECT_EQ(SoundBank::Get("ahead0"), c0) << "one clip kept";
   auto here = SoundBank::Get("ahead_here");
   EXPECT_EQ(here->CopyData(), c2->CopyData());
+}
+
+// The window keeps the sounds of the scene shown and of the scenes it leads to: those of a
+// scene left behind are let go and made again, the same, when next asked for; the ones of the
+// scene opening are made ahead; a sound no scene names stays.
+TEST(SoundBank, ScenesKeepTheirOwnSoundsAndThoseOfWhereTheyLead) {
+  auto tone = [](float hz) {
+    return [hz] {
+      Synth s(0.2f);
+      s.Add({.wave = Wave::Noise, .length = 0.2f, .amp = 0.5f});
+      s.Add({.wave = Wave::Sine, .length = 0.2f, .freq = hz});
+      return s.ToClip("scene tone");
+    };
+  };
+  SoundBank::Register("sobaT/a", tone(300));
+  SoundBank::Register("sobaT_b", tone(350));  // named whole
+  SoundBank::Register("igraT/a", tone(400));
+  SoundBank::Register("drugaT/a", tone(500));
+  SoundBank::Register("svudaT", tone(600));
+  constexpr int kSoba = 90, kIgra = 91, kDruga = 92;
+  SoundBank::ForScene(kSoba, {"sobaT/", "sobaT_b"});
+  SoundBank::ForScene(kIgra, {"igraT/"}, {kSoba});
+  SoundBank::ForScene(kDruga, {"drugaT/"}, {kSoba});
+  auto madeSoon = [](const std::string& name) {
+    for (int i = 0; i < 1000 && !SoundBank::Made(name); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return SoundBank::Made(name);
+  };
+  const auto free = SoundBank::Get("svudaT");
+  SoundBank::OpenScene(kIgra);
+  EXPECT_TRUE(madeSoon("igraT/a")) << "the opening scene's sound was not made ahead";
+  EXPECT_TRUE(madeSoon("sobaT/a")) << "the sound of the scene it leads to was not made ahead";
+  EXPECT_TRUE(madeSoon("sobaT_b"));
+  const std::vector<float> first = SoundBank::Get("igraT/a")->CopyData();
+  SoundBank::OpenScene(kSoba);
+  EXPECT_TRUE(SoundBank::Made("sobaT/a"));
+  EXPECT_FALSE(SoundBank::Made("igraT/a")) << "the game left behind kept its sound";
+  EXPECT_FALSE(SoundBank::Made("drugaT/a"));
+  EXPECT_EQ(SoundBank::Get("svudaT"), free) << "a sound no scene names was let go";
+  // Asked for again: made anew, the very same samples.
+  auto again = SoundBank::Get("igraT/a");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->CopyData(), first);
+  SoundBank::OpenScene(kDruga);
+  EXPECT_TRUE(madeSoon("drugaT/a"));
+  EXPECT_FALSE(SoundBank::Made("igraT/a"));
+  EXPECT_TRUE(SoundBank::Made("sobaT_b"));
+  // The next engine keeps every sound again.
+  StaticReset::RunAll();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/BlobStore.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Sprite.h"
 #include "render_util.h"
@@ -51,6 +52,32 @@ Started Start(const std::string& pictures, const std::string& cache, const std::
   r.made = c->rasterisations();
   r.loaded = c->rastersLoaded();
   return r;
+}
+
+// A large entry goes to and from the store in the caller's own pieces (never a whole copy of
+// it): read back whole or in other pieces of the same length, and refused in pieces of another
+// length or when damaged.
+TEST(RenderCache, StoredEntriesAreReadAndWrittenInPieces) {
+  const std::string dir = testkit::MakeTempDir("vurble-pieces");
+  auto store = MakeFolderStore(dir, 1 << 20);
+  ASSERT_TRUE(store);
+  const std::string a = "head", b(5000, 'x');
+  store->WriteFrom("k", {{a.data(), a.size()}, {b.data(), b.size()}});
+  std::string whole;
+  ASSERT_TRUE(store->Read("k", whole));
+  EXPECT_EQ(whole, a + b);
+  std::string p1(2, '\0'), p2(5002, '\0');
+  ASSERT_TRUE(store->ReadInto("k", {{p1.data(), p1.size()}, {p2.data(), p2.size()}}));
+  EXPECT_EQ(p1 + p2, a + b);
+  std::string shorter(5003, '\0');
+  EXPECT_FALSE(store->ReadInto("k", {{shorter.data(), shorter.size()}}));
+  EXPECT_FALSE(store->ReadInto("other", {{p1.data(), p1.size()}}));
+  for (auto& f : std::filesystem::directory_iterator(dir)) {
+    std::fstream io(f.path(), std::ios::in | std::ios::out | std::ios::binary);
+    io.seekp(-3, std::ios::end);
+    io.put('y');
+  }
+  EXPECT_FALSE(store->ReadInto("k", {{p1.data(), p1.size()}, {p2.data(), p2.size()}}));
 }
 
 TEST(RenderCache, ASecondStartReadsItsRastersAndDrawsTheSameFrame) {

@@ -77,6 +77,51 @@ TEST(RenderSprite, PicturesAreRasterisedOnceAndAMissingOneIsLoggedOnce) {
   EXPECT_EQ(g.LogCount("picture " + dir + "/missing.svg could not be read"), 1);
 }
 
+// A picture turned and resized every frame (a head that nods as the pet breathes) is resampled
+// whatever it is drawn from: the window keeps drawing it from the raster it has instead of
+// making one for every size it passes through; once it stays straight at one size it gets its
+// exact raster and is copied from it.
+TEST(RenderSprite, ATurnedPictureThatKeepsChangingSizeKeepsItsRaster) {
+  std::string dir = testkit::MakeTempDir("vurble-breathe");
+  const std::string red = dir + "/face.svg";  // not one colour (that would be drawn as a fill)
+  std::ofstream(red) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" "
+                        "height=\"100\"><rect width=\"100\" height=\"100\" fill=\"#F00\"/>"
+                        "<circle cx=\"50\" cy=\"50\" r=\"20\" fill=\"#00F\"/></svg>";
+  HeadlessGame g({"--draw-every-frame"}, [&](Engine& e) {
+    e.RegisterScene(0, "T", [&](Engine& e) {
+      AddCamera(e);
+      e.CreateObject("Glava")->AddComponent<SpriteRenderer>(red);
+    });
+  });
+  g.Start();
+  g.RunFrames(1);
+  Canvas* c = g.engine().GetSystem<RenderSystem>()->canvas();
+  c->reuse = true;
+  GameObject* s = g.Find("Glava");
+  auto sizes = [&] {
+    int n = 0;
+    for (auto& [key, bytes] : c->cachedEntries()) n += key.rfind(red, 0) == 0;
+    return n;
+  };
+  for (int i = 0; i < 200; ++i) {
+    const float t = static_cast<float>(i) / 60;
+    s->localScale = {1 - 0.01f * std::sin(t * 4), 1 + 0.025f * std::sin(t * 4), 1};
+    s->SetRotationZ(3 * std::sin(t * 2));
+    g.RunFrames(1);
+  }
+  c->FinishPrefetch();
+  EXPECT_LE(sizes(), 2) << "a raster for every size the picture passed through";
+  // Settled straight at one size: its exact raster, copied.
+  s->localScale = {0.9f, 0.9f, 1};  // 128 pixels a unit: 115 x 115
+  s->SetRotationZ(0);
+  g.RunFrames(130);
+  c->FinishPrefetch();
+  g.RunFrames(2);
+  bool exact = false;
+  for (auto& [key, bytes] : c->cachedEntries()) exact = exact || key == red + "|115x115";
+  EXPECT_TRUE(exact);
+}
+
 // A cut SVG file is named once, and whatever the rasteriser makes of it is drawn.
 TEST(RenderSprite, ACutPictureIsNamed) {
   std::string dir = testkit::MakeTempDir("vurble-raster");
