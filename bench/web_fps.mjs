@@ -43,8 +43,9 @@ const FIRST = `0.5 tap @AgeDownDugme
 11.0 tap 585 1040
 `;
 function toScene(card) {
-  // Taps are given again: a card opens only on a tap shorter than 0.15 s, which a slow frame
-  // can outlast; a tap on an object that has gone is only logged.
+  // The title's button and the advert's close are tapped twice (the first start's loading and
+  // the advert may take longer); a tap on an object that has gone is only logged. A script's tap
+  // lasts no time, so one tap on the card opens it however slow the frames are.
   const lines = ['2.0 tap @ContinueDugme', '3.0 tap @ContinueDugme', '4.0 tap @AdCloseDugme',
                  '5.0 tap @AdCloseDugme', '6.0 tap @DugmeDressUp'];
   let at = 8.0;
@@ -55,7 +56,7 @@ function toScene(card) {
     lines.push('9.0 up 585 600');
     at = 10.0;
   }
-  for (let i = 0; i < 10; ++i) lines.push(`${(at + i * 0.6).toFixed(2)} tap @${card}`);
+  lines.push(`${at.toFixed(2)} tap @${card}`);
   return lines.join('\n') + '\n';
 }
 
