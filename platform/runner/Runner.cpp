@@ -771,7 +771,45 @@ static std::string TimeWord(double when) {
   return buf;
 }
 
+// A press and a release never share a frame (the game would see only one of them): the one
+// that would waits for the next frame, and whatever comes after it waits behind it, so the
+// game sees every press and release in order, each keeping its own moment.
+bool Runner::Hold(char kind, Vec2 p, const std::string& target, double when) {
+  const InputState& in = engine_->input;
+  if (held_.empty() && !(kind == 'd' && in.pointerUp) && !(kind == 'u' && in.pointerDown))
+    return false;
+  held_.push_back({kind, p, target, when});
+  return true;
+}
+void Runner::ApplyHeld() {
+  std::vector<HeldPointer> waiting;
+  waiting.swap(held_);
+  for (HeldPointer& h : waiting) {
+    if (Hold(h.kind, h.at, h.target, h.when)) continue;  // waits another frame, or behind one
+    if (h.kind == 'd')
+      ApplyDown(h.at, h.target, h.when);
+    else if (h.kind == 'u')
+      ApplyUp(h.at, h.target, h.when);
+    else
+      ApplyMove(h.at, h.target);
+  }
+}
+
 void Runner::PointerDown(Vec2 p, const std::string& target, double when) {
+  if (!Hold('d', p, target, when)) ApplyDown(p, target, when);
+}
+void Runner::PointerMove(Vec2 p, const std::string& target) {
+  if (!Hold('m', p, target, -1)) ApplyMove(p, target);
+}
+void Runner::PointerUp(Vec2 p, const std::string& target, double when) {
+  if (!Hold('u', p, target, when)) ApplyUp(p, target, when);
+}
+void Runner::Tap(Vec2 p, const std::string& target, double when) {
+  PointerDown(p, target, when);
+  PointerUp(p, target, when);  // seen a frame after the press; a tap given a time lasts none
+}
+
+void Runner::ApplyDown(Vec2 p, const std::string& target, double when) {
   engine_->input.PointerDown(ToEngine(p), when);
   if (!recording()) return;
   // A press and a release keep the object they land on, so that a replay that has gone another
@@ -780,33 +818,15 @@ void Runner::PointerDown(Vec2 p, const std::string& target, double when) {
   RecordEvent("down " + Pixel(p.x) + " " + Pixel(p.y) + (t.empty() ? "" : " @" + t) +
               TimeWord(when));
 }
-void Runner::PointerMove(Vec2 p, const std::string& target) {
+void Runner::ApplyMove(Vec2 p, const std::string& target) {
   engine_->input.PointerMove(ToEngine(p));
   RecordEvent("move " + Pixel(p.x) + " " + Pixel(p.y) + (target.empty() ? "" : " @" + target));
 }
-void Runner::PointerUp(Vec2 p, const std::string& target, double when) {
-  // A release that comes before any frame has seen its press (a click or a tap shorter than a
-  // frame): the game sees the press in this frame and the release in the next, as it would
-  // from a finger on a phone, instead of both edges at once. The release keeps its own time.
-  if (engine_->input.pointerDown) {
-    ReleaseNextFrame(p, target, when);
-    return;
-  }
+void Runner::ApplyUp(Vec2 p, const std::string& target, double when) {
   engine_->input.PointerUp(ToEngine(p), when);
   if (!recording()) return;
   const std::string t = target.empty() ? TargetAt(p) : target;
   RecordEvent("up " + Pixel(p.x) + " " + Pixel(p.y) + (t.empty() ? "" : " @" + t) + TimeWord(when));
-}
-void Runner::ReleaseNextFrame(Vec2 p, const std::string& target, double when) {
-  releaseNextFrame_ = true;
-  releaseFrame_ = frames_ + 1;
-  releaseAt_ = p;
-  releaseTarget_ = target;
-  releaseWhen_ = when;
-}
-void Runner::Tap(Vec2 p, const std::string& target, double when) {
-  PointerDown(p, target, when);
-  ReleaseNextFrame(p, target, when);  // a tap given a time lasts no time at all
 }
 
 bool Runner::ObjectScreenPoint(const std::string& name, Vec2& out) const {
@@ -958,10 +978,7 @@ void Runner::PumpWindowEvents(double frameTime) {
 
 void Runner::StepFrame() {
   Engine& e = *engine_;
-  if (releaseNextFrame_ && frames_ >= releaseFrame_) {
-    releaseNextFrame_ = false;
-    PointerUp(releaseAt_, releaseTarget_, releaseWhen_);
-  }
+  ApplyHeld();  // what waited for this frame comes first
   double dt = frameTime_;
   if (!headless_) {
     double t =

@@ -90,7 +90,20 @@ class Runner {
   // start-up): each press and release keeps the moment it happened, by its own timestamp.
   void PumpWindowEvents(double frameTime);
   double WindowEventTime(uint32_t timestamp, double frameTime);
-  void ReleaseNextFrame(Vec2 topLeft, const std::string& target, double when);
+  // A press or release that would share a frame with the opposite edge (a tap shorter than a
+  // frame, or a press right after a release) waits for the next frame; what comes after it
+  // waits behind it, in order.
+  struct HeldPointer {
+    char kind;  // 'd' down, 'm' move, 'u' up
+    Vec2 at;
+    std::string target;
+    double when;
+  };
+  bool Hold(char kind, Vec2 topLeft, const std::string& target, double when);
+  void ApplyHeld();
+  void ApplyDown(Vec2 topLeft, const std::string& target, double when);
+  void ApplyMove(Vec2 topLeft, const std::string& target);
+  void ApplyUp(Vec2 topLeft, const std::string& target, double when);
   Vec2 ToEngine(Vec2 topLeft) const;
   std::string TargetAt(Vec2 topLeft) const;  // the collider under a screen pixel, or empty
 
@@ -104,9 +117,7 @@ class Runner {
   std::vector<ScriptLine> script_;
   size_t next_ = 0;
   long frames_ = 0;
-  bool releaseNextFrame_ = false;
-  long releaseFrame_ = 0;
-  Vec2 releaseAt_;
+  std::vector<HeldPointer> held_;
   std::vector<std::string> screenshots_;
   bool dumpRequested_ = false;
   bool quitRequested_ = false;
@@ -115,8 +126,6 @@ class Runner {
   uint64_t startTicks_ = 0;
   double lastFrameTime_ = 0;
   std::vector<int> tiltKeys_;
-  std::string releaseTarget_;
-  double releaseWhen_ = -1;
   double lastEventTime_ = 0;      // the latest window press or release (times never go back)
   long long primaryFinger_ = -1;  // the finger that is the pointer, -1 when none is down
   uint64_t seed_ = 1;

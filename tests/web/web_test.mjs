@@ -215,7 +215,17 @@ async function waitFor(rx, timeout = 30, after = 0) {
 }
 async function where(name, after = 0, timeout = 30) {
   const m = await waitFor(new RegExp(`INFO where ${name} ([\\d.-]+) ([\\d.-]+)$`), timeout, after);
-  return {x: parseFloat(m[1]), y: parseFloat(m[2]), at: m.index};
+  return {x: parseFloat(m[1]), y: parseFloat(m[2]), at: m.index, time: parseFloat(m.input)};
+}
+// A press in the moment after an advert closed is taken as meant for the advert: the game time
+// from which presses are the game's again.
+function pressesCountFrom() {
+  let t = 0;
+  for (const l of logLines) {
+    const m = l.match(/^([\d.]+) INFO house advert closed/);
+    if (m) t = parseFloat(m[1]) + 0.5;
+  }
+  return t;
 }
 // The first whole dump of the scene after `after` (its lines up to the next dump's start).
 async function dumpAfter(after, scene) {
@@ -279,7 +289,8 @@ async function drag(gx, fromY, toY) {
 // Taps an object where it was last drawn and waits for what the tap leads to; returns the
 // match.
 async function tapThen(name, rx, timeout = 10) {
-  const w = await where(name, mark());
+  let w = await where(name, mark());
+  for (const from = pressesCountFrom(); w.time < from;) w = await where(name, w.at);
   await tap(w.x, w.y);
   return waitFor(rx, timeout, w.at);
 }
