@@ -412,6 +412,8 @@ async function firstVisit() {
     await tap(age.x, age.y);
     await pause(150);
   }
+  // The confirm button takes a tap once the wheel has settled on a year (grey until then).
+  await waitFor(/AgeConfirmDugme \[ServiceButton\] sprite: services\/age_confirm\.svg/, 30, mark());
   const m = await tapThen('AgeConfirmDugme', /GDPR_TAG UserAgeChoosen---> (\d+)/);
   check(+m[1] >= 3, `the age wheel took three touches (age ${m[1]})`);
   await savedAfter(/GDPR_TAG UserAgeChoosen/, m.index - 1);
