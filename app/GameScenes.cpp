@@ -1,12 +1,20 @@
 #include "app/GameScenes.h"
 
 #include "games/arcade/ArcadeScenes.h"
+#include "games/arcade/flappy/FlappyKeys.h"
+#include "games/arcade/fooddrop/FoodDropKeys.h"
+#include "games/arcade/watchout/WatchOutKeys.h"
+#include "games/jump/JumpKeys.h"
 #include "games/jump/JumpScene.h"
+#include "games/mastermind/MastermindKeys.h"
 #include "games/mastermind/MastermindScene.h"
-#include "games/spikes/SpikesScenes.h"
+#include "games/spikes/SpikesKeys.h"
+#include "games/spikes/SpikesScene.h"
+#include "games/tictactoe/TicTacToeKeys.h"
 #include "games/tictactoe/TicTacToeScene.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderDemo.h"
+#include "platform/runner/Flags.h"
 #include "room/RoomScenes.h"
 #include "shell/GamesTable.h"
 #include "shell/Keys.h"
@@ -16,6 +24,10 @@
 namespace vurble {
 
 namespace {
+
+[[maybe_unused]] const bool kFlags = RegisterFlags({
+    {"--demo", true, "show a demo instead of the game: render (sprites, texts, animation)"},
+});
 
 // The games list, top to bottom: card object name, scene, title slot of the room's text file,
 // title without a text file, picture, and what registers the game's scenes (empty while the
@@ -47,8 +59,8 @@ void RegisterGameScenes(Engine& e) {
     return;
   }
   SetGamesTable(Games());
-  RegisterShellScenes(e);
-  RegisterRoomScenes(e);
+  RegisterRoomScenes(e, {.screens = true});  // scene 2: the shell's screens with the pet
+  RegisterShellScenes(e);                    // the start scene
   for (const GameCard& g : GamesTable())
     if (g.registerScenes) g.registerScenes(e);
 }

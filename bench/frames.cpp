@@ -24,14 +24,13 @@
 #include <vector>
 
 #include "app/GameScenes.h"
-#include "games/arcade/flappy/Flappy.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runner/Runner.h"
 #include "shell/Scenes.h"
+#include "tests/testkit/players/FlappyPlayer.h"
 
 namespace {
 std::atomic<long> gAllocs{0};
@@ -116,48 +115,6 @@ class Harness {
     return worst;
   }
   Runner& r_;
-};
-
-// Flappy's player (as bench/flappy.cpp): aims a little below the next gap's middle.
-class Igrac {
- public:
-  explicit Igrac(Runner& r) : r_(r) {}
-  void PreFrame() {
-    if (pusti_) {
-      r_.PointerUp(kTacka);
-      pusti_ = false;
-      return;
-    }
-    GameObject* o = r_.engine().Find("Kontrola");
-    Kontrola* k = o ? o->GetComponent<Kontrola>() : nullptr;
-    if (!k || k->Umro) return;
-    GameObject* p = k->Ptica;
-    auto* rb = p->GetComponent<Rigidbody>();
-    bool tap = !k->PoceoIgru;
-    if (!tap && --cekaj_ <= 0) {
-      const float x = p->position().x;
-      float cilj = 1e9f, ciljX = 1e9f;
-      for (auto& b : k->Bandere) {
-        const Vec3 bp = b->position();
-        if (bp.x + 0.98f > x && bp.x < ciljX) {
-          ciljX = bp.x;
-          cilj = bp.y - 0.55f;
-        }
-      }
-      tap = p->position().y < cilj && rb->velocity().y < 4.5f;
-    }
-    if (tap) {
-      r_.PointerDown(kTacka);
-      pusti_ = true;
-      cekaj_ = 3;
-    }
-  }
-
- private:
-  static constexpr Vec2 kTacka{360, 900};  // screen pixels, y down: the play area
-  Runner& r_;
-  bool pusti_ = false;
-  int cekaj_ = 0;
 };
 
 constexpr const char* kToRoom =
@@ -296,11 +253,12 @@ int main() {
     }
   }
   if (r.engine().currentScene() == scene::Flappy) {
-    Igrac igrac(r);
-    flappy.worstAfterChange = h.Settle(120, [&] { igrac.PreFrame(); });
+    players::RunnerHands hands(r);
+    players::FlappyPlayer igrac(hands);
+    flappy.worstAfterChange = h.Settle(120, [&] { igrac.Frame(); });
     const double end = r.now() + 20;
     while (r.now() < end && r.engine().currentScene() == scene::Flappy) {
-      igrac.PreFrame();
+      igrac.Frame();
       flappy.steady.push_back(h.Step());
     }
   }

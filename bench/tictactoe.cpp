@@ -1,18 +1,21 @@
 // Tic-tac-toe's costs: the bot's choice of a move on Expert (every strategy tried in order on
-// mid-game boards; goal under 2 us a move), and one 60 fps frame of scene 7 with the board
-// waiting for a tap, drawing left out (goal under 0.1 ms a frame).
+// mid-game boards; goal under 2 us a move), one 60 fps frame of scene 7 with the board waiting
+// for a tap, and one of games against the bot played through the cells by the good scripted
+// player of the tests; drawing left out (goal under 0.1 ms a frame).
 #include "games/tictactoe/TicTacToe.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 
+#include "bench/GameBench.h"
 #include "games/tictactoe/TicTacToeScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Store.h"
 #include "platform/render/RenderSystem.h"
+#include "tests/testkit/players/TicTacToePlayer.h"
 
 namespace {
 using namespace vurble;
@@ -20,7 +23,7 @@ using namespace vurble;
 constexpr double kFrame = 1.0 / 60;
 
 // Boards two to five moves in, none won: where the strategies have to look.
-const std::array<iksoks::Tabla, 4> kTable = {{
+const std::array<tictactoe::Tabla, 4> kTable = {{
     {0, -1, -1, -1, 1, -1, -1, -1, -1},
     {0, -1, -1, -1, 1, -1, -1, -1, 0},
     {0, 0, 1, -1, 1, -1, -1, -1, -1},
@@ -70,6 +73,18 @@ void BM_TicTacToeFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TicTacToeFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
+void BM_TicTacToePlayedFrame(benchmark::State& state) {
+  Scena s;
+  bench::EngineHands hands(s.e);
+  players::TicTacToePlayer igrac(hands);
+  for (auto _ : state) state.SetIterationTime(bench::Frame(s.e, hands, [&] { igrac.Frame(); }));
+  state.counters["games"] = igrac.partije();
+}
+BENCHMARK(BM_TicTacToePlayedFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(6000)
+    ->UseManualTime();
 
 }  // namespace
 

@@ -46,14 +46,13 @@
 #include <vector>
 
 #include "app/GameScenes.h"
-#include "games/arcade/flappy/Flappy.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runner/Runner.h"
 #include "shell/Scenes.h"
+#include "tests/testkit/players/FlappyPlayer.h"
 
 // ---- the presents, counted where the game hands its picture over
 namespace {
@@ -271,48 +270,6 @@ class Play {
   double watchWorst_ = 0;
 };
 
-// Flappy's player: aims a little below the next gap's middle.
-class FlappyPlayer {
- public:
-  explicit FlappyPlayer(Runner& r) : r_(r) {}
-  void operator()() {
-    if (release_) {
-      r_.PointerUp(kAt);
-      release_ = false;
-      return;
-    }
-    GameObject* o = r_.engine().Find("Kontrola");
-    Kontrola* k = o ? o->GetComponent<Kontrola>() : nullptr;
-    if (!k || k->Umro) return;
-    GameObject* p = k->Ptica;
-    auto* rb = p->GetComponent<Rigidbody>();
-    bool tap = !k->PoceoIgru;
-    if (!tap && --wait_ <= 0) {
-      const float x = p->position().x;
-      float aim = 1e9f, aimX = 1e9f;
-      for (auto& b : k->Bandere) {
-        const Vec3 bp = b->position();
-        if (bp.x + 0.98f > x && bp.x < aimX) {
-          aimX = bp.x;
-          aim = bp.y - 0.55f;
-        }
-      }
-      tap = p->position().y < aim && rb->velocity().y < 4.5f;
-    }
-    if (tap) {
-      r_.PointerDown(kAt);
-      release_ = true;
-      wait_ = 3;
-    }
-  }
-
- private:
-  static constexpr Vec2 kAt{360, 900};
-  Runner& r_;
-  bool release_ = false;
-  int wait_ = 0;
-};
-
 struct Game {
   const char* name;
   const char* card;
@@ -342,10 +299,11 @@ std::function<void()> Player(Play& p, const std::string& game) {
     return false;
   };
   if (game == "flappy") {
-    auto f = std::make_shared<FlappyPlayer>(r);
-    return [f, frame, restart] {
+    auto hands = std::make_shared<players::RunnerHands>(r);
+    auto f = std::make_shared<players::FlappyPlayer>(*hands);
+    return [hands, f, frame, restart] {
       if (++*frame % 30 == 0 && restart()) return;
-      (*f)();
+      f->Frame();
     };
   }
   if (game == "fooddrop") {

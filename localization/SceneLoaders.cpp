@@ -1,5 +1,6 @@
 #include "localization/SceneLoaders.h"
 
+#include "localization/LocalizationKeys.h"
 #include "localization/XMLParser.h"
 #include "platform/core/Store.h"
 #include "platform/render/ArabicFix.h"
@@ -12,7 +13,7 @@ void SceneTextLoader::Awake() {
 
 std::string SceneTextLoader::Jezik() const {
   if (config().izvor == Izvor::StaticJezik) return XMLParser::jezik;
-  return Store::GetString("jezik", "Engleski");
+  return Store::GetString(keys::Jezik, "Engleski");
 }
 
 void SceneTextLoader::SetSlot(int i, TextRenderer* t) {
@@ -94,8 +95,8 @@ const SceneTextLoader::Config& xmlPrvaScenaNovo::config() const {
 }
 
 void xmlPrvaScenaNovo::Start() {
-  if (!Store::HasKey("jezik")) Store::SetString("jezik", "Engleski");
-  jezik = Store::GetString("jezik", "Engleski");
+  if (!Store::HasKey(keys::Jezik)) Store::SetString(keys::Jezik, "Engleski");
+  jezik = Store::GetString(keys::Jezik, "Engleski");
   PromeniJezik();
 }
 

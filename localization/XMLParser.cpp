@@ -1,5 +1,6 @@
 #include "localization/XMLParser.h"
 
+#include "localization/LocalizationKeys.h"
 #include "localization/UklopiTekst.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
@@ -25,10 +26,10 @@ TextRenderer* XMLParser::Slot(int i) const {
 }
 
 void XMLParser::Awake() {
-  if (Store::HasKey("jezik")) {
-    jezik = Store::GetString("jezik", "Engleski");
+  if (Store::HasKey(keys::Jezik)) {
+    jezik = Store::GetString(keys::Jezik, "Engleski");
   } else {
-    Store::SetString("jezik", "Engleski");
+    Store::SetString(keys::Jezik, "Engleski");
     jezik = "Engleski";
   }
   Velicine.clear();
@@ -37,7 +38,7 @@ void XMLParser::Awake() {
 }
 
 void XMLParser::PromeniJezik() {
-  jezik = Store::GetString("jezik", "Engleski");
+  jezik = Store::GetString(keys::Jezik, "Engleski");
   const bool thai = jezik == "Tajlandski";
   for (auto& t : Tekstovi) Apply(t.get(), thai);
   Apply(NaslovJezika.get(), thai);

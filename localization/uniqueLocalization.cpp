@@ -1,5 +1,6 @@
 #include "localization/uniqueLocalization.h"
 
+#include "localization/LocalizationKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Store.h"
@@ -42,13 +43,13 @@ void uniqueLocalization::OnEnable() {
 }
 
 void uniqueLocalization::RefreshLanguage() {
-  const std::string lang = Store::GetString("jezik", "Engleski");
+  const std::string lang = Store::GetString(keys::Jezik, "Engleski");
   Log::Info("zapamceni jezik je : " + lang);
   ChangeLanguage(lang);
 }
 
 void uniqueLocalization::ChangeLanguageByIndex(int index) {
-  Store::SetInt("setovan_indeks_jezik_a", index);
+  Store::SetInt(keys::SetovanIndeksJezika, index);
   if (index < 0 || index >= static_cast<int>(languages.size())) {
     Log::Error("uniqueLocalization, no language at index " + std::to_string(index));
     return;
@@ -89,7 +90,7 @@ void uniqueLocalization::ChangeLanguage(const std::string& language) {
 }
 
 float uniqueLocalization::VratiVelicinu(int index) const {
-  TextFile f(putanjaInterfejs + Store::GetString("jezik", "Engleski"));
+  TextFile f(putanjaInterfejs + Store::GetString(keys::Jezik, "Engleski"));
   if (!f.ok()) return 1.f;
   return Faktor(f, index);
 }

@@ -10,9 +10,12 @@
 #include "platform/core/Random.h"
 #include "platform/render/Animation.h"
 #include "platform/render/Animator.h"
+#include "room/RoomMessages.h"
+#include "room/listen/ListenMessages.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Komunikacija.h"
 #include "shell/ServiceLinks.h"
+#include "shell/ShellMessages.h"
 
 namespace vurble {
 
@@ -23,28 +26,28 @@ void Pokazi(const Ref<GameObject>& go, bool on) {
 }  // namespace
 
 KontrolaMacke::KontrolaMacke() : AnimSkaliranje{"ScaleUp", "ScaleDown", "ScaleLeft", "ScaleRight"} {
-  On("PustiAnimaciju", [this](int n) { PustiAnimaciju(n); });
-  On("PustiZvuk", [this](int n) { PustiZvuk(n); });
-  On("PremiumAnimacije", [this](int a) { PremiumAnimacije(a); });
-  On("SvajpNaLevo", [this] { SvajpNaLevo(); });
-  On("SvajpNaDesno", [this] { SvajpNaDesno(); });
-  On("SvajpNaGore", [this] { SvajpNaGore(); });
-  On("SvajpNaDole", [this] { SvajpNaDole(); });
-  On("KlikNaStomak", [this] { KlikNaStomak(); });
-  On("UgashenoSnimanje", [this] { UgashenoSnimanje(); });
-  On("OnemoguciKlik", [this] { OnemoguciKlik(); });
-  On("OmoguciKlik", [this] { OmoguciKlik(); });
-  On("PocniSmejanje", [this] { PocniSmejanje(); });
-  On("PrekiniSmejanje", [this] { PrekiniSmejanje(); });
-  On("SamarLevo", [this] { SamarLevo(); });
-  On("SamarDesno", [this] { SamarDesno(); });
-  On("SamarPravo", [this] { SamarPravo(); });
-  On("KlikNaNoge", [this] { KlikNaNoge(); });
-  On("KlikNaNogeDesno", [this] { KlikNaNogeDesno(); });
-  On("KlikNaRepLevo", [this] { KlikNaRepLevo(); });
-  On("KlikNaRepDesno", [this] { KlikNaRepDesno(); });
-  On("Smaranje", [this] { Smaranje(); });
-  On("ProveriStomak", [this] { StartRoutine("ProveriStomak", ProveriStomak()); });
+  On(msg::PustiAnimaciju, [this](int n) { PustiAnimaciju(n); });
+  On(msg::PustiZvuk, [this](int n) { PustiZvuk(n); });
+  On(msg::PremiumAnimacije, [this](int a) { PremiumAnimacije(a); });
+  On(msg::SvajpNaLevo, [this] { SvajpNaLevo(); });
+  On(msg::SvajpNaDesno, [this] { SvajpNaDesno(); });
+  On(msg::SvajpNaGore, [this] { SvajpNaGore(); });
+  On(msg::SvajpNaDole, [this] { SvajpNaDole(); });
+  On(msg::KlikNaStomak, [this] { KlikNaStomak(); });
+  On(msg::UgashenoSnimanje, [this] { UgashenoSnimanje(); });
+  On(msg::OnemoguciKlik, [this] { OnemoguciKlik(); });
+  On(msg::OmoguciKlik, [this] { OmoguciKlik(); });
+  On(msg::PocniSmejanje, [this] { PocniSmejanje(); });
+  On(msg::PrekiniSmejanje, [this] { PrekiniSmejanje(); });
+  On(msg::SamarLevo, [this] { SamarLevo(); });
+  On(msg::SamarDesno, [this] { SamarDesno(); });
+  On(msg::SamarPravo, [this] { SamarPravo(); });
+  On(msg::KlikNaNoge, [this] { KlikNaNoge(); });
+  On(msg::KlikNaNogeDesno, [this] { KlikNaNogeDesno(); });
+  On(msg::KlikNaRepLevo, [this] { KlikNaRepLevo(); });
+  On(msg::KlikNaRepDesno, [this] { KlikNaRepDesno(); });
+  On(msg::Smaranje, [this] { Smaranje(); });
+  On(msg::ProveriStomak, [this] { StartRoutine("ProveriStomak", ProveriStomak()); });
 }
 
 void KontrolaMacke::Start() {
@@ -104,7 +107,7 @@ void KontrolaMacke::PustiAnimaciju(int animBroj) {
 }
 
 void KontrolaMacke::PustiZvuk(int zvuk) {
-  E().SendMessage("ZvuciSve", "PustiZvuk", zvuk);
+  E().SendMessage(obj::ZvuciSve, msg::PustiZvuk, zvuk);
 }
 
 Routine KontrolaMacke::Cekaj(float duzina) {

@@ -9,15 +9,15 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
+#include "shell/GlavniEkran.h"
 
 namespace vurble {
 
 class Animation;
 class Animator;
 class Collider;
-class GlavniEkran;
 
-class KontrolaMacke : public Behaviour {
+class KontrolaMacke : public Ljubimac {
  public:
   VURBLE_COMPONENT(KontrolaMacke)
   KontrolaMacke();
@@ -68,7 +68,7 @@ class KontrolaMacke : public Behaviour {
 
   void PustiAnimaciju(int animBroj);
   void PustiZvuk(int zvuk);
-  void PremiumAnimacije(int Animacija);
+  void PremiumAnimacije(int Animacija) override;
   void Svajpovi(Vec3 PozicijaMouseUp);
   void SvajpNaLevo();
   void SvajpNaDesno();

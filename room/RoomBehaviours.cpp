@@ -4,21 +4,23 @@
 #include <ctime>
 #include <filesystem>
 
-#include "localization/XMLParser.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Renderer.h"
+#include "room/listen/ListenMessages.h"
 #include "services/common/DeviceClock.h"
+#include "shell/ServiceLinks.h"
+#include "shell/ShellMessages.h"
 
 namespace vurble {
 
 // ---------------------------------------------------------------- ZvuciSve
 ZvuciSve::ZvuciSve() {
-  On("PustiZvuk", [this](int zvuk) { PustiZvuk(zvuk); });
-  On("ZaustaviZvuk", [this](int zvuk) { ZaustaviZvuk(zvuk); });
+  On(msg::PustiZvuk, [this](int zvuk) { PustiZvuk(zvuk); });
+  On(msg::ZaustaviZvuk, [this](int zvuk) { ZaustaviZvuk(zvuk); });
 }
 
 void ZvuciSve::ZaustaviZvuk(int zvuk) {
@@ -108,7 +110,7 @@ void ZalepiLevo::Start() {
 Routine ZalepiLevo::Zakasni() {
   co_await Wait(0.04);
   NaIvicu(gameObject(), HudKamera, false);
-  if (E().currentScene() == 2) E().SendMessage("1Glavni", "SrediLevo");
+  if (E().currentScene() == 2) E().SendMessage(obj::Glavni1, msg::SrediLevo);
 }
 
 void ZalepiDesno::Awake() {
@@ -120,7 +122,7 @@ void ZalepiDesno::Start() {
 Routine ZalepiDesno::Zakasni() {
   co_await Wait(0.04);
   NaIvicu(gameObject(), HudKamera, true);
-  if (E().currentScene() == 2) E().SendMessage("1Glavni", "SrediDesno");
+  if (E().currentScene() == 2) E().SendMessage(obj::Glavni1, msg::SrediDesno);
 }
 
 void LevoNew::Start() {
@@ -198,7 +200,7 @@ std::string Slikanje::PutanjaSlike() {
   std::strftime(buf, sizeof buf, "%H:%M:%S", &tm);
   // A second picture within the same second (or a file or link planted under the name) gets a
   // name of its own: the picture never replaces a file, nor goes through a link.
-  const std::string stem = E().dataDir + "/" + buf + XMLParser::jezik;
+  const std::string stem = E().dataDir + "/" + buf + links::CurrentLanguage();
   std::string path = stem + ".png";
   std::error_code ec;
   for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(path, ec)); ++n)

@@ -20,6 +20,8 @@
 #include "room/listen/Slushanje.h"
 #include "shell/GlavniEkran.h"
 #include "shell/Scenes.h"
+#include "shell/ShellMessages.h"
+#include "shell/ShellScenes.h"
 
 namespace vurble {
 
@@ -100,7 +102,10 @@ const std::vector<float> kDuzine = {3.2f, 3.2f, 3.2f, 3.2f, 0.6f, 0.8f, 1.3f, 1.
                                     3.2f, 1.2f, 1.2f, 1.2f, 1.6f, 2.6f, 1.6f, 2.0f, 4.0f,
                                     1.3f, 2.0f, 1.0f, 3.2f, 3.2f, 1.1f, 3.2f};
 
-void BuildRoom(Engine& e) {
+// With `withScreens`, the shell's room screens first and the pet in front of them; otherwise the
+// pet alone.
+void BuildRoom(Engine& e, bool withScreens) {
+  const RoomScreens screens = withScreens ? BuildRoomScreens(e) : RoomScreens{nullptr, nullptr};
   RegisterRoomSounds();
   Camera* cam = GlavnaKamera(e);
   (void)cam;
@@ -108,6 +113,7 @@ void BuildRoom(Engine& e) {
 
   PetRig pet = BuildPet(e);
   auto* k = pet.macka->AddComponent<KontrolaMacke>();
+  if (screens.glavni) screens.glavni->SkriptaMacka = k;
   k->MackaAnim = pet.anim;
   k->Skaliranje = pet.skaliranje;
   k->Trigeri = kTrigeri;
@@ -198,7 +204,7 @@ void BuildRoom(Engine& e) {
   k->Spavanje = zzz;
 
   // The sound bank.
-  GameObject* zvuci = e.CreateObject("ZvuciSve");
+  GameObject* zvuci = e.CreateObject(obj::ZvuciSve);
   auto* zs = zvuci->AddComponent<ZvuciSve>();
   std::vector<std::string> names(kZvuciSobe.begin(), kZvuciSobe.end());
   zs->Zvuci = Zvuci(zvuci, names.data(), names.size());
@@ -209,13 +215,11 @@ void BuildRoom(Engine& e) {
   slushanje->SetActive(false);
   DodajSlushanje(slushanje, pet.macka, pet.anim, zzz);
   k->SlushanjeObjekat = slushanje;
-  // The shell's room screen, built before this: listening waits while the room is covered.
-  if (GameObject* glavni = e.FindIncludingInactive("1Glavni"))
-    k->Soba = glavni->GetComponent<GlavniEkran>();
+  // Listening waits while the room is covered (no screens: it never is).
+  k->Soba = screens.glavni;
 
   // Edge anchors: once placed they ask the main screen to spread its bottom row.
-  Camera* hud = nullptr;
-  if (GameObject* h = e.Find("HudCamera")) hud = h->GetComponent<Camera>();
+  Camera* hud = screens.hud;
   GameObject* levo = e.CreateObject("LevaIvica");
   levo->localPosition = {-2.8f, 0, 0};
   levo->AddComponent<ZalepiLevo>()->HudKamera = hud;
@@ -294,11 +298,13 @@ void BuildTutorial(Engine& e) {
 
 }  // namespace
 
-void RegisterRoomScenes(Engine& e) {
+void RegisterRoomScenes(Engine& e, RoomOptions o) {
+  if (e.HasScene(scene::Room))
+    Log::Error("RegisterRoomScenes, scene 2 is registered already: register the room first");
   // Known from the start, so the window can make them before the room is first built.
   RegisterRoomSounds();
   e.RegisterScene(scene::Tutorial, "Tutorijal", BuildTutorial);
-  e.RegisterScene(scene::Room, "Soba", BuildRoom);
+  e.RegisterScene(scene::Room, "Soba", [o](Engine& e) { BuildRoom(e, o.screens); });
 }
 
 }  // namespace vurble

@@ -1,6 +1,6 @@
 #include "room/TutorijalScript.h"
 
-#include "localization/XMLParser.h"
+#include "localization/LocalizationKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -12,34 +12,38 @@
 #include "platform/render/Animation.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Text.h"
-#include "services/gamesservice/GPlaySkripta.h"
+#include "room/RoomMessages.h"
+#include "services/common/ServiceMessages.h"
 #include "shell/Scenes.h"
+#include "shell/ServiceLinks.h"
+#include "shell/ShellMessages.h"
 
 namespace vurble {
 
 TutorijalScript::TutorijalScript()
     : AnimSkaliranje{"ScaleUp", "ScaleDown", "ScaleLeft", "ScaleRight"} {
-  On("PromeniJezik", [this] { PromeniJezik(); });
-  On("PustiAnimaciju", [this](int b) { PustiAnimaciju(b); });
-  On("PustiAnimacijuRuka", [this](int b) { PustiAnimacijuRuka(b); });
-  On("CeoTutorijal", [this] { StartRoutine("CeoTutorijal", CeoTutorijal()); });
+  On(msg::PromeniJezik, [this] { PromeniJezik(); });
+  On(msg::PustiAnimaciju, [this](int b) { PustiAnimaciju(b); });
+  On(msg::PustiAnimacijuRuka, [this](int b) { PustiAnimacijuRuka(b); });
+  On(msg::CeoTutorijal, [this] { StartRoutine("CeoTutorijal", CeoTutorijal()); });
 }
 
 void TutorijalScript::Start() {
   std::string jezik;
-  if (Store::HasKey("jezik")) {
-    jezik = Store::GetString("jezik");
+  if (Store::HasKey(keys::Jezik)) {
+    jezik = Store::GetString(keys::Jezik);
   } else {
     jezik = "Engleski";
-    Store::SetString("jezik", jezik);
+    Store::SetString(keys::Jezik, jezik);
   }
-  XMLParser::jezik = jezik;
+  links::SetCurrentLanguage(jezik);
   PromeniJezik();
   StartRoutine("Korak1", Korak1());
 }
 
 void TutorijalScript::PromeniJezik() {
-  const std::string path = "Lokalizacija/" + XMLParser::jezik + "Interfejs";
+  const std::string jezik = links::CurrentLanguage();
+  const std::string path = "Lokalizacija/" + jezik + "Interfejs";
   auto text = Resources::LoadText(path);
   if (!text) return;  // logged by the loader; the label keeps its text
   aset = *text;
@@ -52,7 +56,7 @@ void TutorijalScript::PromeniJezik() {
   }
   if (!SkipText) return;
   SkipText->text = entry.InnerText();
-  const bool thai = XMLParser::jezik == "Tajlandski";
+  const bool thai = jezik == "Tajlandski";
   SkipText->font = thai ? thaiFont : Normalan;
   SkipText->material = thai ? ThaiMat : NormalanMat;
 }
@@ -80,7 +84,7 @@ void TutorijalScript::Skala(int i) {
 }
 
 void TutorijalScript::Update() {
-  if (Input::GetKeyUp(Key::Back) && !GPlaySkripta::ReklamaNaEkranu) {
+  if (Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu()) {
     E().LoadScene(scene::Room);
     return;
   }
@@ -108,7 +112,7 @@ void TutorijalScript::Update() {
       } else if (u == "Noge" && stanje == 5) {
         StartRoutine("Ispunio5", Ispunio5());
       } else if (u == "SkipDugme") {
-        if (E().Find("Komunikacija")) E().SendMessage("Komunikacija", "Reklame", "skip");
+        if (E().Find(obj::Komunikacija)) E().SendMessage(obj::Komunikacija, msg::Reklame, "skip");
         E().LoadScene(scene::Room);
       }
     } else if (rez == "Stomak") {

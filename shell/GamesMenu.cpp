@@ -10,6 +10,7 @@
 #include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "platform/render/ButtonAnimation.h"
+#include "services/common/ServiceMessages.h"
 #include "shell/Config.h"
 #include "shell/GamesTable.h"
 #include "shell/GlavniEkran.h"
@@ -17,6 +18,7 @@
 #include "shell/RoditeljskaKapija.h"
 #include "shell/Scenes.h"
 #include "shell/ServiceLinks.h"
+#include "shell/ShellMessages.h"
 #include "shell/ShellScreens.h"
 #include "shell/SystemBridge.h"
 
@@ -61,7 +63,7 @@ DressUpKontrola::DressUpKontrola() {
   tap.isButton = [](const std::string& n) {
     return FindGameCard(n) != nullptr || n.rfind(kPromoPrefix, 0) == 0;
   };
-  On("OtvoriIgru", [this](const std::string& s) { OtvoriIgru(s); });
+  On(msg::OtvoriIgru, [this](const std::string& s) { OtvoriIgru(s); });
 }
 
 int DressUpKontrola::SceneOf(const std::string& entry) {
@@ -83,7 +85,7 @@ void DressUpKontrola::Start() {
   if (PrviPut && !Store::HasKey(keys::PitaoLog)) {
     Store::SetString(keys::PitaoLog, "aaa");
     PrviPut = false;
-    links::SendToGamesService("LogujSe");
+    links::SendToGamesService(msg::LogujSe);
   }
 }
 
@@ -146,7 +148,7 @@ void DressUpKontrola::Update() {
 
 // ---------------------------------------------------------------- KrajIgrice
 Routine KrajIgrice::PustiReklame() {
-  E().SendMessage("Komunikacija", "Reklame", "KrajMiniIgrice");
+  E().SendMessage(obj::Komunikacija, msg::Reklame, "KrajMiniIgrice");
   co_await Wait(1);
 }
 
@@ -209,8 +211,8 @@ void GamePlay::Update() {
     return;
   }
   const std::string& pressed = tap.Read(Camera::main());
-  if (pressed == "Stats") E().SendMessage("GLAVNI", "UkljuciEkran", "0");
-  if (pressed == "Themes") E().SendMessage("GLAVNI", "UkljuciEkran", "2");
+  if (pressed == "Stats") E().SendMessage(obj::GLAVNI, msg::UkljuciEkran, "0");
+  if (pressed == "Themes") E().SendMessage(obj::GLAVNI, msg::UkljuciEkran, "2");
 }
 
 // ---------------------------------------------------------------- xDugme, PumpEkran
@@ -220,7 +222,7 @@ void xDugme::Update() {
 
 void PumpEkran::Update() {
   if ((Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu()) || Input::GetMouseButtonUp(0))
-    E().SendMessage("KontrolaSve", "UkljuciEkran", "0");
+    E().SendMessage(obj::KontrolaSve, msg::UkljuciEkran, "0");
 }
 
 }  // namespace vurble

@@ -9,8 +9,10 @@
 #include "platform/core/StaticReset.h"
 #include "platform/render/Animation.h"
 #include "platform/render/ButtonAnimation.h"
+#include "services/common/ServiceMessages.h"
 #include "shell/NativeLayer.h"
 #include "shell/ServiceLinks.h"
+#include "shell/ShellMessages.h"
 #include "shell/StartUp.h"
 
 namespace vurble {
@@ -26,25 +28,13 @@ namespace {
 }  // namespace
 
 GlavniEkran::GlavniEkran() {
-  On("SrediLevo", [this] {
+  On(msg::SrediLevo, [this] {
     Log::Info("GlavniEkran, SrediLevo");
     SrediDugmice();
   });
-  On("SrediDesno", [] { Log::Info("GlavniEkran, SrediDesno"); });
-  On("SrediDugmice", [this] { SrediDugmice(); });
-  On("IzlazIzAplikacije", [this] { IzlazIzAplikacije(); });
-}
-
-void GlavniEkran::Awake() {
-  if (!SkriptaMacka) {
-    // The pet controller lives in the pet room's own objects: find whoever answers the call.
-    for (auto& o : E().objects())
-      for (auto& c : o->components())
-        if (c->IsBehaviour() && static_cast<Behaviour*>(c.get())->Answers("PremiumAnimacije")) {
-          SkriptaMacka = static_cast<Behaviour*>(c.get());
-          break;
-        }
-  }
+  On(msg::SrediDesno, [] { Log::Info("GlavniEkran, SrediDesno"); });
+  On(msg::SrediDugmice, [this] { SrediDugmice(); });
+  On(msg::IzlazIzAplikacije, [this] { IzlazIzAplikacije(); });
 }
 
 void GlavniEkran::SrediDugmice() {
@@ -123,7 +113,7 @@ void GlavniEkran::LateUpdate() {
 
 void GlavniEkran::PremiumAnimacije(int a) {
   if (SkriptaMacka)
-    SkriptaMacka->Receive("PremiumAnimacije", MessageArg(a));
+    SkriptaMacka->PremiumAnimacije(a);
   else
     Log::Warning("GlavniEkran, no pet controller for PremiumAnimacije " + std::to_string(a));
 }
@@ -139,9 +129,9 @@ void GlavniEkran::Dugme(const std::string& name) {
     }
     Spusteno = !Spusteno;
   } else if (name == "SettingsDugme") {
-    E().SendMessage("KontrolaSve", "UkljuciEkran", "1");
+    E().SendMessage(obj::KontrolaSve, msg::UkljuciEkran, "1");
   } else if (name == "MoreGamesDugme") {
-    E().SendMessage("Komunikacija", "MoreGames");
+    E().SendMessage(obj::Komunikacija, msg::MoreGames);
   } else if (name == "DugmeMleko") {
     PremiumAnimacije(0);
   } else if (name == "DugmeTruba") {
@@ -156,7 +146,7 @@ void GlavniEkran::Dugme(const std::string& name) {
     if (StandardniEkran) StandardniEkran->SetActive(false);
     if (DressUpEkran) DressUpEkran->SetActive(true);
   } else if (name == "KovcegDuggme") {
-    if (E().Find("Komunikacija")) E().SendMessage("Komunikacija", "PustiVideoReklame");
+    if (E().Find(obj::Komunikacija)) E().SendMessage(obj::Komunikacija, msg::PustiVideoReklame);
   }
 }
 
@@ -166,13 +156,13 @@ void GlavniEkran::IzlazIzAplikacije() {
 
 // ---------------------------------------------------------------- StandardniEkran
 StandardniEkran::StandardniEkran() {
-  On("Proveri", [this] { Proveri(); });
-  On("ProverioVideo", [this](const std::string& s) { ProverioVideo(s); });
-  On("Odgledao", [this] { Odgledao(); });
+  On(msg::Proveri, [this] { Proveri(); });
+  On(msg::ProverioVideo, [this](const std::string& s) { ProverioVideo(s); });
+  On(msg::Odgledao, [this] { Odgledao(); });
 }
 
 void StandardniEkran::Proveri() {
-  if (E().Find("Komunikacija")) E().SendMessage("Komunikacija", "ProveriVideokovceg");
+  if (E().Find(obj::Komunikacija)) E().SendMessage(obj::Komunikacija, msg::ProveriVideokovceg);
 }
 
 void StandardniEkran::ProverioVideo(const std::string& pom) {
@@ -198,7 +188,7 @@ void StandardniEkran::OnDisable() {
 
 // ---------------------------------------------------------------- IspredText
 IspredText::IspredText() {
-  On("Refresh", [this] { Refresh(); });
+  On(msg::Refresh, [this] { Refresh(); });
 }
 
 void IspredText::Refresh() {

@@ -13,6 +13,14 @@ namespace vurble {
 
 class Camera;
 
+// The pet controller as the room's main screen sees it: the pet room's KontrolaMacke, handed to
+// the screen by the room's builder.
+class Ljubimac : public Behaviour {
+ public:
+  // The five special actions of the buttons (0 milk .. 4 wink).
+  virtual void PremiumAnimacije(int Animacija) = 0;
+};
+
 class GlavniEkran : public Behaviour {
  public:
   VURBLE_COMPONENT(GlavniEkran)
@@ -23,7 +31,7 @@ class GlavniEkran : public Behaviour {
   std::vector<Ref<GameObject>> DugmiciAnimacije;
   Ref<GameObject> StandardniEkran;
   Ref<GameObject> DressUpEkran;
-  Ref<Behaviour> SkriptaMacka;  // the pet controller: answers "PremiumAnimacije"
+  Ref<Ljubimac> SkriptaMacka;  // the pet controller; none in a room without the pet
   Ref<Camera> HudCamera;
   Ref<GameObject> Drop1;
   Ref<GameObject> DropMenu;
@@ -35,7 +43,6 @@ class GlavniEkran : public Behaviour {
 
   void SrediDugmice();
   void IzlazIzAplikacije();
-  void Awake() override;
   void OnEnable() override;
   void Start() override;
   void Update() override;

@@ -8,10 +8,13 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
+#include "services/common/ServiceMessages.h"
 #include "shell/Config.h"
+#include "shell/GlavniEkran.h"
 #include "shell/RoditeljskaKapija.h"
+#include "shell/ServiceLinks.h"
+#include "shell/ShellMessages.h"
 #include "shell/SystemBridge.h"
-#include "shell/Veze.h"
 
 namespace vurble {
 
@@ -36,7 +39,7 @@ Vec2 Mis() {
   return {m.x, m.y};
 }
 void Ekran(const char* i) {
-  E().SendMessage("KontrolaSve", "UkljuciEkran", i);
+  E().SendMessage(obj::KontrolaSve, msg::UkljuciEkran, i);
 }
 }  // namespace
 
@@ -45,18 +48,18 @@ const std::string& DugmeEkran::Procitaj(Camera* cam) {
 }
 
 bool DugmeEkran::Nazad() {
-  return Input::GetKeyUp(Key::Back) && !Veze::reklamaNaEkranu();
+  return Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu();
 }
 
 bool DrustvenoDugme(const std::string& ime) {
-  static const std::pair<const char*, const char*> table[] = {{"FacebookDugme", "Facebook"},
-                                                              {"MailDugme", "Mail"},
-                                                              {"RateDugme", "Rate"},
-                                                              {"ShareDugme", "Share"},
-                                                              {"TwitterDugme", "Twitter"}};
+  static const std::pair<const char*, const char*> table[] = {{"FacebookDugme", msg::Facebook},
+                                                              {"MailDugme", msg::Mail},
+                                                              {"RateDugme", msg::Rate},
+                                                              {"ShareDugme", msg::Share},
+                                                              {"TwitterDugme", msg::Twitter}};
   for (auto& [dugme, poruka] : table)
     if (ime == dugme) {
-      E().SendMessage("Komunikacija", poruka, "1");
+      E().SendMessage(obj::Komunikacija, poruka, "1");
       return true;
     }
   return false;
@@ -87,7 +90,7 @@ void Rate2Ekran::Update() {
   const std::string& b = Procitaj(HUDCamera.get());
   if (b == "YesDugme") {
     Rate = true;
-    E().SendMessage("Komunikacija", "Rate", "1");
+    E().SendMessage(obj::Komunikacija, msg::Rate, "1");
     Ekran("0");
     gameObject()->SetActive(false);
   } else if (b == "NoDugme") {
@@ -164,7 +167,7 @@ void HowToEkran::Update() {
       Ekran("1");
     } else if (b == "DugmePlay") {
       Log::Info("kliknuo");
-      Veze::otvoriListuIgara();
+      GlavniEkran::izIgrica = true;  // the room opens on the games list
       Ekran("0");
     } else {
       DrustvenoDugme(b);
@@ -174,7 +177,7 @@ void HowToEkran::Update() {
 
 void DownloadIcons::Proveri() {
   for (auto& a : aplikacije)
-    if (auto* i = a.ikonica.get()) i->SetActive(!Veze::instalirano(a.id));
+    if (auto* i = a.ikonica.get()) i->SetActive(!links::instalirano(a.id));
 }
 
 }  // namespace vurble

@@ -11,12 +11,14 @@
 #include "platform/core/Store.h"
 #include "platform/render/ButtonAnimation.h"
 #include "services/ads/AdsManager.h"
+#include "services/common/ServiceMessages.h"
 #include "services/common/ServiceUi.h"
 #include "shell/Config.h"
 #include "shell/Keys.h"
 #include "shell/RoditeljskaKapija.h"
 #include "shell/Scenes.h"
 #include "shell/ServiceLinks.h"
+#include "shell/ShellMessages.h"
 #include "shell/SystemBridge.h"
 
 namespace vurble {
@@ -45,40 +47,41 @@ Komunikacija::Komunikacija() {
   // The hub hears every scene's taps; only the continue button is its own to animate.
   tap.animate = false;
   tap.feedback = false;
-  On("Reklame", [this](const std::string& s) { Reklame(s); });
-  On("LoadInterstitial", [this] { LoadInterstitial(); });
-  On("LoadInterstitialMiniGames", [this] { LoadInterstitialMiniGames(); });
-  On("LoadAdsOnStart", [this] { LoadAdsOnStart(); });
-  On("SkorZaFlappy", [this](int s) { Skor(" Skor za Flappy je:  ", 0, s); });
-  On("SkorZaFoodDrop", [this](int s) { Skor(" Skor za SkorZaFoodDrop je:  ", 1, s); });
-  On("ScorezaJump", [this](int s) { Skor(" Skor za ScorezaJump je:  ", 3, s); });
-  On("SkorZaMastermind", [this](int s) { Skor(" Skor za Master je:  ", 4, s); });
-  On("WatchOutScore", [this](int s) { Skor(" Skor za WatchOut je:  ", 5, s); });
-  On("ScorezaCatSpikes", [this](int s) { Skor(" Skor za ScorezaCatSpikes je:  ", 6, s); });
-  On("CheckMicPermision", [] { CheckMicPermision(); });
-  On("NemaZvuk", [](const std::string&) { ImaZvuk = false; });
-  On("ChurnLoaded", [] { churnLoaded = true; });
-  On("ReklamaPrikazana", [](const std::string&) {
+  On(msg::Reklame, [this](const std::string& s) { Reklame(s); });
+  On(msg::LoadInterstitial, [this] { LoadInterstitial(); });
+  On(msg::LoadInterstitialMiniGames, [this] { LoadInterstitialMiniGames(); });
+  On(msg::LoadAdsOnStart, [this] { LoadAdsOnStart(); });
+  On(msg::SkorZaFlappy, [this](int s) { Skor(" Skor za Flappy je:  ", 0, s); });
+  On(msg::SkorZaFoodDrop, [this](int s) { Skor(" Skor za SkorZaFoodDrop je:  ", 1, s); });
+  On(msg::ScorezaJump, [this](int s) { Skor(" Skor za ScorezaJump je:  ", 3, s); });
+  On(msg::SkorZaMastermind, [this](int s) { Skor(" Skor za Master je:  ", 4, s); });
+  On(msg::WatchOutScore, [this](int s) { Skor(" Skor za WatchOut je:  ", 5, s); });
+  On(msg::ScorezaCatSpikes, [this](int s) { Skor(" Skor za ScorezaCatSpikes je:  ", 6, s); });
+  On(msg::CheckMicPermision, [] { CheckMicPermision(); });
+  On(msg::NemaZvuk, [](const std::string&) { ImaZvuk = false; });
+  On(msg::ChurnLoaded, [] { churnLoaded = true; });
+  On(msg::ReklamaPrikazana, [](const std::string&) {
     ReklamaNaEkranu = true;
     E().input.IgnorePressesFor(1e9);  // it covers the game: no press is the game's
   });
-  On("ReklamaSklonjena", [](const std::string&) {
+  On(msg::ReklamaSklonjena, [](const std::string&) {
     ReklamaNaEkranu = false;
     E().input.IgnorePressesFor(kAfterAdvertSeconds);  // a tap as it went was meant for it
   });
-  On("MoreGames", [this] { MoreGames(); });
-  On("Privacy", [this] { Privacy(); });
-  On("Mail", [this](const std::string& s) { Mail(s); });
-  On("Share", [this](const std::string& s) { Share(s); });
-  On("Rate", [this](const std::string& s) { Rate(s); });
-  On("PustioVideoReklame", [](const std::string& s) { Log::Info("PustioVideoReklame " + s); });
-  On("ZavrsioVideoReklame", [](const std::string& s) { Log::Info("ZavrsioVideoReklame " + s); });
+  On(msg::MoreGames, [this] { MoreGames(); });
+  On(msg::Privacy, [this] { Privacy(); });
+  On(msg::Mail, [this](const std::string& s) { Mail(s); });
+  On(msg::Share, [this](const std::string& s) { Share(s); });
+  On(msg::Rate, [this](const std::string& s) { Rate(s); });
+  On(msg::PustioVideoReklame, [](const std::string& s) { Log::Info("PustioVideoReklame " + s); });
+  On(msg::ZavrsioVideoReklame, [](const std::string& s) { Log::Info("ZavrsioVideoReklame " + s); });
   // Operations that exist so that their senders find a receiver.
   for (const char* op :
-       {"ProveriVideokovceg", "PustiVideoReklame", "OdgledaoCeoVideo", "SkipovaoVideo",
-        "OdgledaoVideoReklame", "VideoPlayBackClosed", "InterstitialOpened", "ProverioReklame",
-        "ReklameSaVideo", "UcitajReklame", "ProveriDownload", "OnemoguciResume", "PustiNaOnResume",
-        "LogujDogadjaj", "Facebook", "Twitter", "NemaPermisiju", "ImaPermisiju"})
+       {msg::ProveriVideokovceg, msg::PustiVideoReklame, msg::OdgledaoCeoVideo, msg::SkipovaoVideo,
+        msg::OdgledaoVideoReklame, msg::VideoPlayBackClosed, msg::InterstitialOpened,
+        msg::ProverioReklame, msg::ReklameSaVideo, msg::UcitajReklame, msg::ProveriDownload,
+        msg::OnemoguciResume, msg::PustiNaOnResume, msg::LogujDogadjaj, msg::Facebook, msg::Twitter,
+        msg::NemaPermisiju, msg::ImaPermisiju})
     OnArg(op, [](const MessageArg&) {});
 }
 

@@ -10,10 +10,12 @@
 #include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "platform/render/ArabicFix.h"
-#include "services/analytics/AnalitikaSve.h"
+#include "services/common/ServiceMessages.h"
+#include "shell/Keys.h"
 #include "shell/RoditeljskaKapija.h"
 #include "shell/Scenes.h"
-#include "shell/Veze.h"
+#include "shell/ServiceLinks.h"
+#include "shell/ShellMessages.h"
 
 namespace vurble {
 
@@ -52,14 +54,14 @@ void SettingsMenu::OnEnable() {
 void SettingsMenu::PrikaziNalog() {
   // Only the button that applies: sign in while signed out, sign out while signed in (a
   // sign-in finishes later, so this follows the games service every frame).
-  const bool prijavljen = Veze::prijavljen && Veze::prijavljen();
+  const bool prijavljen = links::prijavljen && links::prijavljen();
   if (SignInDugme && SignInDugme->activeSelf() == prijavljen) Show(SignInDugme.get(), !prijavljen);
   if (SignOutDugme && SignOutDugme->activeSelf() != prijavljen)
     Show(SignOutDugme.get(), prijavljen);
 }
 
 void SettingsMenu::ProveriStanje() {
-  Show(manageObj.get(), Veze::formaDostupna() && AnalitikaSve::revoke_consent_settings_required);
+  Show(manageObj.get(), links::ConsentFormInSettings());
   PostaviChild(ChildMode);
   PostaviViolence(ViolenceMode);
   if (auto* k = SliderChild.get()) k->localPosition.x = ChildMode ? kOn : -kOn;
@@ -67,7 +69,7 @@ void SettingsMenu::ProveriStanje() {
 }
 
 void SettingsMenu::PrikaziJezik() {
-  const std::string stored = Store::GetString("jezik", "Engleski");
+  const std::string stored = Store::GetString(keys::Jezik, "Engleski");
   int index = -1;
   for (size_t i = 0; i < ImenaLok.size(); ++i) {
     const bool match = ImenaLok[i] == stored;
@@ -92,21 +94,21 @@ void SettingsMenu::PromeniJezik() {
     Show(IkoniceJezici[i].get(), i == BrojJezik);
   PokaziIme(BrojJezik);
   XMLParser::jezik = ImenaLok[BrojJezik];
-  Store::SetString("jezik", ImenaLok[BrojJezik]);
+  Store::SetString(keys::Jezik, ImenaLok[BrojJezik]);
   if (auto* p = JezikSkripta.get()) p->PromeniJezik();
 }
 
 void SettingsMenu::SacuvajPodesavanja() {
   if (ChildMode) {
     Log::Info("ukljuceni");
-    Store::SetString("ChildMode", "a");
+    Store::SetString(keys::ChildMode, "a");
   } else {
-    Store::DeleteKey("ChildMode");
+    Store::DeleteKey(keys::ChildMode);
   }
   if (ViolenceMode)
-    Store::SetString("Violence", "a");
+    Store::SetString(keys::Violence, "a");
   else
-    Store::DeleteKey("Violence");
+    Store::DeleteKey(keys::Violence);
   Store::Save();
 }
 
@@ -143,7 +145,7 @@ void SettingsMenu::ZatraziChild(bool Ukljuci) {
       }
     } else {
       ChildMode = false;
-      Store::DeleteKey("ChildMode");
+      Store::DeleteKey(keys::ChildMode);
       Store::Save();
     }
   });
@@ -171,9 +173,9 @@ float SettingsMenu::MisX() const {
 
 void SettingsMenu::Update() {
   PrikaziNalog();
-  if (Input::GetKeyUp(Key::Back) && !Veze::reklamaNaEkranu()) {
+  if (Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu()) {
     SacuvajPodesavanja();
-    E().SendMessage("KontrolaSve", "UkljuciEkran", "0");
+    E().SendMessage(obj::KontrolaSve, msg::UkljuciEkran, "0");
   }
   const std::string& b = tap.Read(HudCamera.get() ? HudCamera.get() : Camera::main());
   if (tap.wentDown()) {
@@ -240,32 +242,32 @@ void SettingsMenu::Update() {
 void SettingsMenu::Dugme(const std::string& ime) {
   if (ime == "xDugme") {
     SacuvajPodesavanja();
-    E().SendMessage("KontrolaSve", "UkljuciEkran", "0");
+    E().SendMessage(obj::KontrolaSve, msg::UkljuciEkran, "0");
   } else if (ime == "HowToDugme") {
     SacuvajPodesavanja();
-    E().SendMessage("KontrolaSve", "UkljuciEkran", "3");
+    E().SendMessage(obj::KontrolaSve, msg::UkljuciEkran, "3");
   } else if (ime == "JezikDugme") {
     PromeniJezik();
   } else if (ime == "ContactDugme") {
-    E().SendMessage("KontrolaSve", "UkljuciEkran", "2");
+    E().SendMessage(obj::KontrolaSve, msg::UkljuciEkran, "2");
   } else if (ime == "TutorialDugme") {
     if (Odelo) Odelo->SetMainTexture("Odela/Textura0");
     E().LoadScene(scene::Tutorial);
   } else if (SignOutDugme && ime == SignOutDugme->name) {
-    E().SendMessage(Veze::gameServiceObjekat, "IzlogujSe");
+    links::SendToGamesService(msg::IzlogujSe);
     Show(SignInDugme.get(), true);
     Show(SignOutDugme.get(), false);
   } else if (SignInDugme && ime == SignInDugme->name) {
-    E().SendMessage(Veze::gameServiceObjekat, "LogujSe");
+    links::SendToGamesService(msg::LogujSe);
   } else if (ime == "PrivacyDugme") {
-    E().SendMessage("Komunikacija", "Privacy");
+    E().SendMessage(obj::Komunikacija, msg::Privacy);
   } else if (ime == "ManageDugme") {
-    Veze::prikaziFormu();
+    links::ShowConsentForm();
   }
 }
 
 void SettingsMenu::OnApplicationPause(bool paused) {
-  if (!paused) E().SendMessage("Komunikacija", "PustiNaOnResume");
+  if (!paused) E().SendMessage(obj::Komunikacija, msg::PustiNaOnResume);
 }
 
 }  // namespace vurble

@@ -28,6 +28,7 @@
 #include "platform/render/Text.h"
 #include "services/ads/AdServices.h"
 #include "services/ads/HouseAdvert.h"
+#include "services/common/ServiceMessages.h"
 #include "services/common/ServiceUi.h"
 #include "services/consent/ConsentGate.h"
 #include "services/gamesservice/GamesServiceObjects.h"
@@ -41,6 +42,7 @@
 #include "shell/Scenes.h"
 #include "shell/ServiceLinks.h"
 #include "shell/SettingsScreens.h"
+#include "shell/ShellMessages.h"
 #include "shell/ShellScreens.h"
 #include "shell/StartUp.h"
 
@@ -236,7 +238,7 @@ void BuildStartScene(Engine& e) {
   TextRenderer* play = ui::Label(cont, "ContinueTekst", "Play", {0.35f, 0.09f}, 0.62f, 32);
   cont->SetActive(false);
 
-  GameObject* hubGo = e.CreateObject("Komunikacija");
+  GameObject* hubGo = e.CreateObject(obj::Komunikacija);
   auto* hub = hubGo->AddComponent<Komunikacija>();
   hub->continueDugme = cont;
   hub->loader = loader;
@@ -451,7 +453,9 @@ ExplanationScreen Explanation(Engine& e) {
   return out;
 }
 
-void BuildRoomScreens(Engine& e) {
+}  // namespace
+
+RoomScreens BuildRoomScreens(Engine& e) {
   if (!SortingLayers::Has(ui::kLayer)) SortingLayers::Add(ui::kLayer, "Default");
   GameObject* mainCam = MakeCamera(e, "Main Camera", Color::Hex(0xFFD7A1));
   mainCam->tag = "MainCamera";
@@ -464,7 +468,7 @@ void BuildRoomScreens(Engine& e) {
       ->AddComponent<SobaPozadina>();
 
   // Room screen "0".
-  GameObject* glavni = e.CreateObject("1Glavni");
+  GameObject* glavni = e.CreateObject(obj::Glavni1);
   glavni->localPosition = {0, 0, -1};
   auto* g = glavni->AddComponent<GlavniEkran>();
   g->HudCamera = hud;
@@ -578,7 +582,7 @@ void BuildRoomScreens(Engine& e) {
       prepis(objasnjenje.redovi[i], xp->Slot(25 + static_cast<int>(i)));
   }
 
-  GameObject* ks = e.CreateObject("KontrolaSve");
+  GameObject* ks = e.CreateObject(obj::KontrolaSve);
   auto* kontrola = ks->AddComponent<KontrolaSve>();
   for (const char* n : kRoomScreenNames) kontrola->imenaEkrana.push_back(n);
   kontrola->Ekrani = {
@@ -586,9 +590,8 @@ void BuildRoomScreens(Engine& e) {
   kontrola->RateEkran = podesavanja.rate1;
   kontrola->ObjashnjenjeEkran = objasnjenje.root;
   g->Prekrivaci = {objasnjenje.root, podesavanja.rate1, podesavanja.rate2};
+  return {g, hud};
 }
-
-}  // namespace
 
 void RegisterShellScenes(Engine& e) {
   if (!SortingLayers::Has(ui::kLayer)) SortingLayers::Add(ui::kLayer, "Default");
@@ -621,7 +624,10 @@ void RegisterShellScenes(Engine& e) {
     Log::Warning("house advert: no game " + igra + " in this build");
   };
   e.RegisterScene(scene::Start, "Pocetna", BuildStartScene);
-  e.RegisterScene(scene::Room, "Soba", BuildRoomScreens);
+  // The room's screens alone, for a build without the pet room; the pet room's own scene 2
+  // builds them itself (RegisterRoomScenes, registered first).
+  if (!e.HasScene(scene::Room))
+    e.RegisterScene(scene::Room, "Soba", [](Engine& e) { BuildRoomScreens(e); });
 }
 
 }  // namespace vurble

@@ -1,8 +1,7 @@
 #pragma once
-// The app shell's scenes: the start scene (0) and the pet room's screens (2). Called first from
-// RegisterGameScenes, so the shell's objects of a scene are created before those of the other
-// subsystems (the pet room adds the pet to scene 2, the texts subsystem the settings, contact
-// and how-to screens and the text loaders).
+// The app shell's scenes: the start scene (0) and the pet room's screens. The pet room's scene 2
+// starts with BuildRoomScreens and puts the pet in front of them (room/RoomScenes.h); a build
+// without the pet room gets a scene 2 of the screens alone from RegisterShellScenes.
 //
 // Scene 2 contract (objects other subsystems find by name):
 //   "Main Camera" (tag MainCamera) and "HudCamera": both look at the same 10-unit-tall view;
@@ -15,14 +14,29 @@
 //   on "Meni" (added in front of "Default"), texts on "TextMeni".
 #include <array>
 
+#include "shell/ShellMessages.h"
+
 namespace vurble {
 
+class Camera;
 class Engine;
+class GlavniEkran;
 
+// The start scene, and scene 2 as the room's screens alone when no scene 2 is registered yet.
 void RegisterShellScenes(Engine& e);
+
+// What the room's builder needs of the screens it builds in front of.
+struct RoomScreens {
+  GlavniEkran* glavni;  // room screen "0": hand it the pet controller (SkriptaMacka)
+  Camera* hud;          // the user-interface camera of the buttons' rays
+};
+// The room's screens: cameras, the room picture, the standard screen, the games list, the
+// settings, contact, how-to, rating, sound reminder and explanation screens, the text loader
+// and the screen switcher "KontrolaSve".
+RoomScreens BuildRoomScreens(Engine& e);
 
 // Names of the room screens by index ("" for the unused index 4).
 inline constexpr std::array<const char*, 6> kRoomScreenNames = {
-    "1Glavni", "SettingsEkran", "ContactEkran", "HowToEkran", "", "5PumpEkran"};
+    obj::Glavni1, "SettingsEkran", "ContactEkran", "HowToEkran", "", "5PumpEkran"};
 
 }  // namespace vurble

@@ -11,9 +11,11 @@
 #include "platform/core/Math.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
+#include "services/common/ServiceMessages.h"
 #include "shell/Keys.h"
 #include "shell/Komunikacija.h"
 #include "shell/ServiceLinks.h"
+#include "shell/ShellMessages.h"
 #include "shell/SystemBridge.h"
 
 namespace vurble {
@@ -57,7 +59,7 @@ void UkljuciJedan(const std::vector<Ref<GameObject>>& ekrani, const std::string&
 
 // ---------------------------------------------------------------- KontrolaSve
 KontrolaSve::KontrolaSve() {
-  On("UkljuciEkran", [this](const std::string& s) { UkljuciEkran(s); });
+  On(msg::UkljuciEkran, [this](const std::string& s) { UkljuciEkran(s); });
 }
 
 void KontrolaSve::UkljuciEkran(const std::string& koji) {
@@ -141,7 +143,7 @@ void PrvoSve::Awake() {
 
 // ---------------------------------------------------------------- GlavnaSve
 GlavnaSve::GlavnaSve() {
-  On("UkljuciEkran", [this](const std::string& s) { UkljuciEkran(s); });
+  On(msg::UkljuciEkran, [this](const std::string& s) { UkljuciEkran(s); });
 }
 
 void GlavnaSve::UkljuciEkran(const std::string& pom) {
@@ -149,7 +151,7 @@ void GlavnaSve::UkljuciEkran(const std::string& pom) {
 }
 
 void GlavnaSve::Start() {
-  E().SendMessage("AchCounter", "PovecajTicTac");
+  links::CountPlay(links::Counter::TicTac);
   UkljuciEkran("1");
 }
 

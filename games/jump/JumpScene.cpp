@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "games/jump/JumpMessages.h"
 #include "games/jump/Okolina.h"
 #include "games/jump/Platforme.h"
 #include "games/jump/Pudla.h"
@@ -93,11 +94,11 @@ class SkloniPosle : public Behaviour {
  public:
   VURBLE_COMPONENT(SkloniPosle)
   SkloniPosle() {
-    On("Skloni", [this] { gameObject()->SetActive(false); });
+    On(msg::Skloni, [this] { gameObject()->SetActive(false); });
   }
   float sekunde = 3;
-  void OnEnable() override { Invoke("Skloni", sekunde); }
-  void OnDisable() override { CancelInvoke("Skloni"); }
+  void OnEnable() override { Invoke(msg::Skloni, sekunde); }
+  void OnDisable() override { CancelInvoke(msg::Skloni); }
 };
 
 SpriteRenderer* Slika(GameObject* parent, const std::string& name, const std::string& picture,
@@ -363,7 +364,7 @@ void BuildJumpScene(Engine& e) {
   }
 
   // ---- the jumper
-  GameObject* pudlaObj = e.CreateObject("kobeGlavni");
+  GameObject* pudlaObj = e.CreateObject(obj::kobeGlavni);
   pudlaObj->localPosition = {0, kPocetakY, 0};
   auto* rb = pudlaObj->AddComponent<Rigidbody>();
   rb->SetFreezeRotation(true);

@@ -1,5 +1,6 @@
 #include "games/jump/Okolina.h"
 
+#include "games/jump/JumpMessages.h"
 #include "games/jump/Platforme.h"
 #include "games/jump/Pudla.h"
 #include "platform/core/Camera.h"
@@ -36,7 +37,7 @@ void PratiKameruEnd::LateUpdate() {
 }
 
 Oblak::Oblak() {
-  On("IdiGore", [this] { IdiGore(); });
+  On(msg::IdiGore, [this] { IdiGore(); });
 }
 
 void Oblak::IdiGore() {
@@ -47,23 +48,23 @@ void Oblak::IdiGore() {
 void OblakSprite::Update() {
   if (Pudla::Mrtav) return;
   if (!jump::IspodPogleda(gameObject()->GetComponent<SpriteRenderer>())) return;
-  if (GameObject* r = gameObject()->parent()) E().SendMessage(r, "IdiGore");
+  if (GameObject* r = gameObject()->parent()) E().SendMessage(r, msg::IdiGore);
 }
 
 void PozadinskiDelovi::Update() {
   if (!jump::IspodPogleda(gameObject()->GetComponent<SpriteRenderer>())) return;
-  if (GameObject* r = gameObject()->parent()) E().SendMessage(r, "IdiGore");
+  if (GameObject* r = gameObject()->parent()) E().SendMessage(r, msg::IdiGore);
 }
 
 void HudSkripta::Update() {
   const std::string& b = tap.Read(Camera::main());
-  if (b == "PauzaDugme" && !Pudla::Mrtav) E().SendMessage("kobeGlavni", "Pauziraj");
+  if (b == "PauzaDugme" && !Pudla::Mrtav) E().SendMessage(obj::kobeGlavni, msg::Pauziraj);
 }
 
 void PauzaJump::Nastavi() {
   E().timeScale = 1;
   if (HUD) HUD->SetActive(true);
-  E().SendMessage("kobeGlavni", "Odpauziraj");
+  E().SendMessage(obj::kobeGlavni, msg::Odpauziraj);
 }
 
 void PauzaJump::OnEnable() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "games/jump/JumpKeys.h"
+#include "games/jump/JumpMessages.h"
 #include "games/jump/JumpScene.h"
 #include "games/jump/Pudla.h"
 #include "platform/core/Camera.h"
@@ -14,7 +16,6 @@
 #include "platform/core/Store.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Sprite.h"
-#include "shell/Keys.h"
 
 namespace vurble {
 
@@ -107,11 +108,11 @@ void HolderLazne2::PosleNamestanja(GameObject* p, int) {
 
 void HolderNestajajuceplatforme::PosleNamestanja(GameObject* p, int pomoc) {
   if (pomoc != 1 || p->childCount() == 0 || p->GetChild(0)->childCount() == 0) return;
-  E().SendMessage(p->GetChild(0)->GetChild(0), "PotvrdiGashenje");
+  E().SendMessage(p->GetChild(0)->GetChild(0), msg::PotvrdiGashenje);
 }
 
 HolderPrekidaciPlatforme::HolderPrekidaciPlatforme() {
-  On("PromeniStanje", [] { PromeniStanje(); });
+  On(msg::PromeniStanje, [] { PromeniStanje(); });
 }
 
 void HolderPrekidaciPlatforme::PromeniStanje() {
@@ -133,7 +134,7 @@ void HolderPrekidaciPlatforme::PromeniStanje() {
 }
 
 HolderPomeranjePlatforme::HolderPomeranjePlatforme() {
-  On("SkocioNa", [this](int i) { SkocioNa(i); });
+  On(msg::SkocioNa, [this](int i) { SkocioNa(i); });
 }
 
 void HolderPomeranjePlatforme::Start() {
@@ -147,7 +148,7 @@ void HolderPomeranjePlatforme::Start() {
 }
 
 void HolderPomeranjePlatforme::PosleNamestanja(GameObject* p, int) {
-  E().SendMessage(p, "UgasiStrelice");
+  E().SendMessage(p, msg::UgasiStrelice);
   visina = p->position().y + 15;
 }
 
@@ -171,7 +172,7 @@ void HolderPomeranjePlatforme::SkocioNa(int index) {
 }
 
 HolderPojavljivanjePlatforme::HolderPojavljivanjePlatforme() {
-  On("SkocioNa", [this](int i) { SkocioNa(i); });
+  On(msg::SkocioNa, [this](int i) { SkocioNa(i); });
 }
 
 void HolderPojavljivanjePlatforme::Start() {
@@ -254,8 +255,8 @@ void UgasiCaleta::Update() {
 }
 
 PrekidacPlatforma::PrekidacPlatforma() {
-  On("PromeniStanje", [this] {
-    if (GameObject* r = gameObject()->parent()) E().SendMessage(r, "PromeniStanje");
+  On(msg::PromeniStanje, [this] {
+    if (GameObject* r = gameObject()->parent()) E().SendMessage(r, msg::PromeniStanje);
   });
 }
 
@@ -277,8 +278,8 @@ void PrekidacPlatforma::Update() {
 }
 
 PomeranjePlatforma::PomeranjePlatforma() {
-  On("SkocioNaMene", [this] { SkocioNaMene(); });
-  On("UgasiStrelice", [this] {
+  On(msg::SkocioNaMene, [this] { SkocioNaMene(); });
+  On(msg::UgasiStrelice, [this] {
     if (Strelice) Strelice->SetActive(false);
   });
 }
@@ -298,11 +299,11 @@ void PomeranjePlatforma::SkocioNaMene() {
   if (GameObject* k = E().Find("KliktanjeNaPlatforme"))
     if (auto* kp = k->GetComponent<KliktanjeNaPlatforme>()) kp->PrekiniDrzanje(gameObject());
   if (gameObject()->childCount() > 0) gameObject()->GetChild(0)->name = "PlatformaDetePomeranje2";
-  if (GameObject* r = gameObject()->parent()) E().SendMessage(r, "SkocioNa", index);
+  if (GameObject* r = gameObject()->parent()) E().SendMessage(r, msg::SkocioNa, index);
 }
 
 KliktanjeNaPlatforme::KliktanjeNaPlatforme() {
-  On("PrekiniDrzanje", [this](const MessageArg& a) { PrekiniDrzanje(a.Object()); });
+  On(msg::PrekiniDrzanje, [this](const MessageArg& a) { PrekiniDrzanje(a.Object()); });
 }
 
 void KliktanjeNaPlatforme::PrekiniDrzanje(GameObject* t) {
@@ -336,19 +337,19 @@ void KliktanjeNaPlatforme::Update() {
 }
 
 PojavljivanjePlatforma::PojavljivanjePlatforma() {
-  On("SkocioNaMene", [this] {
-    if (GameObject* r = gameObject()->parent()) E().SendMessage(r, "SkocioNa", index);
+  On(msg::SkocioNaMene, [this] {
+    if (GameObject* r = gameObject()->parent()) E().SendMessage(r, msg::SkocioNa, index);
   });
 }
 
 NestajanjeSprite::NestajanjeSprite() {
-  On("PotvrdiGashenje", [this] { UgasiSe = true; });
-  On("Nestani", [this] { Nestani(); });
+  On(msg::PotvrdiGashenje, [this] { UgasiSe = true; });
+  On(msg::Nestani, [this] { Nestani(); });
 }
 
 void NestajanjeSprite::OnDisable() {
   video_ = false;
-  CancelInvoke("Nestani");
+  CancelInvoke(msg::Nestani);
 }
 
 void NestajanjeSprite::Update() {
@@ -360,7 +361,7 @@ void NestajanjeSprite::Update() {
   const bool vidi = b.y <= v.y + v.h && b.y + b.h >= v.y;
   if (vidi && !video_) {
     video_ = true;
-    if (UgasiSe) Invoke("Nestani", Random::Range(1.f, 4.f));
+    if (UgasiSe) Invoke(msg::Nestani, Random::Range(1.f, 4.f));
   }
   if (!Pudla::Mrtav && b.y + b.h < v.y) {
     UgasiSe = false;
@@ -387,10 +388,10 @@ void VratiSliku::OnEnable() {
 }
 
 PlatformaKojaNestaje::PlatformaKojaNestaje() {
-  On("UgasiSeSkocio", [this] {
+  On(msg::UgasiSeSkocio, [this] {
     if (auto* a = gameObject()->GetComponent<Animator>()) a->SetTrigger("UgasiSe");
   });
-  On("Nestajem", [this] { gameObject()->SetActive(false); });
+  On(msg::Nestajem, [this] { gameObject()->SetActive(false); });
 }
 
 // ================================================================== pick-ups
@@ -410,20 +411,20 @@ GameObject* HolderPomoci::NamestiNaPoziciji(Vec3 pozicija) {
 }
 
 MonsteriSve::MonsteriSve() {
-  On("SklonjenMonster", [this] {
+  On(msg::SklonjenMonster, [this] {
     ++izbegnuti;
     Log::Info("zaobisao monstera");
   });
 }
 
 SveKoske::SveKoske() {
-  On("PovecajBrojKoski", [] {});
-  On("NamestiNaPoziciji", [] {});
+  On(msg::PovecajBrojKoski, [] {});
+  On(msg::NamestiNaPoziciji, [] {});
 }
 
 Koska::Koska() {
-  On("PokupioTe", [this](const MessageArg& a) { PokupioTe(a.Object()); });
-  On("PokupioTeBezMagnet", [this] { PokupioTeBezMagnet(); });
+  On(msg::PokupioTe, [this](const MessageArg& a) { PokupioTe(a.Object()); });
+  On(msg::PokupioTeBezMagnet, [this] { PokupioTeBezMagnet(); });
 }
 
 void Koska::PokupioTe(GameObject* cilj) {
@@ -441,7 +442,7 @@ void Koska::PokupioTe(GameObject* cilj) {
 }
 
 void Koska::PokupioTeBezMagnet() {
-  if (GameObject* r = gameObject()->parent()) E().SendMessage(r, "PovecajBrojKoski");
+  if (GameObject* r = gameObject()->parent()) E().SendMessage(r, msg::PovecajBrojKoski);
   PokupioTeBre = false;
   gameObject()->SetActive(false);
 }
@@ -466,7 +467,7 @@ void Koska::Update() {
   gameObject()->SetPosition({CurveX, CurveY, 0});
   if (std::fabs(CurveX - EndX) < 0.15f && std::fabs(CurveY - EndY) < 0.15f) {
     PokupioTeBre = false;
-    if (GameObject* r = gameObject()->parent()) E().SendMessage(r, "PovecajBrojKoski");
+    if (GameObject* r = gameObject()->parent()) E().SendMessage(r, msg::PovecajBrojKoski);
     gameObject()->SetActive(false);
   }
 }

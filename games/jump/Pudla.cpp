@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "games/jump/JumpKeys.h"
+#include "games/jump/JumpMessages.h"
 #include "games/jump/Platforme.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
@@ -16,9 +18,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Text.h"
-#include "services/gamesservice/BestScore.h"
-#include "shell/Keys.h"
 #include "shell/ServiceLinks.h"
+#include "shell/ShellMessages.h"
 
 namespace vurble {
 
@@ -48,21 +49,21 @@ void Okidac(GameObject* go, const char* trigger) {
 }  // namespace
 
 Pudla::Pudla() {
-  On("Pauziraj", [this] { Pauziraj(); });
-  On("Odpauziraj", [this] { Odpauziraj(); });
-  On("Ozivi", [this] { Ozivi(); });
-  On("PovecajPoene", [this](int n) { PovecajPoene(n); });
-  On("PustiPozadinsku", [this](int n) { PustiPozadinsku(n); });
-  On("PrekiniStit", [this] {
+  On(msg::Pauziraj, [this] { Pauziraj(); });
+  On(msg::Odpauziraj, [this] { Odpauziraj(); });
+  On(msg::Ozivi, [this] { Ozivi(); });
+  On(msg::PovecajPoene, [this](int n) { PovecajPoene(n); });
+  On(msg::PustiPozadinsku, [this](int n) { PustiPozadinsku(n); });
+  On(msg::PrekiniStit, [this] {
     PokupljenStit = false;
     Prikazi(Stit, false);
   });
-  On("PrekiniMagnet", [this] {
+  On(msg::PrekiniMagnet, [this] {
     Magnet = false;
     Prikazi(MagnetColl, false);
     Prikazi(MagnetEff, false);
   });
-  On("PrekiniDupli", [this] {
+  On(msg::PrekiniDupli, [this] {
     Dupli = false;
     Prikazi(DupliEff, false);
   });
@@ -102,10 +103,7 @@ void Pudla::OnEnable() {
 }
 
 void Pudla::Start() {
-  if (GameObject* ach = E().Find("AchCounter"))
-    E().SendMessage(ach, "PovecajJump");
-  else
-    Log::Warning("Pudla, no AchCounter in the scene: this play is not counted");
+  links::CountPlay(links::Counter::Jump);
   Physics::SetGravity({0, -kGravitacija, 0});
   DuzinaMega = Trajanje(DuzineMEGE, keys::NivoMega);
   DuzinaStit = Trajanje(DuzineSTITOVI, keys::NivoStit);
@@ -199,7 +197,7 @@ void Pudla::PovecajPoene(int n) {
 }
 
 void Pudla::PustiPozadinsku(int n) {
-  E().SendMessage("ZvuciSve", "PromeniPozadinsku", n);
+  E().SendMessage(obj::ZvuciSve, msg::PromeniPozadinsku, n);
 }
 
 void Pudla::Odskoci() {
@@ -242,15 +240,15 @@ void Pudla::OnTriggerEnter(Collider& other) {
     if (!roditelj) return;
     if (Je(ime, "PlatformaPrekidac")) {
       PovecajPoene(21);
-      E().SendMessage(roditelj, "PromeniStanje");
+      E().SendMessage(roditelj, msg::PromeniStanje);
     } else if (Je(ime, "PlatformaPojavljivanje")) {
       PovecajPoene(52);
-      E().SendMessage(roditelj, "SkocioNaMene");
+      E().SendMessage(roditelj, msg::SkocioNaMene);
     } else if (Je(ime, "PlatformaDetePomeranje")) {
       PovecajPoene(100);
-      E().SendMessage(roditelj, "SkocioNaMene");
+      E().SendMessage(roditelj, msg::SkocioNaMene);
     } else if (Je(ime, "PlatformaDeteNestaje")) {
-      E().SendMessage(roditelj, "UgasiSeSkocio");
+      E().SendMessage(roditelj, msg::UgasiSeSkocio);
     } else if (Je(ime, "PlatformaKadSkocis")) {
       roditelj->SetActive(false);
     }
@@ -326,9 +324,9 @@ void Pudla::OnTriggerEnter(Collider& other) {
     PovecajPoene(2);
     const Vec3 k = o->position();
     if (std::fabs(k.y - ja.y) < 1 || std::fabs(k.x - ja.x) < 1)
-      E().SendMessage(o, "PokupioTeBezMagnet");
+      E().SendMessage(o, msg::PokupioTeBezMagnet);
     else
-      E().SendMessage(o, "PokupioTe", gameObject());
+      E().SendMessage(o, msg::PokupioTe, gameObject());
     return;
   }
   if (Je(ime, "Monster")) {
@@ -424,31 +422,31 @@ Routine Pudla::Treptanje(Ref<GameObject> e, float cekanje) {
 
 void Pudla::StitPokupljen() {
   if (PokupljenStit) {
-    CancelInvoke("PrekiniStit");
+    CancelInvoke(msg::PrekiniStit);
     StopRoutine("PrekidajStit");
   }
   PokupljenStit = true;
   Prikazi(Stit, true);
   StartRoutine("PrekidajStit", Treptanje(Stit, DuzinaStit));
-  Invoke("PrekiniStit", DuzinaStit);
+  Invoke(msg::PrekiniStit, DuzinaStit);
 }
 
 void Pudla::MagnetPokupljen() {
   if (Magnet) {
-    CancelInvoke("PrekiniMagnet");
+    CancelInvoke(msg::PrekiniMagnet);
     StopRoutine("PrekidajMagnet");
   }
   Magnet = true;
   Prikazi(MagnetEff, true);
   Prikazi(MagnetColl, true);
   StartRoutine("PrekidajMagnet", Treptanje(MagnetEff, DuzinaMagnet));
-  Invoke("PrekiniMagnet", DuzinaMagnet);
+  Invoke(msg::PrekiniMagnet, DuzinaMagnet);
 }
 
 void Pudla::DupliPokupljen() {
   Dupli = true;
   Prikazi(DupliEff, true);
-  Invoke("PrekiniDupli", DuzinaDupli);
+  Invoke(msg::PrekiniDupli, DuzinaDupli);
 }
 
 void Pudla::PoginuoSiSkroz() {
@@ -461,7 +459,7 @@ void Pudla::PoginuoSiSkroz() {
   Mrtav = true;
   const int skor = static_cast<int>(PoeniBroj);
   // Stored first, then sent: a published best is always one the device keeps.
-  const BestScore b = RecordBestScore(keys::PoeniBroj, skor, {3, "ScorezaJump"}, Publish::Best);
+  const links::BestScore b = links::RecordBestScore(kRekord, skor, links::Publish::Best);
   if (HighScoreText) HighScoreText->text = std::to_string(b.best);
   SacuvajVrednosti();
   if (ScoreText) ScoreText->text = std::to_string(skor);

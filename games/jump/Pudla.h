@@ -6,8 +6,11 @@
 #include <array>
 #include <string>
 
+#include "games/jump/JumpKeys.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
+#include "shell/ServiceLinks.h"
+#include "shell/ShellMessages.h"
 
 namespace vurble {
 
@@ -26,7 +29,9 @@ inline constexpr float kBrzinaRakete = 25;  // rocket flight speed
 inline constexpr float kBrzinaElise = 15;   // propeller flight speed
 inline constexpr float kKorakNagiba = 6;    // tilt a -> step a / 6 per physics step
 inline constexpr float kZaPravljenje = 5;   // a generator step every 5 units climbed
-inline constexpr int kLeaderboard = 3;
+// The best score: its key and its leaderboard (published through the hub).
+inline constexpr links::ScoreBoard kRekord{keys::PoeniBroj, 3, msg::ScorezaJump};
+inline constexpr int kLeaderboard = kRekord.leaderboard;
 // Sound sources of `Zvuci`.
 inline constexpr int kZvukElisa = 0, kZvukFeder = 1, kZvukRaketa = 2, kZvukSkok = 3,
                      kZvukOdskocna = 4, kZvukSmrt = 6, kZvukLazna = 7, kBrojZvukova = 8;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "games/mastermind/MastermindKeys.h"
+#include "games/mastermind/MastermindMessages.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -13,14 +15,12 @@
 #include "platform/render/Animation.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
-#include "services/gamesservice/BestScore.h"
-#include "services/gamesservice/GPlaySkripta.h"
 #include "shell/GamesMenu.h"
 #include "shell/GlavniEkran.h"
-#include "shell/Keys.h"
 #include "shell/NativeLayer.h"
 #include "shell/Scenes.h"
 #include "shell/ServiceLinks.h"
+#include "shell/ShellMessages.h"
 
 namespace vurble {
 
@@ -36,7 +36,7 @@ bool Prikazan(const Ref<GameObject>& o) {
 }
 
 void Zvuk(int broj) {
-  E().SendMessage("ZvuciMaster", "PustiZvuk", broj);
+  E().SendMessage(obj::ZvuciMaster, msg::PustiZvuk, broj);
 }
 
 bool ReklamaPreko() {
@@ -288,7 +288,7 @@ Routine Galavana::Pobeda() {
   Store::SetInt(keys::Skor, poeni);
   // The streak's total is sent as the best: it is kept as the best first, so that a streak that
   // ends without a loss (leaving from the won panel's close) leaves no sent best unstored.
-  PrikaziPoene(RecordBestScore(keys::High, poeni, {4, "SkorZaMastermind"}, Publish::Best).best);
+  PrikaziPoene(links::RecordBestScore(kRekord, poeni, links::Publish::Best).best);
 }
 
 Routine Galavana::Poraz() {
@@ -303,8 +303,7 @@ Routine Galavana::Poraz() {
   ZvukBroj(kZvukPoraz);
   poeni = std::min(poeni, kMaxPoeni);
   // The first total ever is the best, 0 too.
-  PrikaziPoene(
-      RecordBestScore(keys::High, poeni, {4, "SkorZaMastermind"}, Publish::NewBest, true).best);
+  PrikaziPoene(links::RecordBestScore(kRekord, poeni, links::Publish::NewBest, true).best);
   Store::SetInt(keys::Skor, 0);
 }
 
@@ -348,10 +347,7 @@ void PocetniMastermind::Update() {
     if (Tutorijal) Tutorijal->SetActive(true);
     gameObject()->SetActive(false);
   } else if (b == "LeaderboardDugme") {
-    if (GPlaySkripta::instance)
-      GPlaySkripta::instance->ShowLeaderBoard(kLeaderboard);
-    else
-      Log::Warning("PocetniMastermind, the games service is not running: no leaderboard");
+    links::ShowLeaderBoard(kLeaderboard);
     Zvuk(kZvukDugme);
   } else if (b == "ExitDugme") {
     Zvuk(kZvukDugme);
@@ -433,7 +429,7 @@ void ObjashnjenjeMaster::Update() {
 // ---------------------------------------------------------------- ZvuciMaster
 
 ZvuciMaster::ZvuciMaster() {
-  On("PustiZvuk", [this](int z) { PustiZvuk(z); });
+  On(msg::PustiZvuk, [this](int z) { PustiZvuk(z); });
 }
 
 void ZvuciMaster::PustiZvuk(int zvuk) {

@@ -15,9 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "games/mastermind/MastermindKeys.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Tap.h"
+#include "shell/ServiceLinks.h"
+#include "shell/ShellMessages.h"
 
 namespace vurble {
 
@@ -29,7 +32,9 @@ namespace mastermind {
 inline constexpr int kBoja = 6;      // colours 0..5
 inline constexpr int kPozicija = 4;  // balls on a line
 inline constexpr int kLinija = 8;
-inline constexpr int kLeaderboard = 4;
+// The best score: its key and its leaderboard (published through the hub).
+inline constexpr links::ScoreBoard kRekord{keys::High, 4, msg::SkorZaMastermind};
+inline constexpr int kLeaderboard = kRekord.leaderboard;
 inline constexpr int kMaxPoeni = 999999;
 inline constexpr int kIskoriscenKod = 100;      // a code entry already matched
 inline constexpr int kIskoriscenPokusaj = 200;  // a guess entry already matched

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "games/mastermind/Mastermind.h"
+#include "games/mastermind/MastermindMessages.h"
+#include "localization/LocalizationKeys.h"
 #include "localization/SceneLoaders.h"
 #include "localization/TextFile.h"
 #include "localization/UklopiTekst.h"
@@ -312,7 +314,7 @@ void BuildMastermindScene(Engine& e) {
   (void)m2;
 
   // ---- the sound bank
-  GameObject* zvuci = e.CreateObject("ZvuciMaster");
+  GameObject* zvuci = e.CreateObject(obj::ZvuciMaster);
   auto* banka = zvuci->AddComponent<ZvuciMaster>();
   banka->Zvuci[1] = ui::Sound(zvuci, "ZvukDugme", "mastermind/dugme", 0.8f);
   banka->Zvuci[2] = ui::Sound(zvuci, "ZvukKugla", "mastermind/kugla", 0.8f);
@@ -550,7 +552,7 @@ void BuildMastermindScene(Engine& e) {
   m2->SetSlot(2, lost.skorNaslov);
   m2->SetSlot(4, lost.najboljiNaslov);
 
-  const std::string jezik = Store::GetString("jezik", "Engleski");
+  const std::string jezik = Store::GetString(keys::Jezik, "Engleski");
   LoaderFonts fontovi;
   const TextFile osnova("Lokalizacija/" + jezik);
   for (TextRenderer* t : {naslov, tutNaslov}) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "games/spikes/SpikesKeys.h"
+#include "games/spikes/SpikesMessages.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -9,16 +11,14 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Store.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animation.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
-#include "services/gamesservice/BestScore.h"
-#include "shell/Keys.h"
 #include "shell/ServiceLinks.h"
+#include "shell/ShellMessages.h"
 
 namespace vurble {
 
@@ -121,10 +121,7 @@ void KontrolaRibe::Tapni() {
     }
     NapraviMehurice();
     if (Objashnjenje) Objashnjenje->SetActive(false);
-    if (GameObject* ach = E().Find("AchCounter"))
-      E().SendMessage(ach, "PovecajSpikes");
-    else
-      Log::Warning("KontrolaRibe, no AchCounter in the scene: the play is not counted");
+    links::CountPlay(links::Counter::Spikes);
     return;
   }
   if (KrajIgre) return;
@@ -140,7 +137,7 @@ void KontrolaRibe::Tapni() {
 void KontrolaRibe::Poen() {
   if (ProgressTxt) ProgressTxt->text = std::to_string(progress);
   if (progress % 5 == 0 && glavnaKamera)
-    E().SendMessage(glavnaKamera->gameObject(), "PromeniBojuPozadine", progress);
+    E().SendMessage(glavnaKamera->gameObject(), msg::PromeniBojuPozadine, progress);
 }
 
 void KontrolaRibe::OnCollisionEnter(const Collision& c) {
@@ -157,7 +154,7 @@ void KontrolaRibe::OnCollisionEnter(const Collision& c) {
     const Tezina t = TezinaZa(progress);
     koliko = t.broj;
     brzXosa = t.brzina;
-    if (Prepreke) E().SendMessage(Prepreke.get(), "kolikoPreprekaDesno", koliko);
+    if (Prepreke) E().SendMessage(Prepreke.get(), msg::kolikoPreprekaDesno, koliko);
     StartRoutine("Bombonica", Bombonica(true));
     ++progress;
     Poen();
@@ -170,7 +167,7 @@ void KontrolaRibe::OnCollisionEnter(const Collision& c) {
     const Tezina t = TezinaZa(progress);
     koliko = t.broj;
     brzXosa = -t.brzina;
-    if (Prepreke) E().SendMessage(Prepreke.get(), "kolikoPreprekaLevo", koliko);
+    if (Prepreke) E().SendMessage(Prepreke.get(), msg::kolikoPreprekaLevo, koliko);
     StartRoutine("Bombonica", Bombonica(false));
     Poen();
   }
@@ -222,8 +219,7 @@ void KontrolaRibe::Krajigre() {
   if (anim) anim->SetBool("smrt", true);
 
   if (Score) Score->text = std::to_string(progress);
-  const BestScore b =
-      RecordBestScore(keys::Score, progress, {6, "ScorezaCatSpikes"}, Publish::Best);
+  const links::BestScore b = links::RecordBestScore(kRekord, progress, links::Publish::Best);
   if (HighScore) HighScore->text = std::to_string(b.best);
 
   StartRoutine("IskljuciKolajder", IskljuciKolajder());
@@ -257,8 +253,8 @@ Routine KontrolaRibe::Mehurici() {
 // ---------------------------------------------------------------- PreprekeLevoDesno
 
 PreprekeLevoDesno::PreprekeLevoDesno() {
-  On("kolikoPreprekaDesno", [this](int n) { kolikoPreprekaDesno(n); });
-  On("kolikoPreprekaLevo", [this](int n) { kolikoPreprekaLevo(n); });
+  On(msg::kolikoPreprekaDesno, [this](int n) { kolikoPreprekaDesno(n); });
+  On(msg::kolikoPreprekaLevo, [this](int n) { kolikoPreprekaLevo(n); });
 }
 
 int PreprekeLevoDesno::Proveri(int n, size_t slotova, const char* poruka) const {
@@ -332,7 +328,7 @@ Color Mesaj(Color a, Color b, float t) {
 }  // namespace
 
 menjanjePozadineKamere::menjanjePozadineKamere() {
-  On("PromeniBojuPozadine", [this] { PromeniBojuPozadine(); });
+  On(msg::PromeniBojuPozadine, [this] { PromeniBojuPozadine(); });
 }
 
 void menjanjePozadineKamere::OnEnable() {

@@ -16,10 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "games/spikes/SpikesKeys.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/render/Tap.h"
+#include "shell/ServiceLinks.h"
+#include "shell/ShellMessages.h"
 
 namespace vurble {
 
@@ -35,7 +38,9 @@ inline constexpr float kGravitacija = 12;
 inline constexpr float kBrzX = 3;  // horizontal speed of a kick at the start
 inline constexpr float kBrzY = 5;  // vertical speed of every kick
 inline constexpr int kMaxSlotova = 11;
-inline constexpr int kLeaderboard = 6;
+// The best score: its key and its leaderboard (published through the hub).
+inline constexpr links::ScoreBoard kRekord{keys::Score, 6, msg::ScorezaCatSpikes};
+inline constexpr int kLeaderboard = kRekord.leaderboard;
 inline constexpr float kCekajBombonicu = 0.3f;  // after a wall contact, before a candy shows
 inline constexpr float kCekajPrepreke = 0.15f;  // before the far wall's spikes slide out
 inline constexpr float kTrajanjeMehura = 0.25f;

@@ -21,6 +21,7 @@
 #include "platform/render/Text.h"
 #include "services/gamesservice/GamesServiceObjects.h"
 #include "shell/PauzaZaReklamu.h"
+#include "shell/Scenes.h"
 #include "shell/ShellScreens.h"
 
 namespace vurble {
@@ -395,6 +396,11 @@ void BuildSpikesScene(Engine& e) {
   k->HighScore = kraj.najbolji;
   k->PauzaMeni = pauza.root;
   k->HUD = hud;
+}
+
+void RegisterSpikesScenes(Engine& e) {
+  RegisterSpikesSounds();
+  e.RegisterScene(scene::Spikes, "Spikes", BuildSpikesScene);
 }
 
 }  // namespace vurble

@@ -32,5 +32,7 @@ inline constexpr float SlotY(int i) {
 
 void RegisterSpikesSounds();
 void BuildSpikesScene(Engine& e);
+// Spikes' sounds and scene 9, for the games table.
+void RegisterSpikesScenes(Engine& e);
 
 }  // namespace vurble

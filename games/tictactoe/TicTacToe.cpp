@@ -1,5 +1,7 @@
 #include "games/tictactoe/TicTacToe.h"
 
+#include "games/tictactoe/TicTacToeKeys.h"
+#include "games/tictactoe/TicTacToeMessages.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
@@ -11,16 +13,17 @@
 #include "platform/core/Store.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
+#include "services/common/ServiceMessages.h"
 #include "shell/GamesMenu.h"
-#include "shell/Keys.h"
 #include "shell/ServiceLinks.h"
+#include "shell/ShellMessages.h"
 #include "shell/StartUp.h"
 
 namespace vurble {
 
-using namespace iksoks;
+using namespace tictactoe;
 
-namespace iksoks {
+namespace tictactoe {
 
 bool DrziLiniju(const Tabla& t, int k, int znak) {
   for (int c : kLinije[k])
@@ -31,11 +34,11 @@ bool DrziLiniju(const Tabla& t, int k, int znak) {
 std::string Kljuc(int red, int kolona) {
   static const char* osnova[3] = {keys::BrojPobedaX, keys::BrojPobedaO, keys::BrojNereseno};
   std::string k = osnova[kolona];
-  if (red > 0) k += kTezine[red - 1];
+  if (red > 0) k += keys::TicTacDifficulties[red - 1];
   return k;
 }
 
-}  // namespace iksoks
+}  // namespace tictactoe
 
 namespace {
 
@@ -126,11 +129,11 @@ bool DugmeTable(const std::string& n) {
 
 Manager::Manager() {
   tap.isButton = DugmeTable;
-  On("Resetuj", [this](int tez) { Resetuj(tez); });
-  On("NastaviIgru", [this] { NastaviIgru(); });
-  On("UcitajStatistiku", [this] { UcitajStatistiku(); });
-  On("SacuvajStatistiku", [this] { SacuvajStatistiku(); });
-  On("ResetujStatistiku", [this] { ResetujStatistiku(); });
+  On(msg::Resetuj, [this](int tez) { Resetuj(tez); });
+  On(msg::NastaviIgru, [this] { NastaviIgru(); });
+  On(msg::UcitajStatistiku, [this] { UcitajStatistiku(); });
+  On(msg::SacuvajStatistiku, [this] { SacuvajStatistiku(); });
+  On(msg::ResetujStatistiku, [this] { ResetujStatistiku(); });
 }
 
 void Manager::Start() {
@@ -168,8 +171,8 @@ void Manager::Update() {
     Prikazi(GornjiSingle, false);
     Prikazi(GornjiMulti, true);
     if (Multiplayer) {
-      E().SendMessage(Multiplayer.get(), "Resetuj", 1);
-      E().SendMessage(Multiplayer.get(), "UcitajStatistiku");
+      E().SendMessage(Multiplayer.get(), msg::Resetuj, 1);
+      E().SendMessage(Multiplayer.get(), msg::UcitajStatistiku);
     }
     gameObject()->SetActive(false);
   } else if (b == "ExitDugme") {
@@ -224,7 +227,7 @@ void Manager::Resetuj(int tez) {
 
 void Manager::NastaviIgru() {
   Prikazi(Poruka, false);
-  PosaljiAko("Komunikacija", "Reklame", "KrajMiniIgrice6");
+  PosaljiAko(obj::Komunikacija, msg::Reklame, "KrajMiniIgrice6");
   Resetuj(Tezina);
   if (!BotRazmislja()) mozeDaIgra = true;
 }
@@ -429,7 +432,7 @@ bool Manager::PlayRandom() {
 }
 
 void Manager::Kraj(int rezultat) {
-  PosaljiAko("AchCounter", "PovecajTicTac");
+  links::CountPlay(links::Counter::TicTac);
   mozeDaIgra = false;
   if (ucitanaGeneracija_ != generacija1P) UcitajStatistiku();
   const int tez = std::clamp(Tezina, 1, 4);
@@ -458,10 +461,10 @@ void Manager::Kraj(int rezultat) {
 
 Manager2P::Manager2P() {
   tap.isButton = DugmeTable;
-  On("Resetuj", [this](int tez) { Resetuj(tez); });
-  On("NastaviIgru", [this] { NastaviIgru(); });
-  On("UcitajStatistiku", [this] { UcitajStatistiku(); });
-  On("SacuvajStatistiku", [this] { SacuvajStatistiku(); });
+  On(msg::Resetuj, [this](int tez) { Resetuj(tez); });
+  On(msg::NastaviIgru, [this] { NastaviIgru(); });
+  On(msg::UcitajStatistiku, [this] { UcitajStatistiku(); });
+  On(msg::SacuvajStatistiku, [this] { SacuvajStatistiku(); });
 }
 
 void Manager2P::Start() {
@@ -494,13 +497,14 @@ void Manager2P::Update() {
     Prikazi(Singleplayer, true);
     Prikazi(SingleGornji, true);
     if (Singleplayer) {
-      E().SendMessage(Singleplayer.get(), "Resetuj", 1);
-      E().SendMessage(Singleplayer.get(), "UcitajStatistiku");
+      E().SendMessage(Singleplayer.get(), msg::Resetuj, 1);
+      E().SendMessage(Singleplayer.get(), msg::UcitajStatistiku);
     }
     gameObject()->SetActive(false);
   } else if (b == "ExitDugme") {
     Pusti(DugmeZvuk);
-    PosaljiAko("Komunikacija", "LogujDogadjaj", "KrajIgrice:" + std::to_string(E().currentScene()));
+    PosaljiAko(obj::Komunikacija, msg::LogujDogadjaj,
+               "KrajIgrice:" + std::to_string(E().currentScene()));
     kontrolaEkrana::izIgrica = true;
     NazadUSobu();
   } else if (b == "OKDugme") {
@@ -581,7 +585,7 @@ void Manager2P::Unesi(int polje, int igrac) {
 }
 
 void Manager2P::Kraj(int rezultat) {
-  PosaljiAko("AchCounter", "PovecajTicTac");
+  links::CountPlay(links::Counter::TicTac);
   if (ucitanaGeneracija_ != generacija2P) UcitajStatistiku();
   if (rezultat == 3 || rezultat == 1) {
     Pusti(zvukPobedio);
@@ -601,11 +605,11 @@ void Manager2P::Kraj(int rezultat) {
 // ---------------------------------------------------------------- StartScript
 
 StartScript::StartScript() {
-  On("PrikaziStatistiku", [this] { PrikaziStatistiku(); });
-  On("ResetujStatistiku1", [this] { ResetujStatistiku1(); });
-  On("ResetujStatistiku2", [this] { ResetujStatistiku2(); });
-  On("ZatvoriThemeMenu", [this] { ZatvoriThemeMenu(); });
-  On("Ocenio", [this](const std::string& s) { Ocenio(s); });
+  On(msg::PrikaziStatistiku, [this] { PrikaziStatistiku(); });
+  On(msg::ResetujStatistiku1, [this] { ResetujStatistiku1(); });
+  On(msg::ResetujStatistiku2, [this] { ResetujStatistiku2(); });
+  On(msg::ZatvoriThemeMenu, [this] { ZatvoriThemeMenu(); });
+  On(msg::Ocenio, [this](const std::string& s) { Ocenio(s); });
 }
 
 void StartScript::Start() {
@@ -677,18 +681,18 @@ StatsSkripta::StatsSkripta() {
 
 void StatsSkripta::OnEnable() {
   tap.Cancel();
-  PosaljiAko("Start", "PrikaziStatistiku");
+  PosaljiAko(obj::Start, msg::PrikaziStatistiku);
 }
 
 void StatsSkripta::Update() {
   const bool nazad = Input::GetKeyUp(Key::Back) && !links::ReklamaNaEkranu();
   const std::string& b = tap.Read(Camera::main());
   if (nazad || b == "CloseStats") {
-    PosaljiAko("GLAVNI", "UkljuciEkran", "1");
+    PosaljiAko(obj::GLAVNI, msg::UkljuciEkran, "1");
   } else if (b == "DugmeReset1Play") {
-    PosaljiAko("Start", "ResetujStatistiku1");
+    PosaljiAko(obj::Start, msg::ResetujStatistiku1);
   } else if (b == "DugmeReset2Play") {
-    PosaljiAko("Start", "ResetujStatistiku2");
+    PosaljiAko(obj::Start, msg::ResetujStatistiku2);
   }
 }
 
@@ -722,7 +726,7 @@ void TemeEkran::Update() {
     Izaberi(b[4] - '0');
   } else if (nazad || b == "ZatvoriTemeDugme") {
     Pusti(DugmeZvuk);
-    PosaljiAko("Start", "ZatvoriThemeMenu");
+    PosaljiAko(obj::Start, msg::ZatvoriThemeMenu);
   }
 }
 

@@ -21,7 +21,7 @@ namespace vurble {
 class AudioSource;
 class TextRenderer;
 
-namespace iksoks {
+namespace tictactoe {
 // The win lines in the order they are tested; line k is drawn by the line graphic k.
 inline constexpr int kLinije[8][3] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6},
                                       {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}};
@@ -45,7 +45,7 @@ inline constexpr const char* kTezine[4] = {"Easy", "Medium", "Hard", "Expert"};
 // memory loads them again before it counts its next game.
 inline int generacija1P = 0;
 inline int generacija2P = 0;
-}  // namespace iksoks
+}  // namespace tictactoe
 
 class Polje : public Behaviour {
  public:
@@ -85,7 +85,7 @@ class Manager : public Behaviour {
   std::array<Ref<GameObject>, 8> Linije;
   int Tezina = 1;
   int brojPoteza = 0;
-  iksoks::Tabla Stanje{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+  tictactoe::Tabla Stanje{-1, -1, -1, -1, -1, -1, -1, -1, -1};
   Tap tap;  // tap.rez: the name under the pointer when it went down
   bool KrajIgre = false;
   std::array<Ref<GameObject>, 9> PoljaXPolja;
@@ -161,7 +161,7 @@ class Manager2P : public Behaviour {
   bool Igrac1 = false;
   std::array<Ref<GameObject>, 8> Linije;
   int brojPoteza = 0;
-  iksoks::Tabla Stanje{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+  tictactoe::Tabla Stanje{-1, -1, -1, -1, -1, -1, -1, -1, -1};
   Tap tap;
   std::array<Ref<GameObject>, 9> PoljaXPolja;
   std::array<Ref<GameObject>, 9> PoljaYPolja;

@@ -3,8 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "games/tictactoe/IksOksTekstovi.h"
 #include "games/tictactoe/TicTacToe.h"
+#include "games/tictactoe/TicTacToeMessages.h"
+#include "games/tictactoe/TicTacToeTekstovi.h"
 #include "localization/SceneLoaders.h"
 #include "localization/UklopiTekst.h"
 #include "platform/audio/AudioSource.h"
@@ -21,12 +22,13 @@
 #include "shell/GamesMenu.h"
 #include "shell/PauzaZaReklamu.h"
 #include "shell/Scenes.h"
+#include "shell/ShellMessages.h"
 #include "shell/ShellScreens.h"
 #include "shell/StartUp.h"
 
 namespace vurble {
 
-using namespace iksoks;
+using namespace tictactoe;
 
 namespace {
 
@@ -281,7 +283,7 @@ GameObject* NapraviTeme(Engine& e, const std::vector<Ref<GameObject>>& table, Au
 
 void RegisterTicTacToeSounds() {
   // A soft wooden pop: a mark goes down.
-  SoundBank::Register("iksoks/potez", [] {
+  SoundBank::Register("tictactoe/potez", [] {
     Synth s(0.16f);
     s.Add({.wave = Wave::Sine,
            .length = 0.12f,
@@ -294,10 +296,10 @@ void RegisterTicTacToeSounds() {
            .amp = 0.25f,
            .env = {.attack = 0.001f, .decay = 0.035f},
            .filter = {.type = FilterType::BandPass, .cutoff = 1800, .q = 1.4f}});
-    return s.ToClip("iksoks/potez");
+    return s.ToClip("tictactoe/potez");
   });
   // A bright rising arpeggio: the player (or a player) won.
-  SoundBank::Register("iksoks/pobeda", [] {
+  SoundBank::Register("tictactoe/pobeda", [] {
     Synth s(1.0f);
     const float note[4] = {523.25f, 659.25f, 783.99f, 1046.5f};
     for (int i = 0; i < 4; ++i)
@@ -312,10 +314,10 @@ void RegisterTicTacToeSounds() {
              .env = {.attack = 0.004f, .decay = i == 3 ? 0.5f : 0.18f, .sustain = 0.1f}});
     s.Echo(0.09f, 0.25f, 0.2f);
     s.FadeOut(0.1f);
-    return s.ToClip("iksoks/pobeda");
+    return s.ToClip("tictactoe/pobeda");
   });
   // Two falling notes, a little sad: the bot won.
-  SoundBank::Register("iksoks/poraz", [] {
+  SoundBank::Register("tictactoe/poraz", [] {
     Synth s(0.9f);
     s.Add({.wave = Wave::Square,
            .length = 0.3f,
@@ -338,10 +340,10 @@ void RegisterTicTacToeSounds() {
            .env = {.attack = 0.01f, .decay = 0.2f, .sustain = 0.6f, .release = 0.2f},
            .filter = {.type = FilterType::LowPass, .cutoff = 1600, .cutoffEnd = 500}});
     s.FadeOut(0.1f);
-    return s.ToClip("iksoks/poraz");
+    return s.ToClip("tictactoe/poraz");
   });
   // A short click: a button.
-  SoundBank::Register("iksoks/dugme", [] {
+  SoundBank::Register("tictactoe/dugme", [] {
     Synth s(0.08f);
     s.Add({.wave = Wave::Sine,
            .length = 0.06f,
@@ -349,7 +351,7 @@ void RegisterTicTacToeSounds() {
            .freqEnd = 800,
            .amp = 0.5f,
            .env = {.attack = 0.001f, .decay = 0.05f}});
-    return s.ToClip("iksoks/dugme");
+    return s.ToClip("tictactoe/dugme");
   });
   // The difficulty chimes: one, two and three rising notes.
   auto zvono = [](const std::string& ime, int nota) {
@@ -369,9 +371,9 @@ void RegisterTicTacToeSounds() {
       return s.ToClip(ime);
     });
   };
-  zvono("iksoks/easy", 1);
-  zvono("iksoks/medium", 2);
-  zvono("iksoks/hard", 3);
+  zvono("tictactoe/easy", 1);
+  zvono("tictactoe/medium", 2);
+  zvono("tictactoe/hard", 3);
 }
 
 void BuildTicTacToeScene(Engine& e) {
@@ -385,21 +387,21 @@ void BuildTicTacToeScene(Engine& e) {
   BuildAchCounter(e);
   BuildAdvertPause(e);  // the game waits while an advert covers it
 
-  GameObject* zvuci = e.CreateObject("ZvuciIksOks");
-  const Zvuci z{ui::Sound(zvuci, "ZvukPotez", "iksoks/potez", 0.8f),
-                ui::Sound(zvuci, "ZvukPobeda", "iksoks/pobeda", 0.8f),
-                ui::Sound(zvuci, "ZvukPoraz", "iksoks/poraz", 0.8f),
-                ui::Sound(zvuci, "DugmeZvuk", "iksoks/dugme", 0.7f),
-                ui::Sound(zvuci, "ZvukEasy", "iksoks/easy", 0.7f),
-                ui::Sound(zvuci, "ZvukMedium", "iksoks/medium", 0.7f),
-                ui::Sound(zvuci, "ZvukHard", "iksoks/hard", 0.7f)};
+  GameObject* zvuci = e.CreateObject("ZvuciTicTacToe");
+  const Zvuci z{ui::Sound(zvuci, "ZvukPotez", "tictactoe/potez", 0.8f),
+                ui::Sound(zvuci, "ZvukPobeda", "tictactoe/pobeda", 0.8f),
+                ui::Sound(zvuci, "ZvukPoraz", "tictactoe/poraz", 0.8f),
+                ui::Sound(zvuci, "DugmeZvuk", "tictactoe/dugme", 0.7f),
+                ui::Sound(zvuci, "ZvukEasy", "tictactoe/easy", 0.7f),
+                ui::Sound(zvuci, "ZvukMedium", "tictactoe/medium", 0.7f),
+                ui::Sound(zvuci, "ZvukHard", "tictactoe/hard", 0.7f)};
 
   // ---- the board screen
   GameObject* igra = e.CreateObject("IgraEkran");
   auto* meni = igra->AddComponent<GamePlay>();
   Dugme(igra, "ExitDugme", "orange", "ui/icon_home.svg", {-2.2f, 4.45f}, 0.9f, 14);
-  TextRenderer* naslov = Natpis(igra, "IksOksNaslov", "Tic-tac-toe", {0, 4.45f}, 0.6f, {3.2f, 0.8f},
-                                14, Color::Hex(0xFFD23F), 9);
+  TextRenderer* naslov = Natpis(igra, "TicTacToeNaslov", "Tic-tac-toe", {0, 4.45f}, 0.6f,
+                                {3.2f, 0.8f}, 14, Color::Hex(0xFFD23F), 9);
   Gornji single = GornjiSingle(igra);
   Gornji multi = GornjiMulti(igra);
   const char* meniDugmad[4][3] = {{"Stats", "blue", "icon_stats.svg"},
@@ -469,7 +471,7 @@ void BuildTicTacToeScene(Engine& e) {
   GameObject* teme =
       NapraviTeme(e, {Ref<GameObject>(t1.slika), Ref<GameObject>(t2.slika)}, z.dugme);
 
-  GameObject* start = e.CreateObject("Start");
+  GameObject* start = e.CreateObject(obj::Start);
   auto* ss = start->AddComponent<StartScript>();
   for (GameObject* d : single.tezine) ss->TEZINE.push_back(d);
   ss->SvePocetak = igra;
@@ -489,19 +491,19 @@ void BuildTicTacToeScene(Engine& e) {
   loader->SetSlot(6, t1.neresenoTekst);
   loader->SetSlot(7, t2.neresenoTekst);
   loader->SetSlot(8, s.naslov);
-  auto* dodatni = tekstovi->AddComponent<IksOksTekstovi>();
+  auto* dodatni = tekstovi->AddComponent<TicTacToeTekstovi>();
   dodatni->SetSlot(0, naslov);
   for (int i = 0; i < 6; ++i) dodatni->SetSlot(i + 1, s.imena[static_cast<size_t>(i)]);
 
   // ---- the screen switcher: 0 statistics, 1 the boards, 2 themes
-  GameObject* glavni = e.CreateObject("GLAVNI");
+  GameObject* glavni = e.CreateObject(obj::GLAVNI);
   auto* gs = glavni->AddComponent<GlavnaSve>();
   gs->Ekrani = {s.root, igra, teme};
 }
 
 void RegisterTicTacToeScenes(Engine& e) {
   RegisterTicTacToeSounds();
-  e.RegisterScene(scene::TicTacToe, "IksOks", BuildTicTacToeScene);
+  e.RegisterScene(scene::TicTacToe, "TicTacToe", BuildTicTacToeScene);
 }
 
 }  // namespace vurble

@@ -11,21 +11,21 @@
 // its result panel "Poruka" (button "OKDugme"), which covers the whole screen.
 //
 // Texts: the loader "IksOksXML" (difficulties, the result texts, the statistics title) and
-// "IksOksTekstovi" (the title, the statistics rows) read the base text file of the language.
+// "TicTacToeTekstovi" (the title, the statistics rows) read the base text file of the language.
 #include <string>
 
 namespace vurble {
 
 class Engine;
 
-namespace iksoks {
+namespace tictactoe {
 inline constexpr float kTablaY = -0.55f;    // centre of the board
 inline constexpr float kTabla = 4.5f;       // board size
 inline constexpr float kPolje = 1.29f;      // cell pitch
 inline constexpr int kUnosNaslov = 48;      // base entry: "Tic-tac-toe"
 inline constexpr int kUnosUkupno = 111;     // base entry: "Total"
 inline constexpr int kUnosDvaIgraca = 112;  // base entry: "Two players"
-}  // namespace iksoks
+}  // namespace tictactoe
 
 void RegisterTicTacToeSounds();
 void BuildTicTacToeScene(Engine& e);

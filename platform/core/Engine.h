@@ -77,6 +77,8 @@ class Engine {
   void SendMessage(std::string_view objectName, std::string_view op, const MessageArg& arg = {});
 
   // ---- scenes
+  // A second registration of an index adds its builder after the first one's (a test adds its
+  // own objects to a scene so); the game registers each of its scenes once.
   void RegisterScene(int index, std::string name, SceneBuilder builder);
   bool HasScene(int index) const;
   std::string SceneName(int index) const;

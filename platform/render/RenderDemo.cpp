@@ -12,6 +12,11 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
 
+namespace vurble::msg {
+// The top of the blob's jump: an event of demo/demo.anim.
+inline constexpr const char* Vrh = "Vrh";
+}  // namespace vurble::msg
+
 namespace vurble {
 namespace {
 constexpr unsigned kInk = 0x2B2140;
@@ -38,7 +43,7 @@ class DemoBlob : public Behaviour {
   Ref<Animator> anim;
   int skokova = 0;
   void Awake() override {
-    On("Vrh", [this] { ++skokova; });
+    On(msg::Vrh, [this] { ++skokova; });
   }
   void Start() override { StartRoutine("Menjaj", Menjaj()); }
   void Update() override {

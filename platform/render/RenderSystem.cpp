@@ -171,10 +171,15 @@ void RenderSystem::Compose(bool recordOrder) {
     // Its pictures are on their way: the window goes on showing the frame before.
     fresh_ = false;
     ++held_;
+    if (heldInARow_++ == 0 && presenter_)
+      Log::Debug("window: frame held, its pictures on their way");
   } else {
     composer_.Compose(*canvas_, ops_);
     fresh_ = true;
     ++composed_;
+    if (heldInARow_ > 0 && presenter_)
+      Log::Debug("window: frame shown after " + std::to_string(heldInARow_) + " held");
+    heldInARow_ = 0;
   }
   canvas_->EndFrame();
 }

@@ -100,6 +100,7 @@ class RenderSystem : public System {
   std::vector<DrawOp> ops_;
   Composer composer_;
   int held_ = 0;
+  int heldInARow_ = 0;  // frames held since the window last showed a new one
   std::vector<const Renderer*> lastDrawn_;
   // Buffers kept from frame to frame (a steady frame allocates nothing).
   struct Item {

@@ -87,17 +87,10 @@ std::string Pixel(float v) {
   return buf;
 }
 
-// The flags a recording keeps in lines of their own, or leaves out: where the run keeps its
-// files, what it shows besides the game, and the player's name (personal).
+// The flags a recording keeps in lines of their own, or leaves out (FlagInfo::recorded).
 bool RecordedApart(const std::string& flag) {
-  static const char* const kApart[] = {
-      "--headless", "--data-dir",         "--script",       "--max-seconds",
-      "--screen",   "--device-language",  "--log",          "--print-store",
-      "--fps",      "--draw-every-frame", "--help",         "--record",
-      "--replay",   "--player",           "--pictures-dir", "--cache-dir"};
-  for (const char* f : kApart)
-    if (flag == f) return true;
-  return false;
+  const FlagInfo* f = FindFlag(flag);
+  return f && !f->recorded;
 }
 // The flags a replay may take on the command line besides its file: where it keeps and writes
 // things; everything else comes from the recording.
@@ -829,8 +822,39 @@ void Runner::ApplyUp(Vec2 p, const std::string& target, double when) {
   RecordEvent("up " + Pixel(p.x) + " " + Pixel(p.y) + (t.empty() ? "" : " @" + t) + TimeWord(when));
 }
 
-bool Runner::ObjectScreenPoint(const std::string& name, Vec2& out) const {
-  GameObject* go = engine_->Find(name);
+void Runner::ApplyWindowPointer() {
+  // A press and a release each go into a frame of their own, in the order they came: a click
+  // shorter than a frame gives its press in this frame and its release in the next, as a finger
+  // on a phone would, and two taps within one slow frame stay two taps (not a press on the
+  // first place released on the second). Moves go in with the edge before them.
+  bool edge = false;
+  while (!windowPointer_.empty()) {
+    const WindowPointerEvent ev = windowPointer_.front();
+    if (ev.kind != WindowPointerEvent::kMove) {
+      if (edge) break;
+      edge = true;
+    }
+    windowPointer_.pop_front();
+    switch (ev.kind) {
+      case WindowPointerEvent::kDown:
+        PointerDown(ev.at, "", ev.when);
+        break;
+      case WindowPointerEvent::kMove:
+        PointerMove(ev.at);
+        break;
+      case WindowPointerEvent::kUp:
+        PointerUp(ev.at, "", ev.when);
+        break;
+    }
+    if (ev.kind != WindowPointerEvent::kMove)
+      Log::Debug(std::string("window: pointer ") +
+                 (ev.kind == WindowPointerEvent::kDown ? "down " : "up ") + Pixel(ev.at.x) + " " +
+                 Pixel(ev.at.y) + " at frame " + std::to_string(frames_));
+  }
+}
+
+bool ObjectScreenPoint(Engine& e, const std::string& name, Vec2& out) {
+  GameObject* go = e.Find(name);
   if (!go) return false;
   Vec2 world = go->position().xy();
   if (auto* c = go->GetComponent<Collider>()) {
@@ -839,18 +863,22 @@ bool Runner::ObjectScreenPoint(const std::string& name, Vec2& out) const {
   }
   // The deepest-drawn camera that sees the point maps it to the screen.
   std::vector<Camera*> cams;
-  for (Camera* c : engine_->cameras)
+  for (Camera* c : e.cameras)
     if (c->isActiveAndEnabled()) cams.push_back(c);
   std::stable_sort(cams.begin(), cams.end(),
                    [](Camera* a, Camera* b) { return a->depth > b->depth; });
   for (Camera* c : cams) {
     if (!c->WorldRect().Contains(world)) continue;
     Vec2 s = c->WorldToScreen(world);
-    out = {s.x, static_cast<float>(engine_->screenHeight) - s.y};
+    out = {s.x, static_cast<float>(e.screenHeight) - s.y};
     return true;
   }
   Log::Error("object " + name + " is not seen by any camera");
   return false;
+}
+
+bool Runner::ObjectScreenPoint(const std::string& name, Vec2& out) const {
+  return vurble::ObjectScreenPoint(*engine_, name, out);
 }
 
 double Runner::WindowEventTime(uint32_t timestamp, double frameTime) {
@@ -893,31 +921,37 @@ void Runner::PumpWindowEvents(double frameTime) {
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
-          PointerDown(toGame(float(ev.button.x), float(ev.button.y)), "", at(ev));
+          windowPointer_.push_back(
+              {WindowPointerEvent::kDown, toGame(float(ev.button.x), float(ev.button.y)), at(ev)});
         break;
       case SDL_MOUSEBUTTONUP:
         if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
-          PointerUp(toGame(float(ev.button.x), float(ev.button.y)), "", at(ev));
+          windowPointer_.push_back(
+              {WindowPointerEvent::kUp, toGame(float(ev.button.x), float(ev.button.y)), at(ev)});
         break;
       case SDL_MOUSEMOTION:
         if (ev.motion.which != SDL_TOUCH_MOUSEID)
-          PointerMove(toGame(float(ev.motion.x), float(ev.motion.y)));
+          windowPointer_.push_back(
+              {WindowPointerEvent::kMove, toGame(float(ev.motion.x), float(ev.motion.y)), -1});
         break;
       // The game has one pointer: the first finger on the screen. Fingers that join it while
       // it is down are not presses of their own; the pointer is free again when it lifts.
       case SDL_FINGERDOWN:
         if (primaryFinger_ >= 0) break;
         primaryFinger_ = static_cast<long long>(ev.tfinger.fingerId);
-        PointerDown(fingerToGame(ev.tfinger.x, ev.tfinger.y), "", at(ev));
+        windowPointer_.push_back(
+            {WindowPointerEvent::kDown, fingerToGame(ev.tfinger.x, ev.tfinger.y), at(ev)});
         break;
       case SDL_FINGERMOTION:
         if (static_cast<long long>(ev.tfinger.fingerId) == primaryFinger_)
-          PointerMove(fingerToGame(ev.tfinger.x, ev.tfinger.y));
+          windowPointer_.push_back(
+              {WindowPointerEvent::kMove, fingerToGame(ev.tfinger.x, ev.tfinger.y), -1});
         break;
       case SDL_FINGERUP:
         if (static_cast<long long>(ev.tfinger.fingerId) != primaryFinger_) break;
         primaryFinger_ = -1;
-        PointerUp(fingerToGame(ev.tfinger.x, ev.tfinger.y), "", at(ev));
+        windowPointer_.push_back(
+            {WindowPointerEvent::kUp, fingerToGame(ev.tfinger.x, ev.tfinger.y), at(ev)});
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
@@ -944,6 +978,8 @@ void Runner::PumpWindowEvents(double frameTime) {
           code = int(k);
         if (code < 0) break;
         if (down && ev.key.repeat) break;
+        Log::Debug("window: key " + std::string(down ? "down " : "up ") + KeyName(code) +
+                   " at frame " + std::to_string(frames_));
         if (down) {
           KeyDown(code);
           if (code == int(Key::Space)) Shake();
@@ -987,6 +1023,7 @@ void Runner::StepFrame() {
     lastFrameTime_ = t;
     if (recording()) dt = Recorder::Quantize(dt);
     PumpWindowEvents(e.realtimeSinceStartup + dt);
+    ApplyWindowPointer();
   }
   if (replaying_) {
     // The lengths are kept as the file has them, one per run of frames.
@@ -1021,6 +1058,7 @@ void Runner::StepFrame() {
   if (dumpRequested_) {
     dumpRequested_ = false;
     e.Dump();
+    Log::Debug("dump end");  // a reader of the log knows the dump is whole
   }
 }
 

@@ -3,6 +3,7 @@
 // clock at exactly 60 frames per second, or --fps N) for tests and demos. Both run the same frame
 // code; the script drives input in either.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,6 +23,10 @@ class RenderSystem;
 
 // Registers the runner's own script commands (tap, key, dump, ...); a Runner does it itself.
 void RegisterBuiltinScriptCommands();
+
+// The screen point (pixels, y down) of the centre of the first active object of that name's
+// collider (or of the object, without one), through the deepest-drawn camera that sees it.
+bool ObjectScreenPoint(Engine& e, const std::string& name, Vec2& out);
 
 class Runner {
  public:
@@ -90,6 +95,7 @@ class Runner {
   // start-up): each press and release keeps the moment it happened, by its own timestamp.
   void PumpWindowEvents(double frameTime);
   double WindowEventTime(uint32_t timestamp, double frameTime);
+  void ApplyWindowPointer();  // the window's pointer events due in this frame
   // A press or release that would share a frame with the opposite edge (a tap shorter than a
   // frame, or a press right after a release) waits for the next frame; what comes after it
   // waits behind it, in order.
@@ -126,7 +132,13 @@ class Runner {
   uint64_t startTicks_ = 0;
   double lastFrameTime_ = 0;
   std::vector<int> tiltKeys_;
-  double lastEventTime_ = 0;      // the latest window press or release (times never go back)
+  double lastEventTime_ = 0;  // the latest window press or release (times never go back)
+  struct WindowPointerEvent {
+    enum Kind { kDown, kMove, kUp } kind;
+    Vec2 at;      // y down
+    double when;  // real time since start-up at which it happened
+  };
+  std::deque<WindowPointerEvent> windowPointer_;  // waiting for their frame
   long long primaryFinger_ = -1;  // the finger that is the pointer, -1 when none is down
   uint64_t seed_ = 1;
   uint64_t replaySeed_ = 1;

@@ -11,6 +11,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
+#include "room/listen/ListenMessages.h"
 #include "room/listen/SlushanjeISmaranje.h"
 
 namespace vurble {
@@ -34,11 +35,11 @@ std::string Sekunde(double s) {
 }  // namespace
 
 MicControlC::MicControlC() {
-  On("ProveriSlushanje", [this] { ProveriSlushanje(); });
-  On("Snimaj", [this] { Snimaj(); });
-  On("PozoviOpetProveru", [this] { PozoviOpetProveru(); });
-  On("StartMicrophone", [this] { StartMicrophone(); });
-  On("StopMicrophone", [this] { StopMicrophone(); });
+  On(msg::ProveriSlushanje, [this] { ProveriSlushanje(); });
+  On(msg::Snimaj, [this] { Snimaj(); });
+  On(msg::PozoviOpetProveru, [this] { PozoviOpetProveru(); });
+  On(msg::StartMicrophone, [this] { StartMicrophone(); });
+  On(msg::StopMicrophone, [this] { StopMicrophone(); });
 }
 
 AudioSource* MicControlC::izvor() const {

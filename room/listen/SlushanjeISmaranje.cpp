@@ -7,7 +7,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/render/Animator.h"
+#include "room/listen/ListenMessages.h"
 #include "room/listen/MicControlC.h"
+#include "shell/ShellMessages.h"
 
 namespace vurble {
 
@@ -19,9 +21,9 @@ namespace {
 }  // namespace
 
 SlushanjeISmaranje::SlushanjeISmaranje() {
-  On("ProverioSlushanje", [this](int c) { ProverioSlushanje(c != 0); });
-  On("Pushtam", [this](float t) { Pushtam(t); });
-  On("PrekiniSlushanje", [this] { PrekiniSlushanje(); });
+  On(msg::ProverioSlushanje, [this](int c) { ProverioSlushanje(c != 0); });
+  On(msg::Pushtam, [this](float t) { Pushtam(t); });
+  On(msg::PrekiniSlushanje, [this] { PrekiniSlushanje(); });
 }
 
 void SlushanjeISmaranje::Awake() {
@@ -42,7 +44,7 @@ void SlushanjeISmaranje::OnDisable() {
     if (MackaAnimator) MackaAnimator->SetFloat("PricanjeFloat", 0);
   }
   if (Udaranje && Udaranje->activeInHierarchy())
-    E().SendMessage(Udaranje.get(), "UgashenoSnimanje");
+    E().SendMessage(Udaranje.get(), msg::UgashenoSnimanje);
 }
 
 void SlushanjeISmaranje::OnApplicationPause(bool) {
@@ -79,7 +81,7 @@ Routine SlushanjeISmaranje::CekajGovor(float time) {
 Routine SlushanjeISmaranje::PustiSmaranje() {
   if (MackaAnimator) MackaAnimator->SetTrigger("Spava");
   co_await Wait(0.3);
-  E().SendMessage("ZvuciSve", "PustiZvuk", 13);
+  E().SendMessage(obj::ZvuciSve, msg::PustiZvuk, 13);
   co_await Wait(1.4);
   if (SpavanjeZ) SpavanjeZ->SetActive(false);
   PrekiniSlushanje();
@@ -88,7 +90,7 @@ Routine SlushanjeISmaranje::PustiSmaranje() {
 void SlushanjeISmaranje::PrekiniSmaranje() {
   StopRoutine("PustiSmaranje");
   if (SpavanjeZ) SpavanjeZ->SetActive(false);
-  E().SendMessage("ZvuciSve", "ZaustaviZvuk", 13);
+  E().SendMessage(obj::ZvuciSve, msg::ZaustaviZvuk, 13);
   ProverioSlushanje(true);
 }
 

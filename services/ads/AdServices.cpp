@@ -6,6 +6,7 @@
 #include "services/analytics/EventLoggingController.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/analytics/UserEarningsController.h"
+#include "services/common/ServiceMessages.h"
 
 namespace vurble {
 
@@ -18,14 +19,6 @@ void BuildAdsAndAnalytics(Engine& e) {
   GameObject* earnings = e.CreateObject("UserEarningsController");
   earnings->AddComponent<UserEarningsController>();
   earnings->AddComponent<EventLoggingController>();
-}
-
-void RegisterAdsAndAnalytics(Engine& e) {
-  e.RegisterScene(0, "Start", [](Engine& e) {
-    // The consent gate's build of the start scene has no hub yet: the services come with the
-    // start scene proper, once the age is stored.
-    if (e.FindIncludingInactive("Komunikacija")) BuildAdsAndAnalytics(e);
-  });
 }
 
 }  // namespace vurble

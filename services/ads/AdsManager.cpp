@@ -7,6 +7,7 @@
 #include "services/analytics/AnalitikaSve.h"
 #include "services/analytics/Format.h"
 #include "services/analytics/UserEarningsController.h"
+#include "services/common/ServiceMessages.h"
 #include "services/consent/GDPRController.h"
 
 namespace vurble {
@@ -27,7 +28,7 @@ AdsManager::AdsManager()
     Instance = this;
   else
     duplicate_ = true;
-  On("LateInitAds", [this] { LateInitAds(); });
+  On(msg::LateInitAds, [this] { LateInitAds(); });
 }
 
 AdsManager::~AdsManager() {
@@ -38,7 +39,7 @@ void AdsManager::Awake() {
   if (duplicate_) {
     // The start scene was loaded again: the layer of the first start stays (with its ads) and
     // loads the hub's placements once more, for a hub made by this load.
-    if (Instance) Instance->Invoke("LateInitAds", 1);
+    if (Instance) Instance->Invoke(msg::LateInitAds, 1);
     E().Destroy(gameObject());
     return;
   }
@@ -50,7 +51,7 @@ void AdsManager::Start() {
   Log::Error("GDPR_TAG UserAge--->  " + std::to_string(GDPRController::UserAge()));
   ConfigureRequests();
   localads::Network::Get().Initialize(nullptr);
-  Invoke("LateInitAds", 1);
+  Invoke(msg::LateInitAds, 1);
 
   // Every event reaches the game on the main thread, at the next frame.
   Ref<AdsManager> self(this);
@@ -100,8 +101,8 @@ void AdsManager::ConfigureRequests() {
 }
 
 void AdsManager::LateInitAds() {
-  E().SendMessage("Komunikacija", "LoadInterstitial");
-  E().SendMessage("Komunikacija", "LoadInterstitialMiniGames");
+  E().SendMessage(obj::Komunikacija, msg::LoadInterstitial);
+  E().SendMessage(obj::Komunikacija, msg::LoadInterstitialMiniGames);
 }
 
 void AdsManager::LoadAd(const GameAdInfo* gameAdInfo) {

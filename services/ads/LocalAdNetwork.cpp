@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/core/Log.h"
+#include "platform/runner/Flags.h"
 #include "services/ads/HouseAdvert.h"
 #include "services/analytics/ServiceWorker.h"
 
@@ -105,6 +106,12 @@ bool Ad::CanShowAd() const {
 // ---------------------------------------------------------------- Network
 
 namespace {
+[[maybe_unused]] const bool kFlags = RegisterFlags({
+    {"--ad-fill", true, "chance 0..1 that an ad load fills (default 1)"},
+    {"--ad-load-seconds", true, "seconds an ad load takes (default 0.5)"},
+    {"--ad-fail-show", false, "every ad show fails"},
+});
+
 double FlagNumber(Engine& e, const char* flag, double def, double lo, double hi) {
   if (!e.HasFlag(flag)) return def;
   std::string text = e.Flag(flag);

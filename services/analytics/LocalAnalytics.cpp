@@ -8,9 +8,11 @@
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/runner/Flags.h"
 #include "services/analytics/ServiceWorker.h"
 #include "services/common/DeviceClock.h"
 #include "services/common/LocalDatabase.h"
+#include "services/common/Offline.h"
 
 namespace vurble::localanalytics {
 
@@ -95,6 +97,11 @@ std::map<std::string, std::string> ReadRemoteFile(const std::string& path) {
   return values;
 }
 
+[[maybe_unused]] const bool kFlags = RegisterFlags({
+    {"--remote-config", true,
+     "remote-config fetch result: ok|error|throttled|pending (default ok)"},
+});
+
 RemoteMode ParseMode(Engine& e) {
   std::string m = e.Flag("--remote-config", "ok");
   if (m == "ok") return RemoteMode::Ok;
@@ -112,7 +119,7 @@ std::string JoinPath(const std::string& dir, const char* file) {
 }  // namespace
 
 Analytics::Analytics(Engine& e) : engine_(e) {
-  offline = e.HasFlag("--offline");
+  offline = Offline(e);
   remoteMode = ParseMode(e);
   dbPath = JoinPath(e.dataDir, "analytics.db");
   remoteFilePath = JoinPath(e.dataDir, "remote_config.txt");

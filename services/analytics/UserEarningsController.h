@@ -8,13 +8,14 @@
 
 #include "platform/core/Behaviour.h"
 #include "services/analytics/ServiceEvent.h"
+#include "services/common/ServiceKeys.h"
 
 namespace vurble {
 
 struct UserEarningsFloors {
   float user_floor_value = 0;  // US dollars
   std::string event_name;
-  static constexpr const char* logFloorPrefsKeyPrefix = "logFloorPrefsKeyPrefix_";
+  static constexpr const char* logFloorPrefsKeyPrefix = keys::LogFloorPrefix;
   std::string LogFloorPrefsKey() const { return logFloorPrefsKeyPrefix + event_name; }
 };
 
@@ -24,8 +25,8 @@ class UserEarningsController : public Behaviour {
   UserEarningsController();
   ~UserEarningsController() override;
 
-  static constexpr const char* USER_TOTAL_EARNINGS_PREFS_KEY = "USER_TOTAL_EARNINGS_PREFS_KEY";
-  static constexpr const char* USER_ADS_EARNINGS_PREFS_KEY = "USER_ADS_EARNINGS_PREFS_KEY";
+  static constexpr const char* USER_TOTAL_EARNINGS_PREFS_KEY = keys::UserTotalEarnings;
+  static constexpr const char* USER_ADS_EARNINGS_PREFS_KEY = keys::UserAdsEarnings;
   static constexpr const char* totalRevPropertyName = "total_rev_property";
 
   static UserEarningsController* instance;

@@ -5,6 +5,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Log.h"
 #include "platform/render/Text.h"
+#include "services/common/ServiceMessages.h"
 #include "services/common/ServiceUi.h"
 #include "services/consent/GDPRController.h"
 #include "services/consent/NeutralAgeScreenController.h"
@@ -141,7 +142,7 @@ bool BuildConsentGate(Engine& e) {
   NeutralAgeScreenController* age = BuildAgeScreen(e);
   GameObject* loader = BuildLoader(e);
 
-  GameObject* flow = e.CreateObject("GDPRController");
+  GameObject* flow = e.CreateObject(obj::GDPRController);
   auto* g = flow->AddComponent<GDPRController>();
   g->_neutralAgeScreenController = age;
   g->_loader = loader;

@@ -4,8 +4,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/WorkerThread.h"
 #include "platform/render/Text.h"
+#include "platform/runner/Flags.h"
 #include "services/common/DeviceClock.h"
 #include "services/common/LocalDatabase.h"
+#include "services/common/Offline.h"
 #include "services/common/ServiceUi.h"
 
 namespace vurble::consent {
@@ -79,6 +81,12 @@ class ConsentServiceSystem : public System {
 };
 
 enum class Mode { Auto, NotRequired, Required, Obtained, Error, Silent };
+
+[[maybe_unused]] const bool kFlags = RegisterFlags({
+    {"--eea", false, "the player is in the European Economic Area (consent needs a form)"},
+    {"--consent", true,
+     "consent status: not-required|required|obtained|error|silent (default not-required)"},
+});
 
 Mode ReadMode(const Engine& e) {
   if (!e.HasFlag("--consent")) return Mode::Auto;
@@ -188,7 +196,7 @@ void ConsentInformation::RequestConsentInfoUpdate(const RequestParameters& param
             (params.tagForUnderAgeOfConsent ? "True" : "False") + ", EEA " +
             (eea ? "True" : "False"));
   const Mode mode = ReadMode(e);
-  if (e.HasFlag("--offline") || mode == Mode::Silent) return;  // never answered
+  if (Offline(e) || mode == Mode::Silent) return;  // never answered
   if (mode == Mode::Error) {
     s.Schedule(kUpdateDelay, [cb = std::move(onUpdated)] {
       cb(FormError{2, "Error: consent information could not be updated"});
@@ -236,7 +244,7 @@ std::string ConsentInformation::StoredChoice() {
 void ConsentFormLoader::LoadConsentForm(
     std::function<void(std::shared_ptr<ConsentForm>, const FormError&)> onLoaded) {
   auto& s = ConsentServiceSystem::Get();
-  if (s.engine.HasFlag("--offline") || ReadMode(s.engine) == Mode::Silent) return;
+  if (Offline(s.engine) || ReadMode(s.engine) == Mode::Silent) return;
   const bool available = s.formAvailable;
   s.Schedule(kLoadDelay, [available, cb = std::move(onLoaded)] {
     if (!available)

@@ -4,6 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
+#include "services/common/ServiceKeys.h"
+#include "services/common/ServiceMessages.h"
 #include "services/consent/NeutralAgeScreenController.h"
 
 namespace vurble {
@@ -13,7 +15,7 @@ using consent::FormError;
 
 GDPRController* GDPRController::instance = nullptr;
 bool GDPRController::isFormAvailable = false;
-const std::string GDPRController::userAgePrefsKey = "userAgePrefsKey";
+const std::string GDPRController::userAgePrefsKey = keys::UserAge;
 int GDPRController::age_gate = 0;
 bool GDPRController::wasGdprOrNeutralAgeScreenShown = false;
 
@@ -27,8 +29,8 @@ namespace {
 }  // namespace
 
 GDPRController::GDPRController() {
-  On("ShowFormFromSettings", [this] { ShowFormFromSettings(); });
-  On("UserAgeChoosen", [this](int age) { UserAgeChoosen(age); });
+  On(msg::ShowFormFromSettings, [this] { ShowFormFromSettings(); });
+  On(msg::UserAgeChoosen, [this](int age) { UserAgeChoosen(age); });
 }
 
 int GDPRController::UserAge() {

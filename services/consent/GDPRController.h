@@ -36,7 +36,7 @@ class GDPRController : public Behaviour {
   bool timedOut = false;
   std::shared_ptr<consent::ConsentForm> _consentForm;
   static bool isFormAvailable;
-  static const std::string userAgePrefsKey;  // "userAgePrefsKey"
+  static const std::string userAgePrefsKey;  // keys::UserAge
   static int age_gate;
   static bool wasGdprOrNeutralAgeScreenShown;
   bool didContinueToApp = false;

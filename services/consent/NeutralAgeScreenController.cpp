@@ -9,16 +9,17 @@
 #include "platform/core/Log.h"
 #include "platform/render/Text.h"
 #include "services/common/DeviceClock.h"
+#include "services/common/ServiceMessages.h"
 #include "services/common/ServiceUi.h"
 
 namespace vurble {
 
 NeutralAgeScreenController::NeutralAgeScreenController() : endYear(DeviceClock::CurrentYear()) {
-  On("UpArrowPressed", [this] { UpArrowPressed(); });
-  On("UpArrowReleased", [this] { UpArrowReleased(); });
-  On("DownArrowPressed", [this] { DownArrowPressed(); });
-  On("DownArrowReleased", [this] { DownArrowReleased(); });
-  On("ConfirmBtnClicked", [this] { ConfirmBtnClicked(); });
+  On(msg::UpArrowPressed, [this] { UpArrowPressed(); });
+  On(msg::UpArrowReleased, [this] { UpArrowReleased(); });
+  On(msg::DownArrowPressed, [this] { DownArrowPressed(); });
+  On(msg::DownArrowReleased, [this] { DownArrowReleased(); });
+  On(msg::ConfirmBtnClicked, [this] { ConfirmBtnClicked(); });
 }
 
 void NeutralAgeScreenController::ActivateScreen() {

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/render/Text.h"
+#include "services/common/Offline.h"
 #include "services/common/ServiceUi.h"
 
 namespace vurble {
@@ -17,7 +18,7 @@ int gOnlineOverride = -1;
 
 bool NetworkReachability::Online() {
   if (gOnlineOverride >= 0) return gOnlineOverride == 1;
-  return !E().HasFlag("--offline");
+  return !Offline(E());
 }
 
 void NetworkReachability::SetOverride(int online) {

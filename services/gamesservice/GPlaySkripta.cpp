@@ -5,6 +5,8 @@
 #include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "services/common/SaveGuard.h"
+#include "services/common/ServiceKeys.h"
+#include "services/common/ServiceMessages.h"
 #include "services/common/ServiceUi.h"
 #include "services/gamesservice/LocalGamesService.h"
 
@@ -13,9 +15,6 @@ namespace vurble {
 using localgames::LocalGamesService;
 
 namespace {
-constexpr const char* kLogovanKey = "LogovanSaGoogle";
-constexpr const char* kPrvoPokretanjeKey = "PrvoPokretanje";
-
 const std::string* IdAt(const std::vector<std::string>& ids, int index, const char* what) {
   if (index < 0 || index >= static_cast<int>(ids.size())) {
     Log::Error(std::string("GPlaySkripta, no ") + what + " with index " + std::to_string(index));
@@ -36,13 +35,13 @@ namespace {
 }  // namespace
 
 GPlaySkripta::GPlaySkripta() {
-  On("LogujSe", [this] { LogujSe(); });
-  On("IzlogujSe", [this] { IzlogujSe(); });
-  On("JelLogovan", [this] { JelLogovan(); });
-  On("OtkljucajAch", [this](int a) { OtkljucajAch(a); });
-  On("ShowLeaderBoard", [this](int id) { ShowLeaderBoard(id); });
-  On("ReklamaPrikazana", [this](const std::string& s) { ReklamaPrikazana(s); });
-  On("ReklamaSklonjena", [this](const std::string& s) { ReklamaSklonjena(s); });
+  On(msg::LogujSe, [this] { LogujSe(); });
+  On(msg::IzlogujSe, [this] { IzlogujSe(); });
+  On(msg::JelLogovan, [this] { JelLogovan(); });
+  On(msg::OtkljucajAch, [this](int a) { OtkljucajAch(a); });
+  On(msg::ShowLeaderBoard, [this](int id) { ShowLeaderBoard(id); });
+  On(msg::ReklamaPrikazana, [this](const std::string& s) { ReklamaPrikazana(s); });
+  On(msg::ReklamaSklonjena, [this](const std::string& s) { ReklamaSklonjena(s); });
 }
 
 void GPlaySkripta::Awake() {
@@ -57,8 +56,8 @@ void GPlaySkripta::OnDestroy() {
 void GPlaySkripta::Start() {
   E().DontDestroyOnLoad(gameObject());
   LocalGamesService::Get().Activate(true);
-  if (!Store::HasKey(kPrvoPokretanjeKey)) Store::SetString(kPrvoPokretanjeKey, "aaa");
-  if (Store::HasKey(kLogovanKey)) SignIn();
+  if (!Store::HasKey(keys::PrvoPokretanje)) Store::SetString(keys::PrvoPokretanje, "aaa");
+  if (Store::HasKey(keys::LogovanSaGoogle)) SignIn();
 }
 
 void GPlaySkripta::SignIn() {
@@ -67,7 +66,7 @@ void GPlaySkripta::SignIn() {
   LocalGamesService::Get().Authenticate([self](bool success) {
     if (!self || !success) return;  // a failure changes nothing
     self->Logovan = true;
-    Store::SetString(kLogovanKey, "aaa");
+    Store::SetString(keys::LogovanSaGoogle, "aaa");
   });
 }
 
@@ -77,7 +76,7 @@ void GPlaySkripta::LogujSe() {
 
 void GPlaySkripta::IzlogujSe() {
   Logovan = false;
-  Store::DeleteKey(kLogovanKey);
+  Store::DeleteKey(keys::LogovanSaGoogle);
   LocalGamesService::Get().SignOut();
 }
 
@@ -110,7 +109,7 @@ void GPlaySkripta::ShowLeaderBoard(int leaderBoardID) {
       if (!self || !success) return;
       self->Logovan = true;
       Log::Info("logovao se posle show");
-      Store::SetString(kLogovanKey, "aaa");
+      Store::SetString(keys::LogovanSaGoogle, "aaa");
       if (!board.empty()) LocalGamesService::Get().ShowLeaderboardUI(board);
     });
   }
@@ -121,56 +120,56 @@ void GPlaySkripta::ReklamaPrikazana(const std::string& s) {
   ReklamaNaEkranu = true;
   // The advert covers the game: no press is the game's until it has gone.
   E().input.IgnorePressesFor(1e9);
-  E().SendMessage("Komunikacija", "ReklamaPrikazana", s);
+  E().SendMessage(obj::Komunikacija, msg::ReklamaPrikazana, s);
 }
 
 void GPlaySkripta::ReklamaSklonjena(const std::string& s) {
   ReklamaNaEkranu = false;
   // A tap as the advert went away was meant for it, not for what it uncovered.
   E().input.IgnorePressesFor(kAfterAdvertSeconds);
-  E().SendMessage("Komunikacija", "ReklamaSklonjena", s);
+  E().SendMessage(obj::Komunikacija, msg::ReklamaSklonjena, s);
 }
 
 // ---- AchCounter
 
 AchCounter::AchCounter() {
-  On("PovecajTicTac", [this] { PovecajTicTac(); });
-  On("PovecajJump", [this] { PovecajJump(); });
-  On("PovecajSpikes", [this] { PovecajSpikes(); });
-  On("PovecajFlappy", [this] { PovecajFlappy(); });
-  On("PovecajFood", [this] { PovecajFood(); });
+  On(msg::PovecajTicTac, [this] { PovecajTicTac(); });
+  On(msg::PovecajJump, [this] { PovecajJump(); });
+  On(msg::PovecajSpikes, [this] { PovecajSpikes(); });
+  On(msg::PovecajFlappy, [this] { PovecajFlappy(); });
+  On(msg::PovecajFood, [this] { PovecajFood(); });
 }
 
 // Read when the object wakes, for the scene to show; every play is counted on from the value
 // stored at that moment (another copy of the game may have counted since).
 void AchCounter::Awake() {
-  brojTicTac = Store::GetInt("brojTicTac");
-  brojJump = Store::GetInt("brojJump");
-  brojSpikes = Store::GetInt("brojSpikes");
-  brojFlappy = Store::GetInt("brojFlappy");
-  brojFood = Store::GetInt("brojFood");
+  brojTicTac = Store::GetInt(keys::BrojTicTac);
+  brojJump = Store::GetInt(keys::BrojJump);
+  brojSpikes = Store::GetInt(keys::BrojSpikes);
+  brojFlappy = Store::GetInt(keys::BrojFlappy);
+  brojFood = Store::GetInt(keys::BrojFood);
 }
 
 void AchCounter::Povecaj(int& counter, const char* key, const char* logPrefix, int achievement) {
   counter = Store::AddInt(key);
   Log::Info(logPrefix + std::to_string(counter));
-  if (counter >= 50 || test) E().SendMessage(kGamesServiceObject, "OtkljucajAch", achievement);
+  if (counter >= 50 || test) E().SendMessage(obj::GPlaySkripta, msg::OtkljucajAch, achievement);
 }
 
 void AchCounter::PovecajTicTac() {
-  Povecaj(brojTicTac, "brojTicTac", "brojPaljenjaxo ", 0);
+  Povecaj(brojTicTac, keys::BrojTicTac, "brojPaljenjaxo ", 0);
 }
 void AchCounter::PovecajJump() {
-  Povecaj(brojJump, "brojJump", "brojPaljenjajump ", 1);
+  Povecaj(brojJump, keys::BrojJump, "brojPaljenjajump ", 1);
 }
 void AchCounter::PovecajSpikes() {
-  Povecaj(brojSpikes, "brojSpikes", "brojPaljenjaspikes ", 2);
+  Povecaj(brojSpikes, keys::BrojSpikes, "brojPaljenjaspikes ", 2);
 }
 void AchCounter::PovecajFlappy() {
-  Povecaj(brojFlappy, "brojFlappy", "brojPaljenjaflappy ", 3);
+  Povecaj(brojFlappy, keys::BrojFlappy, "brojPaljenjaflappy ", 3);
 }
 void AchCounter::PovecajFood() {
-  Povecaj(brojFood, "brojFood", "brojPaljenjafood ", 4);
+  Povecaj(brojFood, keys::BrojFood, "brojPaljenjafood ", 4);
 }
 
 }  // namespace vurble

@@ -4,8 +4,8 @@
 //
 //   GPlaySkripta::instance->PublishScore(3, score);     // direct calls
 //   GPlaySkripta::instance->ShowLeaderBoard(4);
-//   E().SendMessage(kGamesServiceObject, "LogujSe");     // or messages by name
-//   E().SendMessage("AchCounter", "PovecajJump");
+//   E().SendMessage(obj::GPlaySkripta, msg::LogujSe);    // or messages by name
+//   E().SendMessage(obj::AchCounter, msg::PovecajJump);   // (services/common/ServiceMessages.h)
 //
 // GPlaySkripta lives on the surviving object "GPlaySkripta" of the start scene and publishes
 // itself through `instance` when it wakes; AchCounter is scene content on an object named
@@ -14,10 +14,9 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "services/common/ServiceMessages.h"
 
 namespace vurble {
-
-inline constexpr const char* kGamesServiceObject = "GPlaySkripta";
 
 class GPlaySkripta : public Behaviour {
  public:

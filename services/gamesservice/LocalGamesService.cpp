@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/ArabicFix.h"
 #include "platform/render/Text.h"
+#include "platform/runner/Flags.h"
 #include "services/common/DeviceClock.h"
 #include "services/common/LocalDatabase.h"
 #include "services/common/ServiceUi.h"
@@ -18,6 +19,12 @@
 namespace vurble::localgames {
 
 namespace {
+
+// The player's name is personal: a recording leaves it out.
+[[maybe_unused]] const bool kFlags = RegisterFlags({
+    {"--signin", true, "games-service sign-in result: ok|fail (default ok)"},
+    {"--player", true, "name of the local games-service player (default: the user name)", false},
+});
 
 // The sign-in note in the game's current language (entries of the interface texts).
 constexpr int kSignedInEntry = 74, kSignInFailedEntry = 75;

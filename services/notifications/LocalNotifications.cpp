@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SystemUi.h"
 #include "platform/render/Text.h"
+#include "platform/runner/Flags.h"
 #include "services/common/DeviceClock.h"
 #include "services/common/LocalDatabase.h"
 #include "services/common/ServiceUi.h"
@@ -17,6 +18,10 @@
 namespace vurble::localnotif {
 
 namespace {
+
+[[maybe_unused]] const bool kFlags = RegisterFlags({
+    {"--opened-from-notification", true, "start as if the player tapped notification ID"},
+});
 
 constexpr double kHelperLimit = 5.0;  // seconds the desktop's notification program may take
 

@@ -5,6 +5,8 @@
 #include "platform/core/StaticReset.h"
 #include "platform/core/Store.h"
 #include "services/common/DeviceClock.h"
+#include "services/common/ServiceKeys.h"
+#include "services/common/ServiceMessages.h"
 #include "services/notifications/LocalNotifications.h"
 #include "services/notifications/Permissions.h"
 
@@ -35,12 +37,12 @@ namespace {
 }  // namespace
 
 NotificationController::NotificationController() {
-  On("CancelAllNotif", [this] { CancelAllNotif(); });
-  On("CheckStatusForAllNotif", [this] { CheckStatusForAllNotif(); });
-  On("CheckStatus", [this](int id) { CheckStatus(id); });
-  On("GetInfoOfNotificationWhichOpenedTheApp",
+  On(msg::CancelAllNotif, [this] { CancelAllNotif(); });
+  On(msg::CheckStatusForAllNotif, [this] { CheckStatusForAllNotif(); });
+  On(msg::CheckStatus, [this](int id) { CheckStatus(id); });
+  On(msg::GetInfoOfNotificationWhichOpenedTheApp,
      [this] { GetInfoOfNotificationWhichOpenedTheApp(); });
-  On("RequestPermission", [this] { RequestPermission(); });
+  On(msg::RequestPermission, [this] { RequestPermission(); });
 }
 
 void NotificationController::Awake() {
@@ -146,10 +148,10 @@ namespace {
     StaticReset::Add("PermissionsController", [] { PermissionsController::_instance = nullptr; });
 }  // namespace
 const std::string PermissionsController::SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX =
-    "SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX";
+    keys::RefusedPermissionPrefix;
 
 PermissionsController::PermissionsController() {
-  On("RequestUserPermission", [this](const std::string& p) { RequestUserPermission(p); });
+  On(msg::RequestUserPermission, [this](const std::string& p) { RequestUserPermission(p); });
 }
 
 void PermissionsController::Awake() {

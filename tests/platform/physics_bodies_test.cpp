@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
@@ -42,6 +43,10 @@ struct ImpulseCase {
   Vec3 impulse;
   Vec2 velocity;
 };
+void PrintTo(const ImpulseCase& c, std::ostream* os) {
+  *os << "mass " << c.mass << ", impulse (" << c.impulse.x << ", " << c.impulse.y << ", "
+      << c.impulse.z << "): velocity (" << c.velocity.x << ", " << c.velocity.y << ")";
+}
 
 class Impulses : public ::testing::TestWithParam<ImpulseCase> {};
 

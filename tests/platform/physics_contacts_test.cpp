@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "platform/core/Collider.h"
 #include "platform/core/Engine.h"
@@ -124,6 +125,9 @@ struct MovedCase {
   bool moverIsTrigger;
   bool byVelocity;
 };
+void PrintTo(const MovedCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class MovedByTransform : public ::testing::TestWithParam<MovedCase> {
   void SetUp() override { g_log.clear(); }

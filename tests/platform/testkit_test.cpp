@@ -131,5 +131,39 @@ TEST(TestKit, ExpectDrawnNamesWhatIsMissing) {
   EXPECT_NE(std::string(o.results[0].message()).find("NoSuchObject"), std::string::npos);
 }
 
+// Drawn is not enough: an object under another does not show, and ExpectDrawn says so; the frame
+// drawn again without nothing left out is the shot.
+TEST(TestKit, ExpectDrawnFailsForAnObjectThatIsCoveredOrBlendsIn) {
+  HeadlessGame g({}, [](Engine& e) {
+    e.RegisterScene(0, "Pokriveno", [](Engine& e) {
+      e.CreateObject("Main Camera")->AddComponent<Camera>();
+      GameObject* vidljiv = e.CreateObject("Vidljiv");
+      vidljiv->localPosition = {-1.5f, 2, 0};
+      vidljiv->AddComponent<SpriteRenderer>("ui/base_pill_blue");
+      GameObject* ispod = e.CreateObject("Ispod");
+      ispod->localPosition = {1, -1, 0};
+      ispod->AddComponent<SpriteRenderer>("ui/base_pill_blue")->sortingOrder = 1;
+      GameObject* preko = e.CreateObject("Preko");
+      preko->localPosition = {1, -1, 0};
+      preko->AddComponent<SpriteRenderer>("ui/base_pill_green")->sortingOrder = 2;
+    });
+  });
+  g.Start();
+  g.RunFrames(2);
+  const testkit::Picture shot = g.Screenshot("kit_covered");
+  EXPECT_EQ(shot.Difference(g.ComposeWithout({})), 0) << "the frame drawn again is the shot";
+  EXPECT_GT(shot.Difference(g.ComposeWithout({"Vidljiv"})), 0.001);
+  Outcome shown = Intercept([&] { g.ExpectDrawn(shot, {"Vidljiv", "Preko"}); });
+  EXPECT_EQ(shown.results.size(), 0u);
+  ASSERT_TRUE(g.DrawnBox("Ispod").drawn) << "drawn, under the cover";
+  Outcome covered = Intercept([&] { g.ExpectDrawn(shot, {"Ispod"}); });
+  EXPECT_FALSE(covered.stopped);
+  ASSERT_EQ(covered.results.size(), 1u);
+  EXPECT_TRUE(covered.results[0].nonfatally_failed());
+  EXPECT_NE(std::string(covered.results[0].message()).find("\"Ispod\" does not show"),
+            std::string::npos)
+      << covered.results[0].message();
+}
+
 }  // namespace
 }  // namespace vurble

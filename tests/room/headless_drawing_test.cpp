@@ -11,7 +11,7 @@
 #include "platform/core/Random.h"
 #include "platform/render/RenderSystem.h"
 #include "shell/Scenes.h"
-#include "tests/room/RoomTestKit.h"
+#include "tests/room/room_util.h"
 
 namespace vurble {
 namespace {

@@ -41,27 +41,27 @@ TEST(ListenRoom, ThePetListensAfterAReactionAndRepeatsWhatItHeard) {
 // session's explanation is closed, and not while the games list covers the room (as when the
 // room is entered back from a game), only once the list is closed.
 TEST(ListenRoom, ThePetListensAsSoonAsTheRoomShows) {
-  testkit::HeadlessGame g(shelltest::Args({"--screen", "180x320"}), shelltest::WholeGame);
+  testkit::HeadlessGame g(testkit::Args({"--screen", "180x320"}), testkit::WholeGame);
   g.Start();
-  shelltest::ToRoom(g);
+  testkit::ToRoom(g);
   GameObject* slushanje = g.engine().FindIncludingInactive(kSlushanje);
-  ASSERT_TRUE(shelltest::Active(g, "ObjashnjenjeEkran"));
+  ASSERT_TRUE(testkit::Active(g, "ObjashnjenjeEkran"));
   EXPECT_FALSE(g.RunUntilOrTimeout([&] { return slushanje->activeSelf(); }, 3))
       << "listening under the explanation";
   g.Tap(90, 40);  // the wall: closes the explanation
   g.RunFrames(2);
-  ASSERT_FALSE(shelltest::Active(g, "ObjashnjenjeEkran"));
+  ASSERT_FALSE(testkit::Active(g, "ObjashnjenjeEkran"));
   g.RunUntil([&] { return slushanje->activeSelf(); }, 2.5);
 
   // Back from a game: the room opens on the games list.
   GlavniEkran::izIgrica = true;
-  shelltest::LoadAndSettle(g, 2);
+  testkit::LoadAndSettle(g, 2);
   slushanje = g.engine().FindIncludingInactive(kSlushanje);
-  ASSERT_TRUE(shelltest::Active(g, "DressUpEkran"));
+  ASSERT_TRUE(testkit::Active(g, "DressUpEkran"));
   EXPECT_FALSE(g.RunUntilOrTimeout([&] { return slushanje->activeSelf(); }, 3))
       << "listening behind the games list";
   g.TapObject("xDressDugme");
   g.RunFrames(2);
-  ASSERT_FALSE(shelltest::Active(g, "DressUpEkran"));
+  ASSERT_FALSE(testkit::Active(g, "DressUpEkran"));
   g.RunUntil([&] { return slushanje->activeSelf(); }, 2.5);
 }

@@ -21,8 +21,8 @@
 #include "room/RoomScenes.h"
 #include "room/listen/MicControlC.h"
 #include "room/listen/SlushanjeISmaranje.h"
-#include "tests/shell/ShellTestUtil.h"
 #include "tests/testkit/HeadlessGame.h"
+#include "tests/testkit/game/Scenes.h"
 
 namespace vurble::listentest {
 
@@ -101,11 +101,10 @@ inline double Centroid(const std::vector<float>& s, double maxHz = 6000, int rat
 // The whole game, entered straight into the pet room (scene 2).
 class Room {
  public:
-  explicit Room(std::vector<std::string> args = {})
-      : g(Args(std::move(args)), shelltest::WholeGame) {
+  explicit Room(std::vector<std::string> args = {}) : g(Args(std::move(args)), testkit::WholeGame) {
     g.Start();
     // Through the start scene (its services answer the microphone permission) into the room.
-    shelltest::ToRoom(g);
+    testkit::ToRoom(g);
     // The first visit explains the room; a tap on the empty wall closes it.
     TapEmptyWall();
     g.RunFrames(3);
@@ -171,7 +170,7 @@ class Room {
     bool screen = false;
     for (auto& x : a) screen = screen || x == "--screen";
     if (!screen) a.insert(a.end(), {"--screen", "180x320"});
-    return shelltest::Args(a);
+    return testkit::Args(a);
   }
 };
 

@@ -10,7 +10,7 @@
 #include "platform/render/Animation.h"
 #include "room/RoomScenes.h"
 #include "shell/ServiceLinks.h"
-#include "tests/room/RoomTestKit.h"
+#include "tests/room/room_util.h"
 
 namespace vurble {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/core/Resources.h"
 #include "platform/render/Text.h"
 #include "room/TutorijalScript.h"
-#include "tests/room/RoomTestKit.h"
+#include "tests/room/room_util.h"
 
 namespace vurble {
 namespace {

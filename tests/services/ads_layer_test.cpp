@@ -2,6 +2,8 @@
 // the expiry reload, failures and the age-based request configuration.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "services/ads/AdObjects.h"
 #include "services/ads/GameAds.h"
 #include "services/ads/HouseAdvert.h"
@@ -189,6 +191,10 @@ struct AgeCase {
   localads::MaxAdContentRating rating;
   const char* underAge;
 };
+void PrintTo(const AgeCase& c, std::ostream* os) {
+  *os << (c.age < 0 ? std::string("no age stored") : "age " + std::to_string(c.age))
+      << ", under age " << c.underAge;
+}
 
 class AdsAge : public ::testing::TestWithParam<AgeCase> {};
 

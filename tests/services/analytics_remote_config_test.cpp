@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include "services/analytics/AnalitikaSve.h"
 #include "tests/services/ads_test_support.h"
@@ -17,6 +18,9 @@ struct RemoteCase {
   bool value;
   std::vector<const char*> logs;
 };
+void PrintTo(const RemoteCase& c, std::ostream* os) {
+  *os << c.name << ", flags " << ::testing::PrintToString(c.flags);
+}
 
 class AnalyticsRemote : public ::testing::TestWithParam<RemoteCase> {};
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "app/GameScenes.h"
 #include "localization/LocalizationManager.h"
@@ -252,6 +253,9 @@ struct StatusCase {
   const char* log;
   bool formAvailable;
 };
+void PrintTo(const StatusCase& c, std::ostream* os) {
+  *os << c.name << ", flags " << ::testing::PrintToString(c.args);
+}
 
 class ConsentStatuses : public ::testing::TestWithParam<StatusCase> {};
 

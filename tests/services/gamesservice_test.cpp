@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 #include "platform/core/Camera.h"
 #include "platform/core/Store.h"
@@ -50,13 +51,13 @@ class UnlockRecorder : public Behaviour {
 TEST(GamesService, TheFiftiethJumpPlayUnlocksAndEveryLaterOneAsksAgain) {
   HeadlessGame g({}, [](Engine& e) {
     e.RegisterScene(0, "T", [](Engine& e) {
-      e.CreateObject(kGamesServiceObject)->AddComponent<UnlockRecorder>();
+      e.CreateObject(obj::GPlaySkripta)->AddComponent<UnlockRecorder>();
       BuildAchCounter(e);
     });
   });
   g.Start();
   g.RunFrames(1);
-  auto* rec = g.Find(kGamesServiceObject)->GetComponent<UnlockRecorder>();
+  auto* rec = g.Find(obj::GPlaySkripta)->GetComponent<UnlockRecorder>();
   for (int i = 0; i < 49; ++i) g.engine().SendMessage("AchCounter", "PovecajJump");
   EXPECT_TRUE(rec->unlocks.empty());
   EXPECT_TRUE(g.LogContains("brojPaljenjajump 49"));
@@ -73,6 +74,9 @@ struct CounterCase {
   const char* log;
   int achievement;
 };
+void PrintTo(const CounterCase& c, std::ostream* os) {
+  *os << c.op << " counts " << c.key << " for achievement " << c.achievement;
+}
 
 class PlayCounters : public ::testing::TestWithParam<CounterCase> {};
 
@@ -96,7 +100,7 @@ TEST_P(PlayCounters, ContinueFromTheStoredCountAndUnlockTheirAchievement) {
   const std::string op = GetParam().op;
   HeadlessGame g({"--data-dir", dir}, [op](Engine& e) {
     e.RegisterScene(0, "T", [op](Engine& e) {
-      e.CreateObject(kGamesServiceObject)->AddComponent<UnlockRecorder>();
+      e.CreateObject(obj::GPlaySkripta)->AddComponent<UnlockRecorder>();
       e.CreateObject("Igra")->AddComponent<CountAtStart>()->op = op;
       BuildAchCounter(e);
     });
@@ -107,7 +111,7 @@ TEST_P(PlayCounters, ContinueFromTheStoredCountAndUnlockTheirAchievement) {
   g.engine().SendMessage("AchCounter", GetParam().op);
   EXPECT_TRUE(g.LogContains(std::string(GetParam().log) + "51"));
   EXPECT_EQ(Store::GetInt(GetParam().key), 51);
-  EXPECT_EQ(g.Find(kGamesServiceObject)->GetComponent<UnlockRecorder>()->unlocks,
+  EXPECT_EQ(g.Find(obj::GPlaySkripta)->GetComponent<UnlockRecorder>()->unlocks,
             std::vector<int>({GetParam().achievement, GetParam().achievement}));
 }
 
@@ -117,7 +121,7 @@ TEST_P(PlayCounters, StopAtTheLargestCount) {
   const std::string op = GetParam().op;
   HeadlessGame g({"--data-dir", dir}, [op](Engine& e) {
     e.RegisterScene(0, "T", [op](Engine& e) {
-      e.CreateObject(kGamesServiceObject)->AddComponent<UnlockRecorder>();
+      e.CreateObject(obj::GPlaySkripta)->AddComponent<UnlockRecorder>();
       BuildAchCounter(e);
     });
   });
@@ -161,7 +165,7 @@ TEST(GamesService, ScoresReportedWhileSignedOutAreDropped) {
   g.RunFrames(1);
   GPlaySkripta::instance->PublishScore(3, 100);
   EXPECT_TRUE(g.LogContains("GP Publish Score id:3 Score:100"));
-  g.engine().SendMessage(kGamesServiceObject, "LogujSe");
+  g.engine().SendMessage(obj::GPlaySkripta, "LogujSe");
   g.RunSeconds(1.5);
   g.ExpectDrawn(g.Screenshot("signin_toast"), {"ServisPoruka", "Ikona"});
   ASSERT_TRUE(GPlaySkripta::instance->Logovan);
@@ -193,7 +197,7 @@ TEST(GamesService, SigningOutDeletesTheKeySoTheNextStartStaysSignedOut) {
     g.Start();
     g.RunSeconds(1.5);
     EXPECT_TRUE(GPlaySkripta::instance->Logovan);  // the stored key signs in by itself
-    g.engine().SendMessage(kGamesServiceObject, "IzlogujSe");
+    g.engine().SendMessage(obj::GPlaySkripta, "IzlogujSe");
     EXPECT_FALSE(GPlaySkripta::instance->Logovan);
     EXPECT_FALSE(GPlaySkripta::instance->JelLogovan());
     EXPECT_FALSE(Store::HasKey("LogovanSaGoogle"));
@@ -223,6 +227,9 @@ struct ShowCase {
   std::vector<std::string> args;
   bool opens;
 };
+void PrintTo(const ShowCase& c, std::ostream* os) {
+  *os << "flags " << ::testing::PrintToString(c.args) << (c.opens ? ": opens" : ": stays shut");
+}
 
 class LeaderboardWhileSignedOut : public ::testing::TestWithParam<ShowCase> {};
 
@@ -302,10 +309,10 @@ TEST(GamesService, TheAdvertFlagFollowsTheNativeLayer) {
   });
   g.Start();
   g.RunFrames(1);
-  g.engine().SendMessage(kGamesServiceObject, "ReklamaPrikazana", "x");
+  g.engine().SendMessage(obj::GPlaySkripta, "ReklamaPrikazana", "x");
   EXPECT_TRUE(GPlaySkripta::ReklamaNaEkranu);
   EXPECT_TRUE(Komunikacija::ReklamaNaEkranu);
-  g.engine().SendMessage(kGamesServiceObject, "ReklamaSklonjena", "x");
+  g.engine().SendMessage(obj::GPlaySkripta, "ReklamaSklonjena", "x");
   EXPECT_FALSE(GPlaySkripta::ReklamaNaEkranu);
   EXPECT_FALSE(Komunikacija::ReklamaNaEkranu);
 }

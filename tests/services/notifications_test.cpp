@@ -1,6 +1,8 @@
 // The reminder notification, its local service and the permissions, through the headless game.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/core/Camera.h"
 #include "platform/core/Store.h"
 #include "platform/render/Sprite.h"
@@ -195,6 +197,9 @@ struct MicCase {
   std::vector<std::string> args;
   bool granted;
 };
+void PrintTo(const MicCase& c, std::ostream* os) {
+  *os << "flags " << ::testing::PrintToString(c.args) << (c.granted ? ": granted" : ": refused");
+}
 
 class MicrophonePermission : public ::testing::TestWithParam<MicCase> {};
 

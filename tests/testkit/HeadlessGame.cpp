@@ -13,11 +13,15 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Renderer.h"
+#include "platform/render/Canvas.h"
 #include "platform/render/RenderSystem.h"
 
 namespace vurble::testkit {
 
 namespace {
+// What an object must change where it is drawn to count as shown.
+constexpr double kShowsShare = 0.01, kShowsPixels = 8;
+
 void FailAt(const Where& where, const std::string& message, testing::TestPartResult::Type type) {
   testing::internal::AssertHelper(type, where.file_name(), static_cast<int>(where.line()),
                                   message.c_str()) = testing::Message();
@@ -65,7 +69,20 @@ HeadlessGame::HeadlessGame(std::vector<std::string> args, Registration reg)
   runner_ = std::make_unique<Runner>(args_, reg_);
 }
 
+// The canvas and surface the checks draw frames into, apart from the game's own.
+struct HeadlessGame::Composer {
+  Composer(int w, int h)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+        canvas(surface, 1.f) {
+    canvas.reuse = false;
+  }
+  ~Composer() { SDL_FreeSurface(surface); }
+  SDL_Surface* surface;
+  Canvas canvas;
+};
+
 HeadlessGame::~HeadlessGame() {
+  composer_.reset();
   runner_.reset();
   Log::RemoveSink(sink_);
   if (ownDataDir_) {
@@ -278,6 +295,46 @@ ScreenBox HeadlessGame::DrawnBox(const std::string& name) {
   return box;
 }
 
+Picture HeadlessGame::ComposeWithout(const std::vector<std::string>& names) {
+  Picture p;
+  auto* rs = engine().GetSystem<RenderSystem>();
+  if (!rs) return p;
+  const int w = engine().screenWidth, h = engine().screenHeight;
+  if (!composer_ || composer_->surface->w != w || composer_->surface->h != h)
+    composer_ = std::make_unique<Composer>(w, h);
+  std::vector<GameObject*> roots;
+  for (const std::string& n : names)
+    if (GameObject* go = engine().Find(n)) roots.push_back(go);
+  auto within = [&](const GameObject* o) {
+    for (; o; o = o->parent())
+      if (std::find(roots.begin(), roots.end(), o) != roots.end()) return true;
+    return false;
+  };
+  // Switching a renderer off and on again reaches no behaviour: only the drawing leaves it out.
+  std::vector<Renderer*> hidden;
+  for (Renderer* r : engine().renderers)
+    if (r->enabled() && within(r->gameObject())) hidden.push_back(r);
+  for (Renderer* r : hidden) r->SetEnabled(false);
+  rs->DrawFrame(composer_->canvas, false);
+  for (Renderer* r : hidden) r->SetEnabled(true);
+  SDL_Surface* s = composer_->surface;
+  p.path = "(composed without";
+  for (const std::string& n : names) p.path += " " + n;
+  p.path += ")";
+  p.width = s->w;
+  p.height = s->h;
+  p.pixels.resize(static_cast<size_t>(p.width) * p.height);
+  SDL_LockSurface(s);
+  for (int y = 0; y < p.height; ++y) {
+    auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                  static_cast<size_t>(y) * s->pitch);
+    for (int x = 0; x < p.width; ++x)
+      p.pixels[static_cast<size_t>(y) * p.width + x] = row[x] & 0xFFFFFFu;
+  }
+  SDL_UnlockSurface(s);
+  return p;
+}
+
 void HeadlessGame::ExpectDrawn(const Picture& shot, const std::vector<std::string>& names,
                                const Where& where) {
   for (const std::string& name : names) {
@@ -293,11 +350,25 @@ void HeadlessGame::ExpectDrawn(const Picture& shot, const std::vector<std::strin
              testing::TestPartResult::kNonFatalFailure);
       continue;
     }
-    if (shot.ColoursIn(b.x, b.y, b.w, b.h, 2) < 2)
+    const std::string box = " (" + std::to_string(b.x) + "," + std::to_string(b.y) + " " +
+                            std::to_string(b.w) + "x" + std::to_string(b.h) + ")";
+    if (shot.ColoursIn(b.x, b.y, b.w, b.h, 2) < 2) {
       FailAt(where,
-             "ExpectDrawn: " + shot.path + " is one flat colour where \"" + name +
-                 "\" was drawn (" + std::to_string(b.x) + "," + std::to_string(b.y) + " " +
-                 std::to_string(b.w) + "x" + std::to_string(b.h) + ")",
+             "ExpectDrawn: " + shot.path + " is one flat colour where \"" + name + "\" was drawn" +
+                 box,
+             testing::TestPartResult::kNonFatalFailure);
+      continue;
+    }
+    // It shows: some of the pixels where it was drawn are not what lies under it.
+    const Picture without = ComposeWithout({name});
+    const double share = shot.DifferenceIn(without, b.x, b.y, b.w, b.h);
+    const double pixels =
+        share * std::max(1, std::min(b.w, shot.width)) * std::max(1, std::min(b.h, shot.height));
+    if (share < kShowsShare || pixels < kShowsPixels)
+      FailAt(where,
+             "ExpectDrawn: \"" + name + "\" does not show in " + shot.path + box +
+                 ": the picture there is the same without it (" +
+                 std::to_string(static_cast<int>(share * 1000) / 10.0) + "% of its pixels differ)",
              testing::TestPartResult::kNonFatalFailure);
   }
 }

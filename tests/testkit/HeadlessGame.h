@@ -9,6 +9,7 @@
 // reports as the end of the test). A wait whose timeout is a valid outcome uses RunUntilOrTimeout.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <source_location>
 #include <stdexcept>
 #include <string>
@@ -107,8 +108,13 @@ class HeadlessGame {
   // Where the object and its children were drawn in the last frame (no box when nothing of it
   // was drawn).
   ScreenBox DrawnBox(const std::string& name);
+  // The current state drawn again with what the named objects and their children draw left
+  // out (nothing of the game changes): what the screen would show without them.
+  Picture ComposeWithout(const std::vector<std::string>& names);
   // Fails (without ending the test) unless every named object is active, something of it was
-  // drawn in the last frame, and the picture is not one flat colour where it was drawn.
+  // drawn in the last frame, and it shows in `shot` (a screenshot of the current frame): where
+  // it was drawn, the picture differs from the same frame drawn without it. An object drawn
+  // but covered, transparent or of the colour behind it fails.
   void ExpectDrawn(const Picture& shot, const std::vector<std::string>& names,
                    const Where& where = Where::current());
 
@@ -118,6 +124,8 @@ class HeadlessGame {
   std::unique_ptr<Runner> runner_;
   std::string dataDir_;
   std::vector<std::string> logs_;
+  struct Composer;
+  std::unique_ptr<Composer> composer_;  // the canvas of ComposeWithout, kept for its pictures
   int sink_ = 0;
   bool ownDataDir_ = false;
 };

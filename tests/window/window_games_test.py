@@ -27,7 +27,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import window_test as wt  # noqa: E402
-from window_test import Driver, Failed, GAME_W, run  # noqa: E402
+from window_test import Driver, Failed, GAME_W, WAIT, run  # noqa: E402
 
 # card in the games list, scene index and name, and the objects the driver acts on
 GAMES = {
@@ -37,7 +37,7 @@ GAMES = {
                    ["PlayDugme", "TutorialNextDugme", "BojaDugme0", "BojaDugme3", "DugmeOK",
                     "Postavljena0", "Resume", "DugmePauza"]),
     "jump": ("2Jump", 6, "Jump", ["kobeGlavni", "Resume", "PauzaDugme", "Restart"]),
-    "tictactoe": ("0iksOks", 7, "IksOks",
+    "tictactoe": ("0iksOks", 7, "TicTacToe",
                   [f"Polje{i}" for i in range(9)]),
     "watchout": ("4WatchOut", 8, "WatchOut", ["Resume", "Kontrola", "PauzaDugme"]),
     "spikes": ("1Spikes", 9, "Spikes", ["Riba", "Resume", "PauzaDugme", "Restart"]),
@@ -52,16 +52,23 @@ HELD = r"PauzaZaReklamu, an advert covers the game: it waits"
 FREED = r"PauzaZaReklamu, the advert closed: the game goes on"
 LIST = ["ContinueDugme", "AdCloseDugme", "DugmeDressUp"]
 CARDS = ["6Flappy", "3Food", "5Mastermind", "2Jump", "0iksOks", "4WatchOut", "1Spikes"]
-RUN_SECONDS = 150
+RUN_SECONDS = 600  # the game quits by itself long after the driver is done, even a slow one
+
+
+# Objects followed closely: where each is drawn twenty times a second.
+FAST = ["Ptica", "Riba"]
 
 
 def games_script(names):
-    """`where` of every name five times a second, a dump four times a second."""
+    """`where` of every name five times a second (the fast ones twenty), a dump four times a
+    second."""
     lines = []
     for i in range(8, RUN_SECONDS * 20):  # twentieths of a second
         t = i / 20
         if i % 4 == 0:
             lines += [f"{t:.2f} where @{n}" for n in names]
+        else:
+            lines += [f"{t:.2f} where @{n}" for n in names if n in FAST]
         if i % 5 == 1:
             lines.append(f"{t:.2f} dump")
     lines.append(f"{RUN_SECONDS} quit")
@@ -91,7 +98,7 @@ class GamesDriver(Driver):
         self.shots = []
 
     # ---- reading
-    def where_now(self, name, after, timeout=3):
+    def where_now(self, name, after, timeout=WAIT):
         """The first position of `name` logged after `after`, or None when it is not on screen."""
         m = self.wait_for(rf"^\s*[\d.]+ (?:INFO where {re.escape(name)} ([\d.-]+) ([\d.-]+)|"
                           rf"DEBUG where {re.escape(name)}: not on screen)$", timeout, after)
@@ -99,20 +106,29 @@ class GamesDriver(Driver):
             return None
         return float(m.group(1)), float(m.group(2))
 
-    def fresh(self, name, timeout=10):
+    def fresh(self, name, timeout=WAIT):
         """The position of `name` drawn after this moment (waits while it is off screen)."""
         x, y, _ = self.where(name, self.mark(), timeout)
         return x, y
 
-    def dump(self):
-        """The scene's next dump as a list of (depth, name, rest) lines."""
-        text, _ = self.dump_after(self.mark(), self.scene)
+    def parse(self, text):
         out = []
         for line in text.splitlines():
             m = re.match(r"^\s*[\d.]+ INFO (\s*)(\S+)(.*)$", line)
             if m:
                 out.append((len(m.group(1)) // 2, m.group(2), m.group(3)))
         return out
+
+    def dump(self, after=None):
+        """The scene's next dump (after `after`, or now) as a list of (depth, name, rest) lines."""
+        text, _ = self.dump_after(self.mark() if after is None else after, self.scene)
+        return self.parse(text)
+
+    def until(self, ok, game_seconds=3.0, after=None):
+        """Reads the dumps from `after` (now) until one satisfies `ok` (given the parsed dump) or
+        the game's clock has run `game_seconds` on; returns the last one read."""
+        return self.parse(self.dump_until(self.scene, lambda t: ok(self.parse(t)), game_seconds,
+                                          after))
 
     def children(self, dump, parent):
         """The names of the active children of `parent` in a dump."""
@@ -135,6 +151,7 @@ class GamesDriver(Driver):
         return next((r for _, n, r in dump if n == name), "")
 
     def screenshot(self, what):
+        self.showing()
         path = os.path.join(os.environ.get("VURBLE_WINDOW_SHOTS", self.work),
                             f"{self.name}_{self.size}_{len(self.shots)}_{what}.png")
         run("import", "-window", self.wid, path, check=False)
@@ -146,73 +163,64 @@ class GamesDriver(Driver):
         self.shots.append(path)
 
     # ---- input
-    def press(self, gx, gy):
-        x, y = self.to_window(gx, gy)
-        run("xdotool", "mousemove", "--window", self.wid, str(x), str(y), "sleep", "0.03",
-            "mousedown", "1")
-
-    def release(self):
-        run("xdotool", "mouseup", "1")
-
-    def click_until(self, name, pattern, tries=3, wait=3):
-        """Clicks `name` where it is drawn now until the log shows `pattern`: on a loaded machine
+    def click_until(self, name, pattern, tries=3, wait=2.0):
+        """Clicks `name` where it is drawn now until the log shows `pattern`, clicking again only
+        once the game's clock has run `wait` seconds past a click without it: on a loaded machine
         a frame can outlast a short tap, and a player taps again."""
         for attempt in range(tries):
             x, y = self.fresh(name)
             at = self.mark()
             self.click(x, y)
             try:
-                return self.wait_for(pattern, wait, at)
+                return self.wait_for(pattern, WAIT, at, game_seconds=wait)
             except Failed:
                 if attempt == tries - 1:
                     raise
 
-    def click_until_dump(self, name, ok, tries=3, wait=2):
+    def click_until_dump(self, name, ok, tries=3, wait=1.5):
         """Clicks `name` until a dump satisfies `ok`; returns that dump. After each click the
-        dumps are read for up to `wait` seconds before the next one: on a loaded machine a click
-        can take a while to show, and a second click would be a tap of its own."""
+        dumps are read until the game's clock has run `wait` seconds on before the next one: a
+        click that shows later than that was lost (a frame longer than a tap), and a second click
+        sooner would be a tap of its own."""
         for attempt in range(tries):
             x, y = self.fresh(name)
-            self.click(x, y)
-            end = time.time() + wait
-            d = self.dump()
-            while not ok(d) and time.time() < end:
-                d = self.dump()
+            d = self.until(ok, wait, after=self.click(x, y))
             if ok(d) or attempt == tries - 1:
+                return d
+        return d
+
+    def key_until(self, name, ok, tries=2, wait=1.5):
+        """Presses a key until a dump satisfies `ok` (the game's clock running `wait` seconds
+        after each press); returns the last dump."""
+        for attempt in range(tries):
+            d = self.until(ok, wait, after=self.key(name))
+            if ok(d):
                 return d
         return d
 
     # ---- from the title to the game
     def open_game(self):
-        self.click_until("ContinueDugme", r'scene 2 "Soba" loaded', wait=5)
-        # The room may first show a house advert.
         at = self.mark()
-        time.sleep(2.5)
-        if self.where_now("AdCloseDugme", at, 5) is not None:
-            x, y = self.fresh("AdCloseDugme")
-            self.click(x, y)
-            time.sleep(0.8)  # taps just after an advert are still the advert's
-        for attempt in range(3):
-            x, y = self.fresh("DugmeDressUp")
-            self.click(x, y)
-            try:
-                self.wait_for(r"^\s*[\d.]+ INFO where 6Flappy ", 3, self.mark())
-                break
-            except Failed:
-                if attempt == 2:
-                    raise
-        time.sleep(0.6)  # the list has slid in
+        m = self.click_until("ContinueDugme", r'scene 2 "Soba" loaded')
+        # Continue may have brought a house advert over the room: closed with a click.
+        self.game_wait(0.5, m.end())
+        if "house advert up" in self.log()[at:]:
+            self.click_until("AdCloseDugme", r"INFO house advert closed")
+            # taps just after an advert are still the advert's
+            self.game_wait(0.6, self.wait_for(r"INFO house advert closed", WAIT, at).end())
+        self.click_until("DugmeDressUp", r"^\s*[\d.]+ INFO where 6Flappy ")
+        self.at_rest("6Flappy")  # the list has slid in
         # Drag the list up until the card is well inside the screen, then click it.
         for attempt in range(8):
-            pos = self.where_now(self.card, self.mark())
+            pos = self.at_rest(self.card, may_hide=True)
             if pos is None or pos[1] > 1050:
                 self.drag(1000, 700)
-                time.sleep(0.4)
                 continue
             at = self.mark()
             self.click(*pos)
             try:
-                self.wait_for(rf'scene {self.scene} "{self.scene_name}" loaded', 3, at)
+                self.wait_for(rf'scene {self.scene} "{self.scene_name}" loaded', WAIT, at,
+                              game_seconds=2)
                 break
             except Failed:
                 if attempt == 7:
@@ -220,31 +228,15 @@ class GamesDriver(Driver):
         else:
             raise Failed(f"the card {self.card} never came into reach")
         self.check(True, f"a click on the card {self.card} opened {self.scene_name}")
-        time.sleep(0.8)
+        self.game_wait(0.8)  # the game's own start (a countdown, a hint) has begun
 
     # ---- Escape pauses, Resume goes on
     def pause_resume(self):
-        for attempt in range(2):
-            self.key("Escape")
-            time.sleep(0.3)
-            d = self.dump()
-            if self.shown(d, "PauzaMeni"):
-                break
+        d = self.key_until("Escape", lambda d: self.shown(d, "PauzaMeni"))
         self.check(self.shown(d, "PauzaMeni"), "escape opened the pause screen")
         self.screenshot("pause")
         d = self.click_until_dump("Resume", lambda d: not self.shown(d, "PauzaMeni"))
         self.check(not self.shown(d, "PauzaMeni"), "a click on Resume closed the pause screen")
-
-    def click_then(self, first, second, gap=0.15):
-        """Two clicks (game coordinates) in one xdotool run, `gap` seconds apart: the second
-        follows the first as closely as a player's finger, however loaded the machine."""
-        (x1, y1), (x2, y2) = self.to_window(*first), self.to_window(*second)
-        run("xdotool", "windowactivate", "--sync", self.wid, check=False)
-        run("xdotool", "mousemove", "--window", self.wid, str(x1), str(y1), "sleep", "0.03",
-            "mousedown", "1", "sleep", "0.05", "mouseup", "1", "sleep", str(gap), "mousemove",
-            "--window", self.wid, str(x2), str(y2), "sleep", "0.03", "mousedown", "1", "sleep",
-            "0.05", "mouseup", "1")
-        time.sleep(0.05)
 
     def pause_button(self, button="PauzaDugme"):
         """The on-screen pause button pauses (the pause screen shows); a click on Resume closes
@@ -258,11 +250,12 @@ class GamesDriver(Driver):
         return d
 
     def positions(self, name, seconds):
-        """The positions `name` was drawn at over the next `seconds` (at least one)."""
+        """The positions `name` was drawn at over the next `seconds` of the game's clock (at least
+        one)."""
         at = self.mark()
-        time.sleep(seconds)
+        end = self.game_wait(seconds, at)
         out = [(float(m.group(1)), float(m.group(2))) for m in re.finditer(
-            rf"^\s*[\d.]+ INFO where {re.escape(name)} ([\d.-]+) ([\d.-]+)$", self.log()[at:],
+            rf"^\s*[\d.]+ INFO where {re.escape(name)} ([\d.-]+) ([\d.-]+)$", self.log()[at:end],
             re.M)]
         return out or [self.fresh(name)]
 
@@ -270,12 +263,13 @@ class GamesDriver(Driver):
         """Restart on the end screen asks for the mini-games interstitial, and the new run loads
         under it: the game logs that it waits, `mover` is drawn at one place while the advert is
         up, and once the advert's close button is clicked the game logs that it goes on."""
+        self.at_rest("Restart")  # the end screen has come in
         at = self.mark()
-        self.click_until("Restart", rf'scene {self.scene} "{self.scene_name}" loaded', wait=4)
-        self.wait_for(r"house advert up", 5, at)
-        self.wait_for(HELD, 5, at)
+        self.click_until("Restart", rf'scene {self.scene} "{self.scene_name}" loaded')
+        self.wait_for(r"house advert up", WAIT, at)
+        self.wait_for(HELD, WAIT, at)
         self.check(True, "Restart reloaded the game under the interstitial, which holds it")
-        time.sleep(0.5)
+        self.game_wait(0.5)
         self.screenshot("restart_advert")
         held = self.positions(mover, 1.5)
         d = self.dump()
@@ -285,16 +279,16 @@ class GamesDriver(Driver):
                    f"{mover} stood still under the advert ({len(held)} positions, "
                    f"y {min(p[1] for p in held):.0f}..{max(p[1] for p in held):.0f})")
         at = self.mark()
-        x, y = self.fresh("AdCloseDugme")
-        self.click(x, y)
-        self.wait_for(FREED, 5, at)
+        self.click_until("AdCloseDugme", FREED)
         self.check(True, "a click on the advert's close button let the game go on")
-        time.sleep(0.8)  # taps just after an advert are still the advert's
+        # taps just after an advert are still the advert's
+        self.game_wait(0.6, self.wait_for(FREED, WAIT, at).end())
 
     def away_pause(self, how):
         """The window is minimised, or another window takes the focus: a live run pauses (the
         app went to the background), stays paused when the window comes back, and a click on
         Resume goes on."""
+        at = self.mark()
         if how == "minimize":
             run("xdotool", "windowminimize", "--sync", self.wid, check=False)
         else:
@@ -304,20 +298,18 @@ class GamesDriver(Driver):
                                                    stderr=subprocess.DEVNULL)
                 self.other = run("xdotool", "search", "--sync", "--name", "^xmessage$").split()[0]
             run("xdotool", "windowactivate", "--sync", self.other, check=False)
-        time.sleep(0.3)
-        d = self.dump()
+        d = self.until(lambda d: self.shown(d, "PauzaMeni"), after=at)
         self.check(self.shown(d, "PauzaMeni"), f"the run paused when the window lost the focus "
                    f"({how})")
         run("xdotool", "windowactivate", "--sync", self.wid, check=False)
-        time.sleep(0.3)
-        d = self.dump()
+        d = self.dump(self.game_wait(0.3))
         self.check(self.shown(d, "PauzaMeni"), "the run stayed paused when the window came back")
         d = self.click_until_dump("Resume", lambda d: not self.shown(d, "PauzaMeni"))
         self.check(not self.shown(d, "PauzaMeni"), "a click on Resume closed the pause screen")
 
     def finish(self):
         self.proc.terminate()
-        self.proc.wait(timeout=15)
+        self.proc.wait(timeout=WAIT)
         self.check(self.proc.returncode == 0, f"the game quit cleanly (exit {self.proc.returncode})")
         return run(self.game, "--data-dir", os.path.join(self.work, "data"), "--print-store")
 
@@ -335,29 +327,29 @@ class GamesDriver(Driver):
 
     def play_fooddrop(self):
         # Any tap starts the countdown; then the game runs.
-        self.click(GAME_W / 2, 640)
-        try:
-            self.wait_for(r"^\s*[\d.]+ INFO\s+KontrolaGame\b", 8, self.mark())
-        except Failed:
-            self.click(GAME_W / 2, 640)
-            self.wait_for(r"^\s*[\d.]+ INFO\s+KontrolaGame\b", 8, self.mark())
+        for attempt in range(2):
+            at = self.click(GAME_W / 2, 640)
+            try:
+                self.wait_for(r"^\s*[\d.]+ INFO\s+KontrolaGame\b", WAIT, at, game_seconds=8)
+                break
+            except Failed:
+                if attempt == 1:
+                    raise
         self.check(True, "a tap on the instruction started the game after the countdown")
         # Drag the pet from one side to the other, holding the finger low on the screen.
-        x0, _ = self.fresh("Kubin")
+        x0, _ = self.at_rest("Kubin")
         self.press(x0, 1120)
         for gx in range(int(x0), 120, -30):
             self.move(gx, 1120)
-            time.sleep(0.02)
+            time.sleep(0.02)  # a finger's pace
         self.move(120, 1120)
-        time.sleep(0.4)
-        x1, _ = self.fresh("Kubin")
+        x1, _ = self.at_rest("Kubin")
         self.screenshot("drag")
         for gx in range(120, 600, 30):
             self.move(gx, 1120)
             time.sleep(0.02)
         self.move(600, 1120)
-        time.sleep(0.4)
-        x2, _ = self.fresh("Kubin")
+        x2, _ = self.at_rest("Kubin")
         self.check(x1 < x0 - 100 and x2 > x1 + 250,
                    f"the drag moved the pet left and right (x {x0:.0f} -> {x1:.0f} -> {x2:.0f})")
         # A wide window shows bars beside the picture: the finger going on into a bar holds the
@@ -366,46 +358,45 @@ class GamesDriver(Driver):
             for gx in range(600, 1000, 30):
                 self.move(gx, 1120)
                 time.sleep(0.02)
-            time.sleep(0.4)
-            at = self.mark()
-            m = self.wait_for(r"^\s*[\d.]+ (?:INFO where Kubin ([\d.-]+) |DEBUG where Kubin: not)",
-                              3, at)
-            x3 = float(m.group(1)) if m.group(1) else None
+            x3 = (self.at_rest("Kubin", may_hide=True) or (None,))[0]
             self.check(x3 is not None and GAME_W - 5 <= x3 <= GAME_W + 5,
                        f"dragged into the bar beside the picture the pet stays at its edge "
                        f"(x {x3 if x3 is None else round(x3)})")
             self.screenshot("edge")
         self.release()
-        d = self.dump()
-        fruit = self.children(d, "OkVocke2") + self.children(d, "PokvareneVockeHolder2")
-        self.check(len(fruit) > 0, f"fruit falls ({len(fruit)} in the air)")
+        fruit = lambda d: self.children(d, "OkVocke2") + self.children(d, "PokvareneVockeHolder2")
+        d = self.until(lambda d: len(fruit(d)) > 0, 5)
+        self.check(len(fruit(d)) > 0, f"fruit falls ({len(fruit(d))} in the air)")
         self.pause_button()
         self.pause_resume()
 
     def play_mastermind(self):
         # The menu's Play, and on the first visit the three pages of the tutorial (Next), lead
-        # to the board.
+        # to the board: a click on the button the page shows, and the next once the page changed.
+        page = lambda d: tuple(n for n in ("PlayDugme", "Tutorijal", "TutorialNextDugme", "Master")
+                               if self.shown(d, n))
+        d = self.dump()
         for _ in range(10):
-            d = self.dump()
             if self.shown(d, "Master") and not self.shown(d, "Tutorijal"):
                 break
+            now = page(d)
             if self.shown(d, "TutorialNextDugme"):
-                self.click(*self.fresh("TutorialNextDugme"))
+                d = self.click_until_dump("TutorialNextDugme", lambda d: page(d) != now, tries=1)
             elif self.shown(d, "PlayDugme"):
-                self.click(*self.fresh("PlayDugme"))
-            time.sleep(0.3)
+                d = self.click_until_dump("PlayDugme", lambda d: page(d) != now, tries=1)
+            else:
+                d = self.dump()
         self.check(self.shown(d, "Master"), "Play (and the tutorial's pages) opened the board")
         if self.shown(d, "Objashnjenje"):
-            self.click(GAME_W / 2, 300)
-            time.sleep(0.3)
+            at = self.click(GAME_W / 2, 300)
+            self.until(lambda d: not self.shown(d, "Objashnjenje"), after=at)
         d = self.click_until_dump("BojaDugme3", lambda d: self.shown(d, "Postavljena0"))
         self.check(self.shown(d, "Postavljena0"), "a click on a colour placed a ball")
         self.screenshot("ball")
         d = self.click_until_dump("Postavljena0", lambda d: not self.shown(d, "Postavljena0"))
         self.check(not self.shown(d, "Postavljena0"), "a click on the placed ball took it back")
-        for c in (0, 3, 0, 3):
-            self.click_until_dump(f"BojaDugme{c}", lambda d: True, tries=1)
-        d = self.dump()
+        for k, c in enumerate((0, 3, 0, 3)):
+            d = self.click_until_dump(f"BojaDugme{c}", lambda d: self.shown(d, f"Postavljena{k}"))
         self.check(self.shown(d, "DugmeOK") and self.shown(d, "Postavljena3"),
                    "four balls placed, OK shows")
         d = self.click_until_dump("DugmeOK", lambda d: self.shown(d, "Linija1_0"))
@@ -416,23 +407,10 @@ class GamesDriver(Driver):
         self.pause_resume()
         self.away_pause("another window")
 
-    def hold(self, key, seconds, name):
-        """Holds `key` down; returns the positions of `name` before, while and after."""
-        x0, _ = self.fresh(name)
-        run("xdotool", "windowactivate", "--sync", self.wid, check=False)
-        run("xdotool", "keydown", key)
-        time.sleep(seconds)
-        x1, _ = self.fresh(name)
-        run("xdotool", "keyup", key)
-        return x0, x1
-
     def until_shown(self, name, seconds):
-        """Reads the dumps until one shows `name` (or `seconds` pass); returns that dump."""
-        end = time.time() + seconds
-        d = self.dump()
-        while not self.shown(d, name) and time.time() < end:
-            d = self.dump()
-        return d
+        """Reads the dumps until one shows `name` (or the game's clock has run `seconds` on);
+        returns that dump."""
+        return self.until(lambda d: self.shown(d, name), seconds)
 
     def play_jump(self):
         # The first run ever: its hint waits for a tap, and the run with it.
@@ -444,16 +422,15 @@ class GamesDriver(Driver):
         self.screenshot("hint")
         d = self.pause_button()
         self.check(self.shown(d, "UputstvoNagib"), "Resume came back to the waiting hint")
-        # A tap takes the hint away, and Left held at once takes the jumper off the hint's
-        # platforms: it falls out of the view and the run ends.
-        x, y = self.to_window(GAME_W / 2, 1000)
-        run("xdotool", "windowactivate", "--sync", self.wid, check=False)
+        # A tap takes the hint away, and Left held from the run's first frame (held down before
+        # the tap, while the run waits) takes the jumper off the hint's platforms: it falls out
+        # of the view and the run ends.
+        self.key("Left", up=False)
         try:
-            run("xdotool", "mousemove", "--window", self.wid, str(x), str(y), "sleep", "0.03",
-                "mousedown", "1", "sleep", "0.05", "mouseup", "1", "keydown", "Left")
+            self.click(GAME_W / 2, 1000)
             d = self.until_shown("KrajIgrice", 25)
         finally:
-            run("xdotool", "keyup", "Left")
+            self.key("Left", down=False)
         self.check(self.shown(d, "KrajIgrice") and not self.shown(d, "UputstvoNagib"),
                    "the tap took the hint away, the run went on, and Left held made the jumper "
                    "fall out of the view: the end screen")
@@ -465,15 +442,15 @@ class GamesDriver(Driver):
                    "after the advert the run started: the jumper bounces on the platform under it")
         self.pause_button()
         self.pause_resume()
-        # A short hold to each side in turn, in one xdotool run, so that the jumper comes back
-        # over the platform it bounces on before it falls past it; the positions it was drawn
-        # at meanwhile are read from the log afterwards.
+        # A short hold to each side in turn (0.3 s of the game's clock each), so that the jumper
+        # comes back over the platform it bounces on before it falls past it; the positions it
+        # was drawn at meanwhile are read from the log afterwards.
         x0, _ = self.fresh("kobeGlavni")
-        run("xdotool", "windowactivate", "--sync", self.wid, check=False)
         at = self.mark()
-        run("xdotool", "keydown", "Right", "sleep", "0.3", "keyup", "Right", "keydown", "Left",
-            "sleep", "0.3", "keyup", "Left")
-        time.sleep(0.1)
+        self.game_wait(0.3, self.key("Right", up=False))
+        self.key("Right", down=False)
+        self.game_wait(0.3, self.key("Left", up=False))
+        self.where("kobeGlavni", self.key("Left", down=False))
         xs = [float(m.group(1)) for m in re.finditer(
             r"^\s*[\d.]+ INFO where kobeGlavni ([\d.-]+) ([\d.-]+)$", self.log()[at:], re.M)]
         top = max(xs, default=x0)
@@ -485,12 +462,22 @@ class GamesDriver(Driver):
                    f"the jumper moved left while Left was held (x {top:.0f} -> "
                    f"{min(after, default=top):.0f})")
         x1, _ = self.fresh("kobeGlavni")
-        time.sleep(0.2)
+        self.game_wait(0.2)
         x2, _ = self.fresh("kobeGlavni")
         self.check(abs(x2 - x1) < 30, f"the jumper kept its x after the arrows' release "
                    f"(x {x1:.0f} -> {x2:.0f})")
         self.screenshot("arrows")
         self.away_pause("minimize")
+
+    def kick_when_low(self, low=450):
+        """Waits until the flyer has come down to `low` (pixels from the top), then kicks it up,
+        as a player keeps it flying, whatever this machine's pace."""
+        until = self.clock() + 3
+        while self.clock() < until:
+            pos = self.where_now("Ptica", self.mark())
+            if pos is None or pos[1] >= low:
+                break
+        self.click(GAME_W / 2, 900)
 
     def play_flappy(self):
         # Ready: the flyer hangs still; the pause button pauses and does not start the run.
@@ -499,34 +486,39 @@ class GamesDriver(Driver):
                    "the pause button did not start the run")
         # A click starts the run, a few more keep the flyer up; Escape pauses it, and after
         # Resume the flight goes on once the countdown is over.
-        for i in range(4):
-            self.click(GAME_W / 2, 900)
-            time.sleep(0.3)
+        self.click(GAME_W / 2, 900)
+        for i in range(3):
+            self.kick_when_low()
+        # The pause button stays where it is: read now, so that it is clicked at once later.
+        button = self.fresh("PauzaDugme")
         at = self.mark()
         self.pause_resume()
-        self.wait_for(r"Flappy, the countdown is over: the game goes on", 4, at)
-        # Two more kicks, and the pause button pauses the flight.
-        for i in range(2):
-            self.click(GAME_W / 2, 900)
-            time.sleep(0.3)
-        d = self.click_until_dump("PauzaDugme", lambda d: self.shown(d, "PauzaMeni"))
+        self.wait_for(r"Flappy, the countdown is over: the game goes on", WAIT, at)
+        # A kick at once (the flyer falls from the moment the countdown ends, and on a loaded
+        # machine the next position comes late), and the pause button pauses the flight.
+        self.click(GAME_W / 2, 900)
+        d = self.until(lambda d: self.shown(d, "PauzaMeni"), 1.5, after=self.click(*button))
+        if not self.shown(d, "PauzaMeni"):
+            d = self.click_until_dump("PauzaDugme", lambda d: self.shown(d, "PauzaMeni"))
         self.check(self.shown(d, "PauzaMeni"), "the pause button paused the flight")
         self.screenshot("pause_button")
         # Resume: a short countdown over the still game, then the flight goes on.
         at = self.mark()
         self.click_until("Resume", r"Flappy, the game goes on after a countdown")
-        time.sleep(0.1)
         self.screenshot("countdown")
         still = self.positions("Ptica", 0.8)
         d = self.dump()
         self.check(self.shown(d, "OdbrojavanjeNastavka") or "countdown is over" in self.log()[at:],
                    "Resume showed the countdown")
-        self.wait_for(r"Flappy, the countdown is over: the game goes on", 4, at)
+        after = self.wait_for(r"Flappy, the countdown is over: the game goes on", WAIT, at).end()
         self.check(max(p[1] for p in still) - min(p[1] for p in still) < 2,
                    f"the flyer hung still during the countdown ({len(still)} positions)")
-        moved, end = False, time.time() + 3
-        while not moved and time.time() < end:
-            moved = abs(self.fresh("Ptica")[1] - still[-1][1]) > 5
+        # The flyer falls: drawn lower, or already out of sight below.
+        moved, until = False, self.clock(after) + 3
+        while not moved and self.clock() <= until:
+            pos = self.where_now("Ptica", after)
+            moved = pos is None or abs(pos[1] - still[-1][1]) > 5
+            after = self.mark()
         self.check(moved, "after the countdown the flight went on (the flyer falls)")
         # With no more taps the flyer falls and the run ends.
         d = self.until_shown("KrajIgrice", 12)
@@ -540,9 +532,10 @@ class GamesDriver(Driver):
     def play_tictactoe(self):
         d = self.click_until_dump("Polje4", lambda d: self.shown(d, "X4"))
         self.check(self.shown(d, "X4"), "a click on the middle cell put an X there")
-        time.sleep(1.2)  # the bot thinks
-        d = self.dump()
-        o = [n for _, n, _ in d if re.fullmatch(r"O\d", n)]
+        # The bot thinks, then answers with one O (and no more while it is the player's turn).
+        marks = lambda d: [n for _, n, _ in d if re.fullmatch(r"O\d", n)]
+        self.until(lambda d: marks(d), 5)
+        o = marks(self.dump(self.game_wait(0.5)))
         self.check(len(o) == 1, f"the bot answered with one O ({', '.join(o) or 'none'})")
         self.screenshot("marks")
         free = [i for i in range(9) if i != 4 and f"O{i}" not in o]
@@ -550,10 +543,9 @@ class GamesDriver(Driver):
         self.check(self.shown(d, f"X{free[0]}"), f"a click on cell {free[0]} put a second X there")
         # The board has no pause screen: Escape leaves to the room.
         for attempt in range(2):
-            at = self.mark()
-            self.key("Escape")
+            at = self.key("Escape")
             try:
-                self.wait_for(r'scene 2 "Soba" loaded', 4, at)
+                self.wait_for(r'scene 2 "Soba" loaded', WAIT, at, game_seconds=2)
                 break
             except Failed:
                 if attempt == 1:
@@ -570,29 +562,21 @@ class GamesDriver(Driver):
             now = page(d)
             if now in (None, "PanelTap"):
                 break
-            self.click(GAME_W / 2, 700)
-            end = time.time() + 3
-            while page(d) == now and time.time() < end:
-                d = self.dump()
+            d = self.until(lambda d: page(d) != now, after=self.click(GAME_W / 2, 700))
         self.check(self.shown(d, "PanelTap"), "clicks led through the explanation to its last page")
         # On the tap prompt the pause button and Escape pause, and neither starts the run.
         d = self.pause_button()
         self.check(self.shown(d, "PanelTap") and not self.shown(d, "Kontrola"),
                    "the pause button on the tap prompt started no run")
-        self.key("Escape")
-        time.sleep(0.3)
-        d = self.dump()
+        d = self.key_until("Escape", lambda d: self.shown(d, "PauzaMeni"))
         self.check(self.shown(d, "PauzaMeni") and not self.shown(d, "Kontrola"),
                    "escape on the tap prompt paused and started no run")
         d = self.click_until_dump("Resume", lambda d: not self.shown(d, "PauzaMeni"))
         self.check(self.shown(d, "PanelTap"), "Resume came back to the tap prompt")
-        # The last click starts the game, and the figures meet 0.7 s later: so the last click
-        # and Escape go in one xdotool run, and the jump follows the click on Resume at once.
-        x, y = self.to_window(GAME_W / 2, 700)
-        run("xdotool", "mousemove", "--window", self.wid, str(x), str(y), "sleep", "0.03",
-            "mousedown", "1", "sleep", "0.05", "mouseup", "1", "sleep", "0.15", "key", "Escape")
-        time.sleep(0.2)
-        d = self.dump()
+        # The last click starts the game, and the figures meet 0.7 s later: so Escape follows
+        # the last click as soon as the game has taken it, and the jump the click on Resume.
+        self.click(GAME_W / 2, 700)
+        d = self.until(lambda d: self.shown(d, "PauzaMeni"), after=self.key("Escape"))
         self.check(self.shown(d, "Kontrola"), "the last click started the game")
         self.check(self.shown(d, "PauzaMeni"), "escape opened the pause screen")
         self.screenshot("pause")
@@ -604,50 +588,60 @@ class GamesDriver(Driver):
             if n == "Mali":
                 mali = grupa
         self.check(mali in ("Levo", "Desno"), f"the small figure runs in group {mali}")
-        self.click_then(self.fresh("Resume"), (180 if mali == "Levo" else 540, 900))
-        at, jumped, paused = self.mark(), False, True
-        for _ in range(3):
-            text, at = self.dump_after(at, self.scene)
-            paused = re.search(r"^\s*[\d.]+ INFO\s+PauzaMeni\b", text, re.M) is not None
-            if not paused and "animation: Skok playing" in text:
-                jumped = True
-                break
-        self.check(jumped, "Resume closed the pause screen and a click on the small figure's "
-                   "half made it jump")
+        at = self.click_then(self.fresh("Resume"), (180 if mali == "Levo" else 540, 900))
+        jumped = lambda t: (re.search(r"^\s*[\d.]+ INFO\s+PauzaMeni\b", t, re.M) is None and
+                            "animation: Skok playing" in t)
+        self.check(jumped(self.dump_until(self.scene, jumped, 1.0, at)),
+                   "Resume closed the pause screen and a click on the small figure's half made it "
+                   "jump")
         self.screenshot("jump")
 
-    def kicked(self, what):
-        """Checks that one of the next dumps shows the character rising with the game on: only a
-        kick (vertical speed 5 up, with its sound; the start's is 1) or the bounce of a death makes it rise."""
-        at, seen = self.mark(), []
-        for _ in range(4):
-            text, at = self.dump_after(at, self.scene)
+    def click_then(self, first, second, gap=0.15):
+        """Two clicks (game coordinates) in one xdotool run, `gap` seconds apart, as closely as a
+        player's finger, however loaded the machine: the window hands each press and release to
+        a frame of its own. Returns once the game has taken the second release."""
+        (x1, y1), (x2, y2) = self.to_window(*first), self.to_window(*second)
+        at = self.mark()
+        run("xdotool", "mousemove", "--window", self.wid, str(x1), str(y1), "sleep", "0.03",
+            "mousedown", "1", "sleep", "0.05", "mouseup", "1", "sleep", str(gap), "mousemove",
+            "--window", self.wid, str(x2), str(y2), "sleep", "0.03", "mousedown", "1", "sleep",
+            "0.05", "mouseup", "1")
+        return self.handed("pointer up", self.handed("pointer up", at))
+
+    def kicked(self, what, after):
+        """Checks that one of the dumps over the next second of the game's clock shows the
+        character rising with the game on: only a kick (vertical speed 5 up, with its sound; the
+        start's is 1) or the bounce of a death makes it rise."""
+        seen, rose = [], []
+
+        def rising(text):
             m = re.search(r"^\s*[\d.]+ INFO Riba \[KontrolaRibe\] body: dynamic "
                           r"v=\(([-\d.]+), ([-\d.]+)\)", text, re.M)
             over = re.search(r"^\s*[\d.]+ INFO\s+KrajIgrice\b", text, re.M) is not None
             paused = re.search(r"^\s*[\d.]+ INFO\s+PauzaMeni\b", text, re.M) is not None
-            tap = "sound: spikes/tap" in text
-            if m:
-                seen.append(m.group(2) + (" (over)" if over else "") + (" (paused)" if paused else ""))
-                if (float(m.group(2)) > 1.05 or tap) and not over and not paused:
-                    self.check(True, f"{what} (vertical speed {m.group(2)})")
-                    return
-        self.check(False, f"{what} (vertical speed " + ", ".join(seen) + ")")
+            if not m:
+                return False
+            seen.append(m.group(2) + (" (over)" if over else "") + (" (paused)" if paused else ""))
+            if (float(m.group(2)) > 1.05 or "sound: spikes/tap" in text) and not over and not paused:
+                rose.append(m.group(2))
+            return bool(rose)
+
+        text = self.dump_until(self.scene, rising, 1.0, after)
+        self.check(bool(rose), f"{what} (vertical speed " + ", ".join(seen) + ")")
+        return self.parse(text)
 
     def play_spikes(self):
-        # A tap starts the run and the pause button (clear of the spikes) pauses it at once, in
-        # one xdotool run: the live run stands still on the pause screen until Resume.
-        self.click_then((GAME_W / 2, 1000), self.fresh("PauzaDugme"))
-        time.sleep(0.3)
-        d = self.dump()
+        # A tap starts the run and the pause button (clear of the spikes) pauses it at once: the
+        # live run stands still on the pause screen until Resume.
+        at = self.click_then((GAME_W / 2, 1000), self.fresh("PauzaDugme"))
+        d = self.until(lambda d: self.shown(d, "PauzaMeni"), after=at)
         self.check(self.shown(d, "PauzaMeni") and "body: dynamic" in self.rest(d, "Riba"),
                    "a tap started the run and the pause button paused it")
         self.screenshot("pause_button")
         # The pause screen's Restart: the game again from its waiting start.
         at = self.mark()
-        self.click_until("Restart", rf'scene {self.scene} "{self.scene_name}" loaded', wait=4)
-        time.sleep(0.3)
-        d = self.dump()
+        m = self.click_until("Restart", rf'scene {self.scene} "{self.scene_name}" loaded')
+        d = self.until(lambda d: self.shown(d, "Objashnjenje"), after=m.end())
         self.check(self.shown(d, "Objashnjenje") and "body: kinematic" in self.rest(d, "Riba"),
                    "Restart on the pause screen began the game again, waiting for a tap")
         self.check("house advert up" not in self.log()[at:], "the pause screen's Restart showed "
@@ -655,27 +649,24 @@ class GamesDriver(Driver):
         # The character sinks to the spikes below within a second unless kicked: the player
         # taps to start and taps again at once, as on a phone.
         x0, y0 = self.fresh("Riba")
-        self.click(GAME_W / 2, 1000)
-        time.sleep(0.15)
-        self.click(GAME_W / 2, 1000)
-        self.kicked("the first taps started the game and kicked the character up")
-        d = self.dump()
+        start = self.mark()
+        d = self.kicked("the first taps started the game and kicked the character up",
+                        self.click_then((GAME_W / 2, 1000), (GAME_W / 2, 1000)))
         self.check(not self.shown(d, "Objashnjenje"), "the first tap hid the explanation")
-        # Another kick and Escape at once (one xdotool run): the pause holds it high.
-        x, y = self.to_window(GAME_W / 2, 1000)
-        run("xdotool", "windowactivate", "--sync", self.wid, check=False)
-        run("xdotool", "mousemove", "--window", self.wid, str(x), str(y), "sleep", "0.03",
-            "mousedown", "1", "sleep", "0.05", "mouseup", "1", "sleep", "0.1", "key", "Escape")
-        time.sleep(0.2)
-        d = self.dump()
+        # Another kick and Escape as soon as the game has taken it: the pause holds it high.
+        self.click(GAME_W / 2, 1000)
+        d = self.until(lambda d: self.shown(d, "PauzaMeni"), after=self.key("Escape"))
         self.check(self.shown(d, "PauzaMeni") and not self.shown(d, "KrajIgrice"),
                    "escape opened the pause screen")
-        x1, y1 = self.fresh("Riba")
-        self.check(abs(x1 - x0) > 20, f"the character swam sideways (x {x0:.0f} -> {x1:.0f})")
+        # It swam sideways meanwhile (to a wall and back, maybe).
+        xs = [float(m.group(1)) for m in re.finditer(
+            r"^\s*[\d.]+ INFO where Riba ([\d.-]+) ", self.log()[start:], re.M)]
+        far = max(xs, key=lambda x: abs(x - x0), default=x0)
+        self.check(abs(far - x0) > 20, f"the character swam sideways (x {x0:.0f} -> {far:.0f})")
         self.screenshot("pause")
         # Resume, then a kick at once.
-        self.click_then(self.fresh("Resume"), (GAME_W / 2, 1000))
-        self.kicked("Resume closed the pause screen and a tap kicked the character again")
+        self.kicked("Resume closed the pause screen and a tap kicked the character again",
+                    self.click_then(self.fresh("Resume"), (GAME_W / 2, 1000)))
         self.screenshot("kick")
 
 

@@ -5,7 +5,6 @@
 #include "localization/SceneLoaders.h"
 #include "localization/TextFile.h"
 #include "localization/UklopiTekst.h"
-#include "localization/XMLParser.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -15,6 +14,7 @@
 #include "platform/render/Text.h"
 #include "services/gamesservice/GamesServiceObjects.h"
 #include "shell/PauzaZaReklamu.h"
+#include "shell/ServiceLinks.h"
 
 namespace vurble::arcade {
 
@@ -120,7 +120,7 @@ Ekrani PauzaIKraj(Engine& e, int leaderboard, GameObject* camera, GameObject* hu
 void Lokalizuj(TextRenderer* t, const std::string& porodica, const std::string& nastavak, int unos,
                Vec2 box, bool dveLinije) {
   if (!t) return;
-  const std::string& jezik = XMLParser::jezik;
+  const std::string jezik = links::CurrentLanguage();
   const LoaderFonts fontovi;
   fontovi.Apply(t, jezik == "Tajlandski");
   const TextFile file(porodica + jezik + nastavak);

@@ -66,7 +66,7 @@ struct Ekrani {
 Ekrani PauzaIKraj(Engine& e, int leaderboard, GameObject* camera, GameObject* hud,
                   bool xmlMini = true);
 
-// A text of the current language (`XMLParser::jezik`): entry `unos` of the file family
+// A text of the current language (`links::CurrentLanguage()`): entry `unos` of the file family
 // `porodica` + language + `nastavak` (e.g. "MiniGames/", "Interfejs"), with the Thai font and
 // the Arabic fix; kept as it is when the file or the entry is missing (the file logs it). The
 // text is fitted into `box` (world units at the text's scale 1), on two lines if it must.

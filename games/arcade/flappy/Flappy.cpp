@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "games/arcade/common/ArcadeCommon.h"
+#include "games/arcade/common/ArcadeMessages.h"
+#include "games/arcade/flappy/FlappyKeys.h"
+#include "games/arcade/flappy/FlappyMessages.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -10,14 +13,11 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Store.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Text.h"
-#include "services/gamesservice/BestScore.h"
 #include "shell/GamesMenu.h"
-#include "shell/Keys.h"
 #include "shell/ServiceLinks.h"
 #include "shell/SystemBridge.h"
 
@@ -31,8 +31,8 @@ using arcade::Pusti;
 // ---------------------------------------------------------------- Kontrola
 
 Kontrola::Kontrola() {
-  On("KrajIgre", [this] { KrajIgre(); });
-  On("PovecajBroj", [this] { PovecajBroj(); });
+  On(msg::KrajIgre, [this] { KrajIgre(); });
+  On(msg::PovecajBroj, [this] { PovecajBroj(); });
 }
 
 Rigidbody* Kontrola::Telo() const {
@@ -41,7 +41,7 @@ Rigidbody* Kontrola::Telo() const {
 
 void Kontrola::Start() {
   Physics::SetGravity({0, -kGravitacija, 0});
-  High = Store::GetInt(keys::HighScoreFlappy, 0);
+  High = links::StoredBest(kRekord);
   SystemBridge::SetOrientation("Portrait");
   for (auto& b : Bandere) {
     if (!b) continue;
@@ -101,7 +101,7 @@ void Kontrola::LateUpdate() {
 }
 
 void Kontrola::Pocni() {
-  if (GameObject* ach = E().Find("AchCounter")) E().SendMessage(ach, "PovecajFlappy");
+  links::CountPlay(links::Counter::Flappy);
   if (Rigidbody* rb = Telo()) {
     rb->SetKinematic(false);
     rb->SetVelocity({kBrzina, 0, 0});
@@ -147,7 +147,7 @@ void Kontrola::KrajIgre() {
   StopRoutine("Sat");
   if (KubinCol) KubinCol->SetEnabled(false);
 
-  High = RecordBestScore(keys::HighScoreFlappy, Predjeni, {kLeaderboard}, Publish::NewBest).best;
+  High = links::RecordBestScore(kRekord, Predjeni, links::Publish::NewBest).best;
 
   if (Broj) Broj->text.clear();
   if (HighScoreText) HighScoreText->text = std::to_string(High);
@@ -167,7 +167,7 @@ Routine Kontrola::Zaustavi() {
 // ---------------------------------------------------------------- Impact
 
 void Impact::OnTriggerEnter(Collider&) {
-  E().SendMessage("Kontrola", "KrajIgre");
+  E().SendMessage(obj::Kontrola, msg::KrajIgre);
 }
 
 // ---------------------------------------------------------------- KriviSe
@@ -202,7 +202,7 @@ void KreciSeLevo::Update() {
   go->SetPosition(p);
   if (p.x < -2 && !prosao) {
     prosao = true;
-    E().SendMessage("Kontrola", "PovecajBroj");
+    E().SendMessage(obj::Kontrola, msg::PovecajBroj);
   }
 }
 

@@ -14,8 +14,10 @@
 #include <array>
 #include <string>
 
+#include "games/arcade/flappy/FlappyKeys.h"
 #include "platform/core/Behaviour.h"
 #include "platform/render/Tap.h"
+#include "shell/ServiceLinks.h"
 
 namespace vurble {
 
@@ -37,7 +39,9 @@ inline constexpr int kBrojBandera = 10;
 inline constexpr float kRazmakBandera = 3.5f;
 inline constexpr float kPomakBandere = kBrojBandera * kRazmakBandera;  // 35
 inline constexpr float kBanderaMinY = -0.6f, kBanderaMaxY = 3.f;
-inline constexpr int kLeaderboard = 0;
+// The best score: its key and its leaderboard (published).
+inline constexpr links::ScoreBoard kRekord{keys::HighScoreFlappy, 0};
+inline constexpr int kLeaderboard = kRekord.leaderboard;
 // After Resume the game stands still for a countdown of this many steps of this many seconds
 // (real time) before it goes on.
 inline constexpr int kKoracaNastavka = 3;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/arcade/common/ArcadeCommon.h"
+#include "games/arcade/common/ArcadeMessages.h"
 #include "games/arcade/flappy/Flappy.h"
 #include "localization/SceneLoaders.h"
 #include "platform/audio/AudioSource.h"
@@ -260,7 +261,7 @@ void BuildFlappyScene(Engine& e) {
   pauzaFlappy->Odbrojavanje = odbrojavanje;
 
   // ---- the game's control
-  GameObject* k = e.CreateObject("Kontrola");
+  GameObject* k = e.CreateObject(obj::Kontrola);
   auto* kontrola = k->AddComponent<Kontrola>();
   kontrola->KlikZvuk = ui::Sound(k, "KlikZvuk", "flappy/klik", 0.8f);
   kontrola->GameOverZvuk = ui::Sound(k, "GameOverZvuk", "flappy/kraj", 0.9f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/arcade/common/ArcadeCommon.h"
+#include "games/arcade/fooddrop/FoodDropKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -13,8 +14,6 @@
 #include "platform/core/Store.h"
 #include "platform/render/Animation.h"
 #include "platform/render/Text.h"
-#include "services/gamesservice/BestScore.h"
-#include "shell/Keys.h"
 #include "shell/ServiceLinks.h"
 #include "shell/SystemBridge.h"
 
@@ -79,7 +78,7 @@ Routine UputstvoDrop::Odbrojavaj() {
 // ---------------------------------------------------------------- KontrolaVocke
 
 void KontrolaVocke::Start() {
-  if (GameObject* ach = E().Find("AchCounter")) E().SendMessage(ach, "PovecajFood");
+  links::CountPlay(links::Counter::Food);
   SystemBridge::SetOrientation("Portrait");
   // The game runs at the display's rate: every fall and wait is on game time.
   Log::Info("KontrolaVocke, a frame rate of 300 was asked for; the display's rate is kept");
@@ -162,7 +161,7 @@ void KontrolaVocke::LateUpdate() {
 void ImpactVocke::Start() {
   Score = 0;
   if (!Kubin) {
-    High = Store::GetInt(keys::HighScoreVocke, 0);
+    High = links::StoredBest(kRekord);
     if (HighScoreText) HighScoreText->text = std::to_string(High);
   }
 }
@@ -216,7 +215,7 @@ void ImpactVocke::Kraj() {
 }
 
 void ImpactVocke::Dead() {
-  High = RecordBestScore(keys::HighScoreVocke, Score, {kLeaderboard}, Publish::NewBest).best;
+  High = links::RecordBestScore(kRekord, Score, links::Publish::NewBest).best;
   if (HighScoreText) HighScoreText->text = std::to_string(High);
   if (ScoreText) ScoreText->text = std::to_string(Score);
   if (HUD) HUD->SetActive(false);

@@ -9,7 +9,9 @@
 //   VockaAktivirana  on every fruit: picks one of its five falling paths when thrown
 #include <string>
 
+#include "games/arcade/fooddrop/FoodDropKeys.h"
 #include "platform/core/Behaviour.h"
+#include "shell/ServiceLinks.h"
 
 namespace vurble {
 
@@ -17,7 +19,9 @@ class AudioSource;
 class TextRenderer;
 
 namespace fooddrop {
-inline constexpr int kLeaderboard = 1;
+// The best score: its key and its leaderboard (published).
+inline constexpr links::ScoreBoard kRekord{keys::HighScoreVocke, 1};
+inline constexpr int kLeaderboard = kRekord.leaderboard;
 inline constexpr int kBezUputstva = 5;  // from this opening on the panel is skipped
 inline constexpr float kKorakOdbrojavanja = 1.1f;
 inline constexpr int kDobra = 30;         // r >= 30 of 0..99 throws a good fruit

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "games/arcade/common/ArcadeCommon.h"
+#include "games/arcade/common/ArcadeMessages.h"
+#include "games/arcade/watchout/WatchOutKeys.h"
+#include "games/arcade/watchout/WatchOutMessages.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Collider.h"
@@ -14,8 +17,6 @@
 #include "platform/render/Animation.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Text.h"
-#include "services/gamesservice/BestScore.h"
-#include "shell/Keys.h"
 #include "shell/ServiceLinks.h"
 
 namespace vurble {
@@ -33,8 +34,8 @@ float watchout::Pauza(int broj) {
 // ---------------------------------------------------------------- KontrolaWatchOut
 
 KontrolaWatchOut::KontrolaWatchOut() {
-  On("Poginuo", [this] { Poginuo(); });
-  On("KrajJedne", [this] { KrajJedne(); });
+  On(msg::Poginuo, [this] { Poginuo(); });
+  On(msg::KrajJedne, [this] { KrajJedne(); });
 }
 
 void KontrolaWatchOut::Start() {
@@ -166,8 +167,7 @@ void KontrolaWatchOut::Poginuo() {
   Kraj = true;
   if (ScoreText) ScoreText->text = std::to_string(broj);
   // The first score ever is the best, 0 too.
-  const BestScore b =
-      RecordBestScore(keys::HighScoreWatch, broj, {kLeaderboard}, Publish::NewBest, true);
+  const links::BestScore b = links::RecordBestScore(kRekord, broj, links::Publish::NewBest, true);
   if (HighscoreText) HighscoreText->text = std::to_string(b.best);
   StartRoutine("PokaziKraj", PokaziKraj());
 }
@@ -256,22 +256,22 @@ void TriggerMali::OnTriggerEnter(Collider& other) {
   if (!go || go->name.find("Veliki") == std::string::npos) return;
   if (Efekat) Efekat->SetActive(true);
   if (Sprajt) Sprajt->SetActive(false);
-  E().SendMessage("Kontrola", "Poginuo");
+  E().SendMessage(obj::Kontrola, msg::Poginuo);
   if (GameObject* efekat = E().Find("PustiEfekat"))
     if (auto* p = efekat->GetComponent<PustiEfekat>()) p->PustiEff(gameObject()->position());
   gameObject()->SetActive(false);
 }
 
 ZavrshioSkok::ZavrshioSkok() {
-  On("Hop", [this] { Hop(); });
+  On(msg::Hop, [this] { Hop(); });
 }
 
 void ZavrshioSkok::Hop() {
-  E().SendMessage("Kontrola", "KrajJedne");
+  E().SendMessage(obj::Kontrola, msg::KrajJedne);
 }
 
 void SkriptaOpet::OnTriggerEnter(Collider&) {
-  E().SendMessage("Kontrola", "KrajJedne");
+  E().SendMessage(obj::Kontrola, msg::KrajJedne);
 }
 
 void PustiEfekat::PustiEff(Vec3 poz) {

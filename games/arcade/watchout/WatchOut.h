@@ -14,8 +14,10 @@
 #include <array>
 #include <string>
 
+#include "games/arcade/watchout/WatchOutKeys.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
+#include "shell/ServiceLinks.h"
 
 namespace vurble {
 
@@ -24,7 +26,9 @@ class SpriteRenderer;
 class TextRenderer;
 
 namespace watchout {
-inline constexpr int kLeaderboard = 5;
+// The best score: its key and its leaderboard (published).
+inline constexpr links::ScoreBoard kRekord{keys::HighScoreWatch, 5};
+inline constexpr int kLeaderboard = kRekord.leaderboard;
 inline constexpr float kBrzina = 0.06f;  // units per 60 Hz frame
 inline constexpr float kUbrzanje = 0.003f;
 inline constexpr float kStartX = 2.55f;  // the figures start this far from the middle

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/arcade/common/ArcadeCommon.h"
+#include "games/arcade/common/ArcadeMessages.h"
 #include "games/arcade/watchout/WatchOut.h"
 #include "localization/SceneLoaders.h"
 #include "platform/audio/AudioSource.h"
@@ -237,7 +238,7 @@ void BuildWatchOutScene(Engine& e) {
   tekstovi->SetSlot(7, tapTekst);
 
   // ---- the game's control (inactive until the explanation ends)
-  GameObject* k = e.CreateObject("Kontrola");
+  GameObject* k = e.CreateObject(obj::Kontrola);
   auto* kontrola = k->AddComponent<KontrolaWatchOut>();
   kontrola->GameOver = ui::Sound(k, "GameOverZvuk", "watch/kraj", 0.9f);
   kontrola->Jump = ui::Sound(k, "JumpZvuk", "watch/skok", 0.7f);

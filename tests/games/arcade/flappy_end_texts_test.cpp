@@ -10,7 +10,7 @@
 #include "shell/Keys.h"
 #include "shell/ShellScreens.h"
 #include "tests/games/arcade/flappy_util.h"
-#include "tests/shell/ShellTestUtil.h"
+#include "tests/testkit/game/Scenes.h"
 
 namespace vurble {
 namespace {
@@ -23,13 +23,13 @@ TEST(FlappyEndTexts, FollowTheStoredLanguage) {
   for (const Case c : {Case{"Ruski", true}, Case{"Tajlandski", true}, Case{"Arapski", true},
                        Case{"Klingonski", false}}) {
     SCOPED_TRACE(c.jezik);
-    testkit::HeadlessGame g(shelltest::Args(), [&](Engine& e) {
+    testkit::HeadlessGame g(testkit::Args(), [&](Engine& e) {
       Store::SetString(keys::Jezik, c.jezik);  // the player's choice from an earlier run
-      shelltest::WholeGame(e);
+      testkit::WholeGame(e);
     });
     g.Start();
-    shelltest::ReachContinue(g);
-    shelltest::LoadAndSettle(g, 3);
+    testkit::ReachContinue(g);
+    testkit::LoadAndSettle(g, 3);
     ASSERT_EQ(g.engine().currentScene(), 3);
 
     auto* k = g.Find("Kontrola")->GetComponent<Kontrola>();
@@ -37,7 +37,7 @@ TEST(FlappyEndTexts, FollowTheStoredLanguage) {
     g.RunUntil([&] { return k->Umro; }, 5);  // no more taps: down to the ground
     ASSERT_TRUE(k->Umro);
     g.RunSeconds(1.2);
-    ASSERT_TRUE(shelltest::Active(g, "KrajIgrice"));
+    ASSERT_TRUE(testkit::Active(g, "KrajIgrice"));
     g.ExpectDrawn(g.Screenshot(std::string("flappy_end_") + c.jezik),
                   {"KrajNaslov", "KrajSkorNaslov", "KrajNajboljiNaslov", "Restart", "Quit"});
 

@@ -1,7 +1,9 @@
 // Flappy's flight: the ready state, the start, kicks and their height limit, the speed cap, the
 // leaning picture, and a scripted player through more than ten poles.
 #include <cmath>
+#include <ostream>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Store.h"
 #include "platform/render/Text.h"
 #include "tests/games/arcade/flappy_util.h"
@@ -67,6 +69,9 @@ struct VisinaSlucaj {
   float y;
   bool udarac;
 };
+void PrintTo(const VisinaSlucaj& c, std::ostream* os) {
+  *os << "at y " << c.y << (c.udarac ? ": a kick" : ": no kick");
+}
 
 class FlappyKickHeight : public ::testing::TestWithParam<VisinaSlucaj> {};
 

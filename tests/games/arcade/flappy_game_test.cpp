@@ -8,17 +8,17 @@
 #include "services/gamesservice/LocalGamesService.h"
 #include "shell/GlavniEkran.h"
 #include "tests/games/arcade/flappy_util.h"
-#include "tests/shell/ShellTestUtil.h"
+#include "tests/testkit/game/Scenes.h"
 
 namespace vurble {
 namespace {
 
-using shelltest::Active;
+using testkit::Active;
 
 TEST(FlappyInTheGame, FromTheListToALeaderboardScoreAndBack) {
-  testkit::HeadlessGame g(shelltest::Args(), shelltest::WholeGame);
+  testkit::HeadlessGame g(testkit::Args(), testkit::WholeGame);
   g.Start();
-  ASSERT_NO_FATAL_FAILURE(shelltest::OpenGamesList(g));
+  ASSERT_NO_FATAL_FAILURE(testkit::OpenGamesList(g));
   g.TapObject("6Flappy");  // the list's first opening also signs the player in
   g.RunFrames(3);
   ASSERT_EQ(g.engine().currentScene(), 3);

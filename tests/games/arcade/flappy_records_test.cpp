@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 
+#include "games/arcade/flappy/FlappyKeys.h"
 #include "localization/UklopiTekst.h"
 #include "localization/XMLParser.h"
 #include "platform/core/Store.h"
@@ -62,7 +63,7 @@ void Zavrsi(Igra& t, int skor) {
   int rc = 1;
   {
     Igra t({"--seed", "3", "--data-dir", dir, "--player", "Ana"},
-           [](Engine& e) { e.SendMessage(kGamesServiceObject, "LogujSe"); });
+           [](Engine& e) { e.SendMessage(obj::GPlaySkripta, "LogujSe"); });
     if (t.g.RunUntilOrTimeout([] { return GPlaySkripta::instance->Logovan; }, 3)) {
       char c = 'r';
       char go = 0;

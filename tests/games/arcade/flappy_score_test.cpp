@@ -1,5 +1,8 @@
 // Flappy's score: the clock, the poles moved ahead, death once, the best score and its
 // publishing, pause and the back key.
+#include <ostream>
+
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Input.h"
 #include "platform/core/Store.h"
@@ -159,6 +162,11 @@ struct Najbolji {
   int posle;  // stored after the run, -1: no key
   bool objavljen;
 };
+void PrintTo(const Najbolji& c, std::ostream* os) {
+  *os << "best " << (c.stari < 0 ? std::string("nothing") : std::to_string(c.stari)) << ", score "
+      << c.skor << ": best " << (c.posle < 0 ? std::string("nothing") : std::to_string(c.posle))
+      << (c.objavljen ? ", published" : ", not published");
+}
 
 class FlappyBest : public ::testing::TestWithParam<Najbolji> {};
 

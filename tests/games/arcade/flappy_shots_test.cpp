@@ -3,6 +3,7 @@
 // (out/test-sounds/flappy_*.wav).
 #include <filesystem>
 
+#include "games/arcade/flappy/FlappyScene.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/core/Paths.h"

@@ -9,21 +9,21 @@
 #include "services/gamesservice/LocalGamesService.h"
 #include "shell/Scenes.h"
 #include "tests/games/arcade/fooddrop_util.h"
-#include "tests/shell/ShellTestUtil.h"
+#include "tests/testkit/game/Scenes.h"
 
 namespace vurble {
 namespace {
 
-using shelltest::Active;
+using testkit::Active;
 
 class FoodDropInTheGame : public ::testing::TestWithParam<int> {};
 
 TEST_P(FoodDropInTheGame, APlayerCatchesGoodFruitAndDodgesRottenForAMinute) {
-  std::vector<std::string> args = shelltest::Args();
+  std::vector<std::string> args = testkit::Args();
   args.insert(args.end(), {"--seed", std::to_string(GetParam())});
-  testkit::HeadlessGame g(args, shelltest::WholeGame);
+  testkit::HeadlessGame g(args, testkit::WholeGame);
   g.Start();
-  ASSERT_NO_FATAL_FAILURE(shelltest::OpenGamesList(g));
+  ASSERT_NO_FATAL_FAILURE(testkit::OpenGamesList(g));
   g.TapObject("3Food");
   g.RunFrames(3);
   ASSERT_EQ(g.engine().currentScene(), scene::FoodDrop);
@@ -37,7 +37,7 @@ TEST_P(FoodDropInTheGame, APlayerCatchesGoodFruitAndDodgesRottenForAMinute) {
   g.RunFrames(1);
   EXPECT_EQ(Store::GetInt(keys::BrojFood), 1);
 
-  foodtest::Igrac igrac(g);
+  fooddroptest::Igrac igrac(g);
   const double pocetak = g.engine().time;
   igrac.Igraj(62);
   EXPECT_FALSE(usta->Poginuo) << "no rotten fruit eaten in " << g.engine().time - pocetak << " s";

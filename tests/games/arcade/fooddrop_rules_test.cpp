@@ -1,8 +1,10 @@
 // Food drop's rules: the instruction panel by opening, the countdown, misses and deaths, the
 // best score, the throw intervals, pausing.
 #include <cmath>
+#include <ostream>
 #include <set>
 
+#include "games/arcade/fooddrop/FoodDropScene.h"
 #include "platform/core/Store.h"
 #include "platform/render/Animation.h"
 #include "platform/render/Text.h"
@@ -11,14 +13,14 @@
 namespace vurble {
 namespace {
 
-using foodtest::Igra;
-using foodtest::kPrstY;
-using foodtest::PikselX;
+using fooddroptest::Igra;
+using fooddroptest::kPrstY;
+using fooddroptest::PikselX;
 
 // Openings before this one -> whether the panel waits for a tap.
-class FoodOpening : public ::testing::TestWithParam<std::pair<int, bool>> {};
+class FoodDropOpening : public ::testing::TestWithParam<std::pair<int, bool>> {};
 
-TEST_P(FoodOpening, TheFirstFourOpeningsWaitForATapTheFifthCountsDownAtOnce) {
+TEST_P(FoodDropOpening, TheFirstFourOpeningsWaitForATapTheFifthCountsDownAtOnce) {
   const auto [before, waits] = GetParam();
   Igra t({"--seed", "3"}, before);
   EXPECT_EQ(Store::GetInt(keys::FoodStart), before + 1);
@@ -39,11 +41,11 @@ TEST_P(FoodOpening, TheFirstFourOpeningsWaitForATapTheFifthCountsDownAtOnce) {
   EXPECT_EQ(Store::GetInt(keys::BrojFood), 1) << "one game counted";
 }
 
-INSTANTIATE_TEST_SUITE_P(Openings, FoodOpening,
+INSTANTIATE_TEST_SUITE_P(Openings, FoodDropOpening,
                          ::testing::Values(std::pair{0, true}, std::pair{3, true},
                                            std::pair{4, false}, std::pair{9, false}));
 
-TEST(FoodRules, TheSeventhMissShowsSevenOfEightTheEighthEndsTheRun) {
+TEST(FoodDropRules, TheSeventhMissShowsSevenOfEightTheEighthEndsTheRun) {
   Igra t;
   t.DoIgre();
   t.BezBacanja();
@@ -62,7 +64,7 @@ TEST(FoodRules, TheSeventhMissShowsSevenOfEightTheEighthEndsTheRun) {
   EXPECT_FALSE(t.Prikazan("HUD"));
 }
 
-TEST(FoodRules, RottenFruitOnTheGroundCostsNothingEatenItEndsTheRun) {
+TEST(FoodDropRules, RottenFruitOnTheGroundCostsNothingEatenItEndsTheRun) {
   Igra t;
   t.DoIgre();
   t.BezBacanja();
@@ -95,9 +97,13 @@ struct Najbolji {
   int stored, score;
   bool published;
 };
-class FoodBest : public ::testing::TestWithParam<Najbolji> {};
+void PrintTo(const Najbolji& c, std::ostream* os) {
+  *os << "best " << (c.stored < 0 ? std::string("nothing") : std::to_string(c.stored)) << ", score "
+      << c.score << (c.published ? ": published" : ": not published");
+}
+class FoodDropBest : public ::testing::TestWithParam<Najbolji> {};
 
-TEST_P(FoodBest, OnlyABetterScoreIsStoredAndPublished) {
+TEST_P(FoodDropBest, OnlyABetterScoreIsStoredAndPublished) {
   const Najbolji c = GetParam();
   Igra t({"--seed", "4"}, 10, [&](Engine&) {
     if (c.stored >= 0) Store::SetInt(keys::HighScoreVocke, c.stored);
@@ -115,11 +121,11 @@ TEST_P(FoodBest, OnlyABetterScoreIsStoredAndPublished) {
             std::to_string(std::max(c.stored, c.score)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FoodBest,
+INSTANTIATE_TEST_SUITE_P(Cases, FoodDropBest,
                          ::testing::Values(Najbolji{2, 2, false}, Najbolji{2, 3, true},
                                            Najbolji{-1, 1, true}, Najbolji{5, 1, false}));
 
-TEST(FoodRules, ThrowIntervalsByRealTimeAtTheEdgesOfTheTable) {
+TEST(FoodDropRules, ThrowIntervalsByRealTimeAtTheEdgesOfTheTable) {
   const std::pair<double, float> table[] = {
       {0, 1.5f},     {9.99, 1.5f},     {10, 0.8f},    {19.99, 0.8f}, {20, 0.6f},
       {39.99, 0.6f}, {40, 0.5f},       {69.99, 0.5f}, {70, 0.4f},    {99.99, 0.4f},
@@ -127,7 +133,7 @@ TEST(FoodRules, ThrowIntervalsByRealTimeAtTheEdgesOfTheTable) {
   for (auto [e, razmak] : table) EXPECT_FLOAT_EQ(fooddrop::Razmak(e), razmak) << e;
 }
 
-TEST(FoodRules, ThrowsComeOnTheScheduleAndAPauseFreezesThemButNotTheDifficultyClock) {
+TEST(FoodDropRules, ThrowsComeOnTheScheduleAndAPauseFreezesThemButNotTheDifficultyClock) {
   Igra t({"--seed", "9"});
   t.DoIgre();
   t.kubin().SetPosition({10, fooddrop::kKubinY, 0});  // out of the way: no catch ends the run
@@ -171,7 +177,7 @@ TEST(FoodRules, ThrowsComeOnTheScheduleAndAPauseFreezesThemButNotTheDifficultyCl
   EXPECT_NEAR(bacanja[4] - bacanja[3], 0.8, 0.05);
 }
 
-TEST(FoodRules, AFingerHeldOnThePauseButtonPausesWithoutMovingThePet) {
+TEST(FoodDropRules, AFingerHeldOnThePauseButtonPausesWithoutMovingThePet) {
   Igra t;
   t.DoIgre();
   const float x = t.kubin().position().x;
@@ -204,7 +210,7 @@ TEST(FoodRules, AFingerHeldOnThePauseButtonPausesWithoutMovingThePet) {
 
 // A wide window shows the picture between bars, and a held button still reports the pointer
 // outside the window: there the pet stops at the picture's edge, inside it follows the finger.
-TEST(FoodRules, APointerBeyondThePicturesEdgeHoldsThePetAtTheEdge) {
+TEST(FoodDropRules, APointerBeyondThePicturesEdgeHoldsThePetAtTheEdge) {
   Igra t;
   t.DoIgre();
   const Rect view = Camera::main()->WorldRect();
@@ -229,11 +235,11 @@ TEST(FoodRules, APointerBeyondThePicturesEdgeHoldsThePetAtTheEdge) {
 namespace vurble {
 namespace {
 
-class FoodRefreshRate : public ::testing::TestWithParam<int> {};
+class FoodDropRefreshRate : public ::testing::TestWithParam<int> {};
 
-TEST_P(FoodRefreshRate, AFruitFallsInTheSameTimeAtAnyRate) {
+TEST_P(FoodDropRefreshRate, AFruitFallsInTheSameTimeAtAnyRate) {
   const int fps = GetParam();
-  foodtest::Igra t({"--seed", "7", "--fps", std::to_string(fps)});
+  fooddroptest::Igra t({"--seed", "7", "--fps", std::to_string(fps)});
   t.DoIgre();
   t.BezBacanja();
   t.kubin().SetPosition({10, fooddrop::kKubinY, 0});  // out of the way
@@ -250,12 +256,12 @@ TEST_P(FoodRefreshRate, AFruitFallsInTheSameTimeAtAnyRate) {
   EXPECT_NEAR(pad, 0.8586 * duzina, 0.06) << "at " << fps << " Hz";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, FoodRefreshRate, ::testing::Values(60, 30, 120));
+INSTANTIATE_TEST_SUITE_P(Rates, FoodDropRefreshRate, ::testing::Values(60, 30, 120));
 
 // Game times (from the first frame of the countdown) of the throws of a run of 130 s at a refresh
 // rate, nobody catching and the misses never ending it.
 std::vector<double> Bacanja(int fps) {
-  foodtest::Igra t({"--seed", "7", "--fps", std::to_string(fps)});
+  fooddroptest::Igra t({"--seed", "7", "--fps", std::to_string(fps)});
   const double pocetak = t.g.engine().time;
   std::vector<double> out;
   int bilo = 0;
@@ -272,7 +278,7 @@ std::vector<double> Bacanja(int fps) {
 // The countdown's and the throws' waits keep what a frame overshoots: at 30, 60 and 144 Hz the
 // same number of throws come at the same moments (to a frame), through every step of the
 // interval table.
-TEST(FoodRefreshRate, TheSameThrowsAtTheSameMomentsAt30And60And144Hz) {
+TEST(FoodDropRefreshRate, TheSameThrowsAtTheSameMomentsAt30And60And144Hz) {
   const std::vector<double> a = Bacanja(60);
   // 4.4 s of countdown, 1 s to the first throw, then the table: about 255 throws in 130 s.
   ASSERT_GT(a.size(), 240u);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "games/arcade/fooddrop/FoodDropScene.h"
 #include "localization/XMLParser.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundBank.h"
@@ -14,7 +15,7 @@
 namespace vurble {
 namespace {
 
-using foodtest::Igra;
+using fooddroptest::Igra;
 
 TEST(FoodDropShots, InstructionsCountdownPlayPauseAndEnd) {
   Igra t({"--seed", "5"}, 0);

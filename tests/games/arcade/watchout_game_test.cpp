@@ -9,21 +9,21 @@
 #include "services/gamesservice/LocalGamesService.h"
 #include "shell/Scenes.h"
 #include "tests/games/arcade/watchout_util.h"
-#include "tests/shell/ShellTestUtil.h"
+#include "tests/testkit/game/Scenes.h"
 
 namespace vurble {
 namespace {
 
-using shelltest::Active;
+using testkit::Active;
 
 class WatchOutInTheGame : public ::testing::TestWithParam<int> {};
 
 TEST_P(WatchOutInTheGame, APlayerTimesTheJumpsForFifteenPoints) {
-  std::vector<std::string> args = shelltest::Args();
+  std::vector<std::string> args = testkit::Args();
   args.insert(args.end(), {"--seed", std::to_string(GetParam())});
-  testkit::HeadlessGame g(args, shelltest::WholeGame);
+  testkit::HeadlessGame g(args, testkit::WholeGame);
   g.Start();
-  ASSERT_NO_FATAL_FAILURE(shelltest::OpenGamesList(g));
+  ASSERT_NO_FATAL_FAILURE(testkit::OpenGamesList(g));
   // The card is further down the list: drag the list up a little, then tap it.
   g.Down(360, 1100);
   g.RunFrames(1);
@@ -36,7 +36,7 @@ TEST_P(WatchOutInTheGame, APlayerTimesTheJumpsForFifteenPoints) {
   ASSERT_EQ(g.engine().currentScene(), scene::WatchOut);
   ASSERT_TRUE(Active(g, "PanelSredina")) << "the first time the whole explanation";
 
-  watchtest::Igrac igrac(g);
+  watchouttest::Igrac igrac(g);
   igrac.Pocni();
   igrac.Igraj(28);
   EXPECT_FALSE(igrac.k().Kraj) << "out after " << igrac.k().broj << " points";

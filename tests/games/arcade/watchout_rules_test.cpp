@@ -1,5 +1,7 @@
 // Watch out's rules: taps and jumps per turn, points, speed and colours, the end of the run
 // and the best score, the explanation, pausing on going to the background.
+#include <ostream>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Animation.h"
 #include "platform/render/Sprite.h"
@@ -9,7 +11,7 @@
 namespace vurble {
 namespace {
 
-using watchtest::Igra;
+using watchouttest::Igra;
 
 bool Skace(Igra& t, int i) {
   return t.k().Delovi[static_cast<size_t>(i)]->GetComponent<Animation>()->IsPlaying("Skok");
@@ -20,7 +22,7 @@ int Vidljiv(Igra& t, bool levo) {
   return levo ? (lv ? 0 : 1) : (lv ? 3 : 2);
 }
 
-TEST(WatchRules, TheExplanationShowsFourPanelsTheFirstTimeThenOnlyTheTapPrompt) {
+TEST(WatchOutRules, TheExplanationShowsFourPanelsTheFirstTimeThenOnlyTheTapPrompt) {
   {
     Igra t({"--seed", "2"}, false);
     const char* koraci[] = {"PanelSredina", "PanelDesno", "PanelLevo", "PanelTap"};
@@ -44,7 +46,7 @@ TEST(WatchRules, TheExplanationShowsFourPanelsTheFirstTimeThenOnlyTheTapPrompt) 
   EXPECT_TRUE(t.Prikazan("Kontrola"));
 }
 
-TEST(WatchRules, TwoTapsOnOneSideJumpOnceAThirdTapAfterBothSidesIsIgnored) {
+TEST(WatchOutRules, TwoTapsOnOneSideJumpOnceAThirdTapAfterBothSidesIsIgnored) {
   Igra t;
   t.Pocni();
   const bool lv = t.k().LevoVeliki;
@@ -70,11 +72,11 @@ TEST(WatchRules, TwoTapsOnOneSideJumpOnceAThirdTapAfterBothSidesIsIgnored) {
   EXPECT_EQ(t.k().LevoVeliki, lv) << "still the same turn";
 }
 
-TEST(WatchRules, BothSidesInATurnGiveOnePointASecondAfterTheFirstTap) {
+TEST(WatchOutRules, BothSidesInATurnGiveOnePointASecondAfterTheFirstTap) {
   Igra t;
   t.Pocni();
   // The small one jumps as they are about to meet, the big one once they have passed.
-  t.g.RunUntil([&] { return t.DoSusreta() <= watchtest::kPolaSkoka; }, 2);
+  t.g.RunUntil([&] { return t.DoSusreta() <= watchouttest::kPolaSkoka; }, 2);
   const bool lv = t.k().LevoVeliki;
   if (lv)
     t.TapDesno();
@@ -96,12 +98,12 @@ TEST(WatchRules, BothSidesInATurnGiveOnePointASecondAfterTheFirstTap) {
 }
 
 // Seconds between the small one's jump and the big one's in the same turn.
-class WatchBothJump : public ::testing::TestWithParam<double> {};
+class WatchOutBothJump : public ::testing::TestWithParam<double> {};
 
-TEST_P(WatchBothJump, TwoJumpsInATurnEndItOnceAndTheNextTurnRunsWhole) {
+TEST_P(WatchOutBothJump, TwoJumpsInATurnEndItOnceAndTheNextTurnRunsWhole) {
   Igra t;
   t.Pocni();
-  t.g.RunUntil([&] { return t.DoSusreta() <= watchtest::kPolaSkoka; }, 2);
+  t.g.RunUntil([&] { return t.DoSusreta() <= watchouttest::kPolaSkoka; }, 2);
   const bool lv = t.k().LevoVeliki;
   if (lv)
     t.TapDesno();
@@ -135,9 +137,9 @@ TEST_P(WatchBothJump, TwoJumpsInATurnEndItOnceAndTheNextTurnRunsWhole) {
   EXPECT_EQ(t.k().broj, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gaps, WatchBothJump, ::testing::Values(0.4, 0.5, 0.6));
+INSTANTIATE_TEST_SUITE_P(Gaps, WatchOutBothJump, ::testing::Values(0.4, 0.5, 0.6));
 
-TEST(WatchRules, AHitWithinASecondOfTheFirstTapLosesThePoint) {
+TEST(WatchOutRules, AHitWithinASecondOfTheFirstTapLosesThePoint) {
   Igra t;
   t.Pocni();
   // The big one jumps at once and lands before they meet: it runs into the small one.
@@ -163,7 +165,7 @@ TEST(WatchRules, AHitWithinASecondOfTheFirstTapLosesThePoint) {
   EXPECT_EQ(mali->position().x, m);
 }
 
-TEST(WatchRules, TheNextTurnWaitsHalfASecondThenLessAndFromTenOn003Seconds) {
+TEST(WatchOutRules, TheNextTurnWaitsHalfASecondThenLessAndFromTenOn003Seconds) {
   const std::pair<int, float> table[] = {{0, 0.5f}, {4, 0.5f},   {5, 0.4f},
                                          {9, 0.4f}, {10, 0.03f}, {57, 0.03f}};
   for (auto [broj, cekaj] : table) EXPECT_FLOAT_EQ(watchout::Pauza(broj), cekaj) << broj;
@@ -186,9 +188,13 @@ struct Najbolji {
   int stored, score;
   bool published;
 };
-class WatchBest : public ::testing::TestWithParam<Najbolji> {};
+void PrintTo(const Najbolji& c, std::ostream* os) {
+  *os << "best " << (c.stored < 0 ? std::string("nothing") : std::to_string(c.stored)) << ", score "
+      << c.score << (c.published ? ": published" : ": not published");
+}
+class WatchOutBest : public ::testing::TestWithParam<Najbolji> {};
 
-TEST_P(WatchBest, AFirstScoreEvenZeroIsStoredAnEqualOneIsNot) {
+TEST_P(WatchOutBest, AFirstScoreEvenZeroIsStoredAnEqualOneIsNot) {
   const Najbolji c = GetParam();
   Igra t({"--seed", "6"}, true, [&](Engine&) {
     if (c.stored >= 0) Store::SetInt(keys::HighScoreWatch, c.stored);
@@ -206,11 +212,11 @@ TEST_P(WatchBest, AFirstScoreEvenZeroIsStoredAnEqualOneIsNot) {
             std::to_string(std::max(c.stored, c.score)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WatchBest,
+INSTANTIATE_TEST_SUITE_P(Cases, WatchOutBest,
                          ::testing::Values(Najbolji{-1, 0, true}, Najbolji{3, 3, false},
                                            Najbolji{2, 3, true}, Najbolji{7, 3, false}));
 
-TEST(WatchRules, GoingToTheBackgroundPausesALiveRunNotAFinishedOne) {
+TEST(WatchOutRules, GoingToTheBackgroundPausesALiveRunNotAFinishedOne) {
   Igra t;
   t.Pocni();
   t.g.RunFrames(5);
@@ -237,7 +243,7 @@ TEST(WatchRules, GoingToTheBackgroundPausesALiveRunNotAFinishedOne) {
 
 // The pause button pauses a live run at any moment, also once both sides have jumped this turn,
 // and Resume goes on where it stood.
-TEST(WatchPause, ThePauseButtonPausesALiveRunAtAnyMoment) {
+TEST(WatchOutPause, ThePauseButtonPausesALiveRunAtAnyMoment) {
   Igra t;
   t.Pocni();
   for (int krug = 0; krug < 2; ++krug) {
@@ -267,7 +273,7 @@ TEST(WatchPause, ThePauseButtonPausesALiveRunAtAnyMoment) {
 // Before the run: on the tap prompt the pause button pauses and does not start the run (the
 // figures stay put), and Resume comes back to the prompt; the back key closes the explanation's
 // panels one by one, as taps do, and on the prompt pauses too.
-TEST(WatchPause, OnTheTapPromptThePauseButtonAndTheBackKeyPauseAndStartNothing) {
+TEST(WatchOutPause, OnTheTapPromptThePauseButtonAndTheBackKeyPauseAndStartNothing) {
   {
     Igra t;
     ASSERT_TRUE(t.Prikazan("PanelTap"));
@@ -276,7 +282,7 @@ TEST(WatchPause, OnTheTapPromptThePauseButtonAndTheBackKeyPauseAndStartNothing) 
     EXPECT_TRUE(t.Prikazan("PauzaMeni"));
     EXPECT_FALSE(t.Prikazan("Kontrola")) << "the pause button started the run";
     EXPECT_FALSE(t.Prikazan("PanelTap")) << "the prompt shows through the pause screen";
-    t.g.Screenshot("watch_pause_on_the_tap_prompt");
+    t.g.ExpectDrawn(t.g.Screenshot("watch_pause_on_the_tap_prompt"), {"PauzaMeni", "Resume"});
     t.g.TapObject("Resume");
     t.g.RunFrames(3);
     EXPECT_FALSE(t.Prikazan("PauzaMeni"));
@@ -303,7 +309,7 @@ TEST(WatchPause, OnTheTapPromptThePauseButtonAndTheBackKeyPauseAndStartNothing) 
   EXPECT_FALSE(t.Prikazan("Kontrola"));
 }
 
-TEST(WatchRules, EveryFifthPointRunsFasterAndTakesTheNextColourTheFortiethWrapsToTheFirst) {
+TEST(WatchOutRules, EveryFifthPointRunsFasterAndTakesTheNextColourTheFortiethWrapsToTheFirst) {
   Igra t({"--seed", "12"});
   t.Pocni();
   KontrolaWatchOut& k = t.k();
@@ -333,11 +339,11 @@ TEST(WatchRules, EveryFifthPointRunsFasterAndTakesTheNextColourTheFortiethWrapsT
 namespace vurble {
 namespace {
 
-class WatchRefreshRate : public ::testing::TestWithParam<int> {};
+class WatchOutRefreshRate : public ::testing::TestWithParam<int> {};
 
-TEST_P(WatchRefreshRate, TheFiguresRunThePerFrameDistanceOfA60HzFrameAtAnyRate) {
+TEST_P(WatchOutRefreshRate, TheFiguresRunThePerFrameDistanceOfA60HzFrameAtAnyRate) {
   const int fps = GetParam();
-  watchtest::Igra t({"--seed", "7", "--fps", std::to_string(fps)});
+  watchouttest::Igra t({"--seed", "7", "--fps", std::to_string(fps)});
   t.Pocni();
   t.g.RunFrames(1);
   const float x = t.k().Levo->position().x, d = t.k().Desno->position().x;
@@ -346,7 +352,7 @@ TEST_P(WatchRefreshRate, TheFiguresRunThePerFrameDistanceOfA60HzFrameAtAnyRate) 
   EXPECT_NEAR(d - t.k().Desno->position().x, 1.8f, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, WatchRefreshRate, ::testing::Values(30, 60, 120));
+INSTANTIATE_TEST_SUITE_P(Rates, WatchOutRefreshRate, ::testing::Values(30, 60, 120));
 
 }  // namespace
 }  // namespace vurble
@@ -356,8 +362,8 @@ namespace {
 
 // The pause button's corner is free of the sun (the day's sky) and of the moon (the night's):
 // under the button, hidden for the picture, there is no yellow of either.
-TEST(WatchPause, ThePauseButtonIsClearOfTheSunAndTheMoon) {
-  watchtest::Igra t;
+TEST(WatchOutPause, ThePauseButtonIsClearOfTheSunAndTheMoon) {
+  watchouttest::Igra t;
   t.Pocni();
   const testkit::ScreenBox dugme = t.g.DrawnBox("PauzaDugme");
   ASSERT_TRUE(dugme.drawn);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "games/arcade/watchout/WatchOutScene.h"
 #include "localization/XMLParser.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundBank.h"
@@ -14,7 +15,7 @@
 namespace vurble {
 namespace {
 
-using watchtest::Igra;
+using watchouttest::Igra;
 
 TEST(WatchOutShots, ExplanationPlayPauseAndEnd) {
   Igra t({"--seed", "5"}, false);

@@ -11,23 +11,23 @@
 #include "shell/GlavniEkran.h"
 #include "shell/Scenes.h"
 #include "tests/games/jump/jump_util.h"
-#include "tests/shell/ShellTestUtil.h"
+#include "tests/testkit/game/Scenes.h"
 
 namespace vurble {
 namespace {
 
-using shelltest::Active;
+using testkit::Active;
 
-class JumpUIgri : public ::testing::TestWithParam<int> {};
+class JumpInTheGame : public ::testing::TestWithParam<int> {};
 
-TEST_P(JumpUIgri, FromTheListTheScriptedPlayerClimbsPast150AndTheBestReachesTheLeaderboard) {
+TEST_P(JumpInTheGame, FromTheListTheScriptedPlayerClimbsPast150AndTheBestReachesTheLeaderboard) {
   // Each run is a fresh start of the app: what lives for an app run starts over.
   GlavniEkran::izIgrica = false;
   DressUpKontrola::PrviPut = true;
-  testkit::HeadlessGame g(shelltest::Args({"--seed", std::to_string(GetParam())}),
-                          shelltest::WholeGame);
+  testkit::HeadlessGame g(testkit::Args({"--seed", std::to_string(GetParam())}),
+                          testkit::WholeGame);
   g.Start();
-  ASSERT_NO_FATAL_FAILURE(shelltest::OpenGamesList(g));
+  ASSERT_NO_FATAL_FAILURE(testkit::OpenGamesList(g));
   g.TapObject("2Jump");
   g.RunFrames(3);
   ASSERT_EQ(g.engine().currentScene(), scene::Jump);
@@ -68,7 +68,7 @@ TEST_P(JumpUIgri, FromTheListTheScriptedPlayerClimbsPast150AndTheBestReachesTheL
   EXPECT_TRUE(Active(g, "DressUpEkran")) << "the room opens on the games list";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, JumpUIgri, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, JumpInTheGame, ::testing::Values(1, 2, 3));
 
 // Restart on the end screen asks for the mini-games interstitial, and the new run loads under it:
 // nothing of the run goes on while the advert covers it (no fall, no points, no game time); it
@@ -76,9 +76,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, JumpUIgri, ::testing::Values(1, 2, 3));
 TEST(JumpAdvert, ARestartUnderTheMiniGamesInterstitialStartsWhenTheAdvertCloses) {
   GlavniEkran::izIgrica = false;
   DressUpKontrola::PrviPut = true;
-  testkit::HeadlessGame g({"--seed", "5"}, shelltest::WholeGame);  // adverts fill
+  testkit::HeadlessGame g({"--seed", "5"}, testkit::WholeGame);  // adverts fill
   g.Start();
-  ASSERT_NO_FATAL_FAILURE(shelltest::OpenGamesList(g));
+  ASSERT_NO_FATAL_FAILURE(testkit::OpenGamesList(g));
   Store::SetString(keys::JumpTutorijal, "aaa");  // a later run: the starting field
   g.TapObject("2Jump");
   g.RunFrames(3);

@@ -24,7 +24,7 @@ int Aktivnih(GameObject* pool) {
   return n;
 }
 
-class NivoTest : public ::testing::Test {
+class JumpLevel : public ::testing::Test {
  protected:
   Igra igra;
   KontrolaPlatformi& k() { return igra.k(); }
@@ -50,7 +50,7 @@ class NivoTest : public ::testing::Test {
   }
 };
 
-TEST_F(NivoTest, LaterRunsLayFortyEightStartingPlatformsTheFirstRunShowsTheInstruction) {
+TEST_F(JumpLevel, LaterRunsLayFortyEightStartingPlatformsTheFirstRunShowsTheInstruction) {
   GameObject* obicne = Pool("Obicne");
   EXPECT_EQ(Aktivnih(obicne), 48);
   float lo = 1e9f, hi = -1e9f;
@@ -123,7 +123,7 @@ TEST(JumpFirstRun, TheInstructionWithItsOwnFieldAndNoStartingField) {
   EXPECT_GT(igra.p().PozicijaPrethodnaPlatforma, -10);
 }
 
-TEST_F(NivoTest, AFullPoolLogsOnceAndSkipsWithoutTouchingAPlatformInUse) {
+TEST_F(JumpLevel, AFullPoolLogsOnceAndSkipsWithoutTouchingAPlatformInUse) {
   struct Slucaj {
     HolderPlatformi* h;
     const char* poruka;
@@ -152,7 +152,7 @@ TEST_F(NivoTest, AFullPoolLogsOnceAndSkipsWithoutTouchingAPlatformInUse) {
   EXPECT_EQ(igra.g.LogCount("no free pick-up"), 1);
 }
 
-TEST_F(NivoTest, BelowSeventyFiveEveryStepIsTheDenseOrdinaryPattern) {
+TEST_F(JumpLevel, BelowSeventyFiveEveryStepIsTheDenseOrdinaryPattern) {
   for (float h : {0.f, 5.f, 22.5f, 47.f, 74.9f}) {
     EXPECT_EQ(Korak(h), std::vector<std::string>{"GenerishiGusteObicne"}) << h;
     EXPECT_EQ(Aktivnih(Pool("Obicne")), 15);
@@ -160,7 +160,7 @@ TEST_F(NivoTest, BelowSeventyFiveEveryStepIsTheDenseOrdinaryPattern) {
   }
 }
 
-TEST_F(NivoTest, BetweenFiveHundredFiftyAndFiveHundredSeventyEveryStepIsTheSecondMoverFamily) {
+TEST_F(JumpLevel, BetweenFiveHundredFiftyAndFiveHundredSeventyEveryStepIsTheSecondMoverFamily) {
   k().PrethodnaPlatforma = 2;
   for (int i = 0; i < 12; ++i) {
     const float h = 550 + 19.9f * static_cast<float>(i) / 11;
@@ -172,7 +172,7 @@ TEST_F(NivoTest, BetweenFiveHundredFiftyAndFiveHundredSeventyEveryStepIsTheSecon
   }
 }
 
-TEST_F(NivoTest, AfterAMovingSectionTwoStepsPauseThenTheAfterMovingPatternWhateverTheRoll) {
+TEST_F(JumpLevel, AfterAMovingSectionTwoStepsPauseThenTheAfterMovingPatternWhateverTheRoll) {
   std::set<std::string> izabrani;
   for (int seed = 0; seed < 6; ++seed) {
     Random::Seed(static_cast<uint64_t>(seed));
@@ -191,7 +191,7 @@ TEST_F(NivoTest, AfterAMovingSectionTwoStepsPauseThenTheAfterMovingPatternWhatev
   }
 }
 
-TEST_F(NivoTest, WhileFlyingOnlyTheFlightFieldWithoutItemsExceptTheOverrideAfterAMovingSection) {
+TEST_F(JumpLevel, WhileFlyingOnlyTheFlightFieldWithoutItemsExceptTheOverrideAfterAMovingSection) {
   igra.p().FederAktivan = true;
   for (float h : {10.f, 120.f, 260.f, 560.f, 900.f}) {
     EXPECT_EQ(Korak(h), std::vector<std::string>{"GenerishiObicneDokLeti"}) << h;
@@ -211,7 +211,7 @@ TEST_F(NivoTest, WhileFlyingOnlyTheFlightFieldWithoutItemsExceptTheOverrideAfter
                                                   "GenerishiObicnePoslePomeranje"}));
 }
 
-TEST_F(NivoTest, StepsCloserThanATenthOfASecondAreDropped) {
+TEST_F(JumpLevel, StepsCloserThanATenthOfASecondAreDropped) {
   Ocisti();
   k().vremeKoraka = -1;
   k().Presao5Metra(10);
@@ -223,7 +223,7 @@ TEST_F(NivoTest, StepsCloserThanATenthOfASecondAreDropped) {
   EXPECT_EQ(k().brojKoraka, n + 1);
 }
 
-TEST_F(NivoTest, ASpringLadderLaysItsFootNowAndItsTopAtTheNextStep) {
+TEST_F(JumpLevel, ASpringLadderLaysItsFootNowAndItsTopAtTheNextStep) {
   k().FederSkela = 0;
   // Force the choice 11 by setting the ladder up as the chooser does.
   Ocisti();
@@ -269,7 +269,7 @@ TEST(JumpItems, TheRandomItemByItsRoll) {
           << "code " << s.kod << " roll " << r;
 }
 
-TEST_F(NivoTest, ArgumentOneNeverCarriesAnItemAndZeroAtFiftyAboutThirtyOneIn200) {
+TEST_F(JumpLevel, ArgumentOneNeverCarriesAnItemAndZeroAtFiftyAboutThirtyOneIn200) {
   auto predmeta = [&] {
     int n = 0;
     for (GameObject* pool : Pool("PomociIMonsteriSve")->children())
@@ -290,7 +290,7 @@ TEST_F(NivoTest, ArgumentOneNeverCarriesAnItemAndZeroAtFiftyAboutThirtyOneIn200)
   EXPECT_NEAR(static_cast<double>(sa) / kPuta, 31.0 / 200, 0.03);
 }
 
-TEST_F(NivoTest, CodeNineBelowFourHundredAlwaysPlacesAMonsterAboveThePlatform) {
+TEST_F(JumpLevel, CodeNineBelowFourHundredAlwaysPlacesAMonsterAboveThePlatform) {
   for (float y : {10.f, 150.f, 300.f, 399.f}) {
     for (int arg : {30, 21 + 9}) {
       Ocisti();
@@ -316,7 +316,7 @@ TEST(JumpSwitches, TheSharedStateRunsZeroOneTwoOneZero) {
   EXPECT_EQ(niz, (std::vector<int>{1, 2, 1, 0, 1, 2, 1, 0}));
 }
 
-TEST_F(NivoTest, LandingOnASwitchSlidesEverySwitchPlatformToItsNextLaneAtAFifthAFrame) {
+TEST_F(JumpLevel, LandingOnASwitchSlidesEverySwitchPlatformToItsNextLaneAtAFifthAFrame) {
   HolderPrekidaciPlatforme::S = 0;
   HolderPrekidaciPlatforme::naGore = true;
   Ocisti();
@@ -337,7 +337,7 @@ TEST_F(NivoTest, LandingOnASwitchSlidesEverySwitchPlatformToItsNextLaneAtAFifthA
   EXPECT_NE(b->position().x, bx);
 }
 
-TEST_F(NivoTest, TwoLandingsOnATapMovedPlatformShowOneNewPlatformAndTheHintOnce) {
+TEST_F(JumpLevel, TwoLandingsOnATapMovedPlatformShowOneNewPlatformAndTheHintOnce) {
   Ocisti();
   GameObject* pool = Pool("Pomeranje");
   GameObject* prva = k().Pomeranje->NamestiNaPoziciji({k().C(0), 10, 0}, 0);
@@ -382,7 +382,7 @@ TEST_F(NivoTest, TwoLandingsOnATapMovedPlatformShowOneNewPlatformAndTheHintOnce)
   EXPECT_NEAR(druga->position().x, 1, 0.02f);
 }
 
-TEST_F(NivoTest, AppearingPlatformsShowTheNextOneWhenLandedOn) {
+TEST_F(JumpLevel, AppearingPlatformsShowTheNextOneWhenLandedOn) {
   Ocisti();
   GameObject* pool = Pool("Pojavljivanje");
   k().Pojavljivanje->NamestiNaPoziciji({0, 10, 0}, 5);
@@ -395,7 +395,7 @@ TEST_F(NivoTest, AppearingPlatformsShowTheNextOneWhenLandedOn) {
   EXPECT_TRUE(igra.g.LogContains("Skocio na: 0"));
 }
 
-TEST_F(NivoTest, AVanishingPlatformGoesWhenLandedOnOrAfterItsDelayWhenConfirmed) {
+TEST_F(JumpLevel, AVanishingPlatformGoesWhenLandedOnOrAfterItsDelayWhenConfirmed) {
   Ocisti();
   GameObject* a = k().Nestajajuce->NamestiNaPoziciji({0, 2, 0}, 1);  // confirmed
   GameObject* b = k().Nestajajuce->NamestiNaPoziciji({1, 3, 0}, 0);
@@ -407,7 +407,7 @@ TEST_F(NivoTest, AVanishingPlatformGoesWhenLandedOnOrAfterItsDelayWhenConfirmed)
   EXPECT_FALSE(b->activeSelf());
 }
 
-TEST_F(NivoTest, ABoneFliesToTheJumperAlmostThreeTimesFasterDuringAFlight) {
+TEST_F(JumpLevel, ABoneFliesToTheJumperAlmostThreeTimesFasterDuringAFlight) {
   for (bool let : {false, true}) {
     GameObject* kosti = Pool("SveKoske");
     GameObject* b = kosti->GetChild(let ? 1 : 0);
@@ -427,7 +427,7 @@ TEST_F(NivoTest, ABoneFliesToTheJumperAlmostThreeTimesFasterDuringAFlight) {
   Pudla::ZmajKoske = false;
 }
 
-TEST_F(NivoTest, TheCameraNeverFallsAndAJumperFarBelowItMeetsTheKillZone) {
+TEST_F(JumpLevel, TheCameraNeverFallsAndAJumperFarBelowItMeetsTheKillZone) {
   Ocisti();
   igra.telo().SetVelocity({0, 12, 0});
   igra.pudlaObj().SetPosition({0, 30, 0});
@@ -450,7 +450,7 @@ TEST_F(NivoTest, TheCameraNeverFallsAndAJumperFarBelowItMeetsTheKillZone) {
   EXPECT_EQ(Store::GetInt(keys::MissedPlatform), 1);
 }
 
-TEST_F(NivoTest, CloudsOutOfViewGoUpAHundredButNotWhilePaused) {
+TEST_F(JumpLevel, CloudsOutOfViewGoUpAHundredButNotWhilePaused) {
   GameObject* grupa = Pool("Oblaci0");
   igra.g.TapObject("PauzaDugme");
   igra.g.RunFrames(2);
@@ -467,7 +467,7 @@ TEST_F(NivoTest, CloudsOutOfViewGoUpAHundredButNotWhilePaused) {
   EXPECT_FLOAT_EQ(grupa->position().y, ispod + 100);
 }
 
-TEST_F(NivoTest, ACloudOrFarGroupGoesUpOnlyOnceNoneOfItsPicturesIsInView) {
+TEST_F(JumpLevel, ACloudOrFarGroupGoesUpOnlyOnceNoneOfItsPicturesIsInView) {
   Ocisti();
   igra.telo().SetGravityScale(0);
   igra.telo().SetVelocity({0, 0, 0});
@@ -503,7 +503,7 @@ TEST_F(NivoTest, ACloudOrFarGroupGoesUpOnlyOnceNoneOfItsPicturesIsInView) {
   EXPECT_GE(skokova, 8) << "the climb of 225 units recycles every cloud group";
 }
 
-TEST_F(NivoTest, ATapMovedPlatformHeldByTheFingerStaysPutWhileTheGameIsPaused) {
+TEST_F(JumpLevel, ATapMovedPlatformHeldByTheFingerStaysPutWhileTheGameIsPaused) {
   Ocisti();
   GameObject* prva = k().Pomeranje->NamestiNaPoziciji({k().C(0), igra.y() + 2, 0}, 0);
   ASSERT_NE(prva, nullptr);
@@ -522,7 +522,7 @@ TEST_F(NivoTest, ATapMovedPlatformHeldByTheFingerStaysPutWhileTheGameIsPaused) {
   igra.g.RunFrames(1);
 }
 
-TEST_F(NivoTest, TheFarLayerTrailsTheCameraByHalfItsRiseFromTheStart) {
+TEST_F(JumpLevel, TheFarLayerTrailsTheCameraByHalfItsRiseFromTheStart) {
   const float pocetak = jump::kPocetakY + 0.5f;
   GameObject* paralax = Pool("Paralax");
   EXPECT_NEAR(paralax->localPosition.y, 0, 1e-4f) << "no jump on the first frames";
@@ -580,7 +580,7 @@ TEST(JumpRefreshRate, SwitchPlatformsAndBonesMoveAsFarInATenthOfASecondAtAnyRate
   HolderPrekidaciPlatforme::S = s0;
 }
 
-TEST_F(NivoTest, EachReuseOfASecondPoolMoverSwingsItFasterTheFirstPoolKeepsItsSpeed) {
+TEST_F(JumpLevel, EachReuseOfASecondPoolMoverSwingsItFasterTheFirstPoolKeepsItsSpeed) {
   struct Slucaj {
     HolderPlatformi* pool;
     bool raste;
@@ -605,7 +605,7 @@ TEST_F(NivoTest, EachReuseOfASecondPoolMoverSwingsItFasterTheFirstPoolKeepsItsSp
   }
 }
 
-TEST_F(NivoTest, AMovingSectionLaysATapMovedPlatformAtTheFirstLaneAndPausesTwoSteps) {
+TEST_F(JumpLevel, AMovingSectionLaysATapMovedPlatformAtTheFirstLaneAndPausesTwoSteps) {
   int koraka = 0;
   std::vector<std::string> p;
   while (koraka++ < 3000) {

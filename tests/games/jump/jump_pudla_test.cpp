@@ -33,7 +33,7 @@ class Poruke : public Behaviour {
   std::vector<std::string> primljene;
 };
 
-class PudlaTest : public ::testing::Test {
+class JumpJumper : public ::testing::Test {
  protected:
   Igra igra;
   Pudla& p() { return igra.p(); }
@@ -75,7 +75,7 @@ TEST(JumpSteering, TheStepIsATiltOverSixCappedAtOneG) {
   for (auto s : slucajevi) EXPECT_NEAR(Pudla::KorakNagiba(s.ax), s.korak, 1e-6f) << "tilt " << s.ax;
 }
 
-TEST_F(PudlaTest, ATiltBeyondOneGMovesASixthOfAUnitAPhysicsStepAndWrapsAtTheEdge) {
+TEST_F(JumpJumper, ATiltBeyondOneGMovesASixthOfAUnitAPhysicsStepAndWrapsAtTheEdge) {
   igra.g.engine().input.Tilt(2.5f);
   const float x0 = igra.pudlaObj().position().x;
   igra.g.RunFrames(6);  // 0.1 s: five physics steps of 0.02 s
@@ -89,7 +89,7 @@ TEST_F(PudlaTest, ATiltBeyondOneGMovesASixthOfAUnitAPhysicsStepAndWrapsAtTheEdge
   EXPECT_NEAR(igra.pudlaObj().position().x, p().Granica + 1 / 6.f, 0.2f);
 }
 
-TEST_F(PudlaTest, TwentyPointsOnlyForAPlatformMoreThanTwoAboveTheHighestLanded) {
+TEST_F(JumpJumper, TwentyPointsOnlyForAPlatformMoreThanTwoAboveTheHighestLanded) {
   // The jumper is at 40, the platform 0.5 below it, at 39.5.
   struct Slucaj {
     float najvisa;
@@ -115,7 +115,7 @@ TEST_F(PudlaTest, TwentyPointsOnlyForAPlatformMoreThanTwoAboveTheHighestLanded) 
   }
 }
 
-TEST_F(PudlaTest, RisingThroughTouchingFromBelowOrFromTheSideDoesNothing) {
+TEST_F(JumpJumper, RisingThroughTouchingFromBelowOrFromTheSideDoesNothing) {
   struct Slucaj {
     const char* sta;
     Vec2 pomak;
@@ -199,7 +199,7 @@ TEST(JumpContacts, EverySpecialContactRow) {
   }
 }
 
-TEST_F(PudlaTest, FlightsIgnoreSpringsTrampolinesMonstersAndASecondFlight) {
+TEST_F(JumpJumper, FlightsIgnoreSpringsTrampolinesMonstersAndASecondFlight) {
   Dodirni("Raketa", {0, 0}, -3);
   ASSERT_TRUE(p().RaketaAktivna);
   EXPECT_FLOAT_EQ(igra.telo().gravityScale(), 0);
@@ -219,7 +219,7 @@ TEST_F(PudlaTest, FlightsIgnoreSpringsTrampolinesMonstersAndASecondFlight) {
   EXPECT_FALSE(p().RaketaAktivna);
 }
 
-TEST_F(PudlaTest, DoublePointsEndAtTheFirstPickUpsTimeAndDoubleEveryGainMeanwhile) {
+TEST_F(JumpJumper, DoublePointsEndAtTheFirstPickUpsTimeAndDoubleEveryGainMeanwhile) {
   Dodirni("DupliPoeni", {0, 0}, 0);
   EXPECT_FLOAT_EQ(Pudla::PoeniBroj, 15) << "the pick-up that switches it on counts single";
   ASSERT_TRUE(p().Dupli);
@@ -234,7 +234,7 @@ TEST_F(PudlaTest, DoublePointsEndAtTheFirstPickUpsTimeAndDoubleEveryGainMeanwhil
   EXPECT_FALSE(igra.Prikazan("DupliEff"));
 }
 
-TEST_F(PudlaTest, ASecondShieldRestartsItsTimer) {
+TEST_F(JumpJumper, ASecondShieldRestartsItsTimer) {
   Dodirni("Stit", {0, 0}, 0);
   igra.g.RunSeconds(3);
   Dodirni("Stit", {0, 0}, 0);
@@ -263,8 +263,8 @@ TEST(JumpDeath, TheBestIsStoredOnlyWhenBeatenAndTheStatisticsAdd) {
       igra.p().OnTriggerEnter(*z->GetComponent<Collider>());
     }
     EXPECT_EQ(Store::GetInt(keys::PoeniBroj), s.sacuvan);
-    ASSERT_EQ(igra.hub().skorovi.size(), 1u);
-    EXPECT_EQ(igra.hub().skorovi[0], s.poslat);
+    ASSERT_EQ(igra.hub().Ints("ScorezaJump").size(), 1u);
+    EXPECT_EQ(igra.hub().Ints("ScorezaJump")[0], s.poslat);
     EXPECT_EQ(Store::GetInt(keys::TotalGamesPlayed), 4);
     EXPECT_FLOAT_EQ(Store::GetFloat(keys::AverageScore), (100.f * 3 + s.skor) / 4);
     EXPECT_EQ(Store::GetInt(keys::MissedPlatform), 1);
@@ -292,7 +292,7 @@ TEST(JumpDeath, AMonsterDeathCountsAsSuchAndTheRunIsCounted) {
   EXPECT_EQ(Store::GetInt(keys::MissedPlatform), 0);
 }
 
-TEST_F(PudlaTest, PauseFreezesEverythingAndResumeGivesTheSpeedBack) {
+TEST_F(JumpJumper, PauseFreezesEverythingAndResumeGivesTheSpeedBack) {
   igra.telo().SetGravityScale(1);
   igra.telo().SetVelocity({0, 6, 0});
   // Moving platforms and a switch platform in view.
@@ -328,7 +328,7 @@ TEST_F(PudlaTest, PauseFreezesEverythingAndResumeGivesTheSpeedBack) {
 
 // Every back key acts once, however many times the run is paused: it pauses a running game and
 // resumes a paused one (the pause screen, made after the jumper, reads the key after it).
-TEST_F(PudlaTest, EveryBackKeyPausesOrResumesOnceAllRunLong) {
+TEST_F(JumpJumper, EveryBackKeyPausesOrResumesOnceAllRunLong) {
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE("pause " + std::to_string(i + 1));
     igra.g.Key("back");
@@ -344,7 +344,7 @@ TEST_F(PudlaTest, EveryBackKeyPausesOrResumesOnceAllRunLong) {
   }
 }
 
-TEST_F(PudlaTest, GoingToTheBackgroundPausesAndThePauseScreenRestartsOrQuits) {
+TEST_F(JumpJumper, GoingToTheBackgroundPausesAndThePauseScreenRestartsOrQuits) {
   igra.g.engine().SetAppPaused(true);
   igra.g.RunFrames(1);
   igra.g.engine().SetAppPaused(false);
@@ -402,7 +402,7 @@ TEST(JumpDeath, AResumeAfterTheRunEndedKeepsTheEndScreenAndTheFreeze) {
   EXPECT_FALSE(igra.pudlaObj().GetComponent<Collider>()->enabled());
 }
 
-TEST_F(PudlaTest, DeathDuringARocketFlightStopsItsLoop) {
+TEST_F(JumpJumper, DeathDuringARocketFlightStopsItsLoop) {
   Dodirni("Raketa", {0, 0}, -3);
   ASSERT_TRUE(p().RaketaZvukTraje);
   AudioSource* petlja = p().Zvuci[jump::kZvukRaketa];
@@ -413,7 +413,7 @@ TEST_F(PudlaTest, DeathDuringARocketFlightStopsItsLoop) {
   EXPECT_FALSE(petlja->isPlaying());
 }
 
-TEST_F(PudlaTest, TheMagnetReachesABoneFarOffAndItFliesToTheJumper) {
+TEST_F(JumpJumper, TheMagnetReachesABoneFarOffAndItFliesToTheJumper) {
   GameObject* kosti = E().FindIncludingInactive("SveKoske");
   for (GameObject* k : kosti->children()) k->SetActive(false);
   GameObject* kost = kosti->GetChild(0);

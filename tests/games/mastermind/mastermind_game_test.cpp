@@ -8,26 +8,21 @@
 #include <vector>
 
 #include "platform/core/Store.h"
+#include "platform/render/Text.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "services/gamesservice/GamesServiceConfig.h"
 #include "services/gamesservice/LocalGamesService.h"
 #include "shell/GamesMenu.h"
 #include "shell/GlavniEkran.h"
 #include "tests/games/mastermind/mastermind_util.h"
-#include "tests/shell/ShellTestUtil.h"
+#include "tests/testkit/game/Scenes.h"
 
 namespace vurble {
 namespace {
 
 using mastermindtest::Igra;
 using mastermindtest::Linija;
-using shelltest::Active;
-
-std::vector<Linija> SviKodovi() {
-  std::vector<Linija> v;
-  for (int i = 0; i < 6 * 6 * 6 * 6; ++i) v.push_back({i / 216, i / 36 % 6, i / 6 % 6, i % 6});
-  return v;
-}
+using testkit::Active;
 
 // Opens Mastermind from the games list (the list is on screen) and runs until the scene is in.
 void OtvoriIzListe(testkit::HeadlessGame& g) {
@@ -37,23 +32,17 @@ void OtvoriIzListe(testkit::HeadlessGame& g) {
   ASSERT_EQ(g.engine().currentScene(), 5);
 }
 
-// Plays one game with the consistent-guess strategy; returns the lines it took (0: not won).
+// Plays one game with the consistent-guess player; returns the lines it took (0: not won).
 int Resi(Igra& t) {
-  std::vector<Linija> kandidati = SviKodovi();
-  Linija pokusaj{0, 0, 1, 1};
+  players::MastermindPlayer igrac;
   for (int linija = 1; linija <= 8; ++linija) {
-    t.Igraj(pokusaj);
+    t.Igraj(igrac.Pokusaj());
     const auto p = t.Tackice(linija);
     if (p.crne == 4) return linija;
-    std::erase_if(kandidati, [&](const Linija& k) {
-      const auto o = mastermind::Oceni(k, pokusaj);
-      return o.crne != p.crne || o.bele != p.bele;
-    });
-    if (kandidati.empty()) {
+    if (!igrac.Cuo(p)) {
       ADD_FAILURE() << "the pegs on the board contradict each other";
       return 0;
     }
-    pokusaj = kandidati.front();
   }
   return 0;
 }
@@ -68,9 +57,9 @@ TEST(MastermindInTheGame, ASolverWinsGamesFromTheListThenALossStoresTheBest) {
     // A fresh run of the app: the flags that live for a run start over.
     GlavniEkran::izIgrica = false;
     DressUpKontrola::PrviPut = true;
-    testkit::HeadlessGame g(shelltest::Args({"--seed", seed}), shelltest::WholeGame);
+    testkit::HeadlessGame g(testkit::Args({"--seed", seed}), testkit::WholeGame);
     g.Start();
-    ASSERT_NO_FATAL_FAILURE(shelltest::OpenGamesList(g));
+    ASSERT_NO_FATAL_FAILURE(testkit::OpenGamesList(g));
     OtvoriIzListe(g);  // the list's first opening also signs the player in
     g.RunUntil([] { return GPlaySkripta::instance && GPlaySkripta::instance->Logovan; }, 3);
     ASSERT_TRUE(GPlaySkripta::instance->Logovan);

@@ -12,7 +12,6 @@ using mastermind::Oceni;
 using mastermindtest::Igra;
 using mastermindtest::Linija;
 using mastermindtest::Opcije;
-using mastermindtest::PoslatiSkorovi;
 
 struct Slucaj {
   Linija kod, pokusaj;
@@ -109,7 +108,7 @@ TEST(MastermindRules, WinPointsByLineAndTime) {
     EXPECT_EQ(Store::GetInt(keys::Skor), p.poeni);
     ASSERT_TRUE(t.CekajKraj());
     EXPECT_TRUE(t.Prikazan("YouWon"));
-    EXPECT_EQ(PoslatiSkorovi(), std::vector<int>{p.poeni});
+    EXPECT_EQ(t.PoslatiSkorovi(), std::vector<int>{p.poeni});
     EXPECT_EQ(Store::GetInt(keys::High, -1), p.poeni) << "the sent best is kept as the best";
   }
 }
@@ -150,7 +149,7 @@ TEST(MastermindRules, ALossEndsTheStreakAndKeepsTheBest) {
     ASSERT_TRUE(t.CekajKraj());
     EXPECT_TRUE(t.Prikazan("YouLost"));
     EXPECT_EQ(Store::GetInt(keys::High, -1), 0);
-    EXPECT_EQ(PoslatiSkorovi(), std::vector<int>{0});
+    EXPECT_EQ(t.PoslatiSkorovi(), std::vector<int>{0});
   }
   {
     SCOPED_TRACE("a total equal to the best sends nothing");
@@ -162,7 +161,7 @@ TEST(MastermindRules, ALossEndsTheStreakAndKeepsTheBest) {
     Izgubi(t);
     ASSERT_TRUE(t.CekajKraj());
     EXPECT_EQ(Store::GetInt(keys::High), 300);
-    EXPECT_TRUE(PoslatiSkorovi().empty());
+    EXPECT_TRUE(t.PoslatiSkorovi().empty());
     EXPECT_EQ(Store::GetInt(keys::Skor), 0) << "the streak ends";
     EXPECT_EQ(t.Obj("YouLostSkor")->GetComponent<TextRenderer>()->text, "300");
     EXPECT_EQ(t.Obj("YouLostNajbolji")->GetComponent<TextRenderer>()->text, "300");
@@ -177,7 +176,7 @@ TEST(MastermindRules, ALossEndsTheStreakAndKeepsTheBest) {
     Izgubi(t);
     ASSERT_TRUE(t.CekajKraj());
     EXPECT_EQ(Store::GetInt(keys::High), 900);
-    EXPECT_EQ(PoslatiSkorovi(), std::vector<int>{900});
+    EXPECT_EQ(t.PoslatiSkorovi(), std::vector<int>{900});
   }
 }
 
@@ -209,7 +208,7 @@ TEST(MastermindRules, TotalsAreCappedAt999999) {
   ASSERT_TRUE(t.CekajKraj());
   EXPECT_EQ(Store::GetInt(keys::Skor), 999999);
   EXPECT_EQ(t.Obj("YouWonSkor")->GetComponent<TextRenderer>()->text, "999999");
-  EXPECT_EQ(PoslatiSkorovi(), std::vector<int>{999999});
+  EXPECT_EQ(t.PoslatiSkorovi(), std::vector<int>{999999});
 }
 
 TEST(MastermindRules, TakingBackABallHidesOKUntilFourArePlaced) {

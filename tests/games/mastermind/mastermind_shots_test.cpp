@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <set>
+#include <string>
 
 #include "localization/UklopiTekst.h"
 #include "platform/audio/AudioClip.h"
@@ -84,75 +86,130 @@ void Snimi(Igra& t, const std::string& jezik, const std::string& ime) {
   TekstoviUKutijama(t.g.engine());
 }
 
-class MastermindShots : public ::testing::TestWithParam<std::string> {};
+// Each picture of the journey is a test of its own: each plays the steps before its picture.
+class MastermindShots : public ::testing::TestWithParam<std::string> {
+ protected:
+  Igra& Otvori(Opcije o) {
+    o.pre = [this] { Store::SetString("jezik", jezik); };
+    t_ = std::make_unique<Igra>(std::move(o));
+    return *t_;
+  }
+  Igra& t() { return *t_; }
 
-TEST_P(MastermindShots, MenuTutorialGameCoverAndPanels) {
+  // The first visit, in the language: the tutorial's first page, its press animations settled.
+  void Tutorijal() {
+    Otvori({.args = {"--seed", "4"}, .prvaPoseta = true});
+    t().g.RunFrames(20);
+  }
+  // Through the three pages of the tutorial to the menu.
+  void Meni() {
+    Tutorijal();
+    for (int strana = 1; strana <= 3; ++strana) {
+      ASSERT_TRUE(t().Prikazan("Tutorial" + std::to_string(strana)));
+      t().Tap("TutorialNextDugme");
+      t().g.RunFrames(20);
+    }
+    ASSERT_TRUE(t().Prikazan("HolderPrviMeni"));
+  }
+  // Into the game: three lines played (none the code: the test is skipped when one is), the
+  // fourth's balls placed.
+  void Igra4() {
+    ASSERT_NO_FATAL_FAILURE(Meni());
+    t().UIgru();
+    kod = t().gal().kombinacija;
+    const mastermindtest::Linija a{0, 0, 1, 1}, b{2, 3, 4, 5}, c{kod[0], kod[1], kod[3], kod[2]};
+    if (a == kod || b == kod || c == kod) GTEST_SKIP() << "a line of the picture is the code";
+    t().Igraj(a);
+    t().Igraj(b);
+    t().Igraj(c);
+    for (int c : {4, 5, 4, 5}) t().Tap("BojaDugme" + std::to_string(c));
+    t().g.RunFrames(20);
+  }
+  // The fourth line's balls taken back and the code played: the cover lifts.
+  void Poklopac() {
+    ASSERT_NO_FATAL_FAILURE(Igra4());
+    if (IsSkipped()) return;
+    for (int j = 0; j < 4; ++j) t().Tap("Postavljena" + std::to_string(j));
+    t().Igraj(kod);
+    t().g.RunSeconds(1.2);
+  }
+
   const std::string jezik = GetParam();
   const bool arapski = jezik == "Arapski";
   const std::string kratko = arapski ? "ar" : jezik == "Tajlandski" ? "th" : "en";
-  auto uJezik = [&] { Store::SetString("jezik", jezik); };
+  mastermindtest::Linija kod{};
 
-  Igra t({.args = {"--seed", "4"}, .prvaPoseta = true, .pre = uJezik});
-  t.g.RunFrames(20);  // the pages' press animations settle
+ private:
+  std::unique_ptr<Igra> t_;
+};
+
+TEST_P(MastermindShots, TutorialPages) {
+  Tutorijal();
   for (int strana = 1; strana <= 3; ++strana) {
-    ASSERT_TRUE(t.Prikazan("Tutorial" + std::to_string(strana)));
-    Snimi(t, kratko, "tutorial" + std::to_string(strana));
-    const unsigned dalje = Piksel(t.g.engine(), Tacka(t, "TutorialNextDugme"));
+    ASSERT_TRUE(t().Prikazan("Tutorial" + std::to_string(strana)));
+    Snimi(t(), kratko, "tutorial" + std::to_string(strana));
+    const unsigned dalje = Piksel(t().g.engine(), Tacka(t(), "TutorialNextDugme"));
     EXPECT_GT(G(dalje), R(dalje)) << "the green forward button";
     auto* opis =
-        t.Obj("Tutorial" + std::to_string(strana) + "Tekst1")->GetComponent<TextRenderer>();
+        t().Obj("Tutorial" + std::to_string(strana) + "Tekst1")->GetComponent<TextRenderer>();
     EXPECT_FALSE(opis->text.empty());
     if (arapski) {
       EXPECT_EQ(opis->text.find("colour"), std::string::npos) << opis->text;
     }
-    t.Tap("TutorialNextDugme");
-    t.g.RunFrames(20);
+    t().Tap("TutorialNextDugme");
+    t().g.RunFrames(20);
   }
-  ASSERT_TRUE(t.Prikazan("HolderPrviMeni"));
-  Snimi(t, kratko, "menu");
-  const unsigned igraj = Piksel(t.g.engine(), Tacka(t, "PlayDugme"));
-  EXPECT_GT(G(igraj), B(igraj)) << "the green play button";
-  const std::string naslov = t.Obj("MeniNaslov")->GetComponent<TextRenderer>()->text;
-  EXPECT_EQ(naslov == "Mastermind", jezik == "Engleski") << naslov;
+}
 
-  t.UIgru();
-  const mastermindtest::Linija kod = t.gal().kombinacija;
-  mastermindtest::Linija a{0, 0, 1, 1}, b{2, 3, 4, 5}, c{kod[0], kod[1], kod[3], kod[2]};
-  if (a == kod || b == kod || c == kod) GTEST_SKIP() << "a line of the picture is the code";
-  t.Igraj(a);
-  t.Igraj(b);
-  t.Igraj(c);
-  for (int c : {4, 5, 4, 5}) t.Tap("BojaDugme" + std::to_string(c));
-  t.g.RunFrames(20);
-  Snimi(t, kratko, "play");
-  ASSERT_TRUE(t.Prikazan("DugmeOK"));
-  const unsigned ok = Piksel(t.g.engine(), Tacka(t, "DugmeOK") + Vec2{-20, 0});
+TEST_P(MastermindShots, Menu) {
+  ASSERT_NO_FATAL_FAILURE(Meni());
+  Snimi(t(), kratko, "menu");
+  const unsigned igraj = Piksel(t().g.engine(), Tacka(t(), "PlayDugme"));
+  EXPECT_GT(G(igraj), B(igraj)) << "the green play button";
+  const std::string naslov = t().Obj("MeniNaslov")->GetComponent<TextRenderer>()->text;
+  EXPECT_EQ(naslov == "Mastermind", jezik == "Engleski") << naslov;
+}
+
+TEST_P(MastermindShots, GameWithLinesOfPegs) {
+  ASSERT_NO_FATAL_FAILURE(Igra4());
+  if (IsSkipped()) return;
+  Snimi(t(), kratko, "play");
+  ASSERT_TRUE(t().Prikazan("DugmeOK"));
+  const unsigned ok = Piksel(t().g.engine(), Tacka(t(), "DugmeOK") + Vec2{-20, 0});
   EXPECT_GT(G(ok), B(ok)) << "the green OK button beside the fourth line " << std::hex << ok;
   // The colour buttons show their balls; the pegs are drawn in their slots.
-  const unsigned crvena = Piksel(t.g.engine(), Tacka(t, "BojaDugme0") + Vec2{18, 4});
+  const unsigned crvena = Piksel(t().g.engine(), Tacka(t(), "BojaDugme0") + Vec2{18, 4});
   EXPECT_GT(R(crvena), 200) << std::hex << crvena;
   EXPECT_LT(G(crvena), 140) << std::hex << crvena;
   int tackice = 0;
-  for (int l = 1; l <= 3; ++l) tackice += t.Tackice(l).crne + t.Tackice(l).bele;
+  for (int l = 1; l <= 3; ++l) tackice += t().Tackice(l).crne + t().Tackice(l).bele;
   EXPECT_GE(tackice, 2) << "a line with two balls of the code in swapped places";
-  EXPECT_TRUE(t.Prikazan("Tabla"));
+  EXPECT_TRUE(t().Prikazan("Tabla"));
+}
 
-  for (int j = 0; j < 4; ++j) t.Tap("Postavljena" + std::to_string(j));
-  t.Igraj(kod);
-  t.g.RunSeconds(1.2);
-  Snimi(t, kratko, "cover");
-  EXPECT_GT(t.Obj("Tabla")->localPosition.y, 12.f) << "the cover has lifted";
+TEST_P(MastermindShots, TheCodeFoundLiftsTheCover) {
+  ASSERT_NO_FATAL_FAILURE(Poklopac());
+  if (IsSkipped()) return;
+  Snimi(t(), kratko, "cover");
+  EXPECT_GT(t().Obj("Tabla")->localPosition.y, 12.f) << "the cover has lifted";
   // The code's first ball shows where the cover was.
-  const unsigned prva = Piksel(t.g.engine(), Ekran({-1.2f - 0.526f, 9.6f + 0.1f}));
-  EXPECT_NE(prva, Piksel(t.g.engine(), Ekran({-1.2f - 0.526f + 0.79f, 9.6f + 0.1f})));
-  ASSERT_TRUE(t.CekajKraj());
-  t.g.RunFrames(20);
-  Snimi(t, kratko, "won");
-  ASSERT_TRUE(t.Prikazan("YouWon"));
-  EXPECT_NE(t.Obj("YouWonSkor")->GetComponent<TextRenderer>()->text, "0");
+  const unsigned prva = Piksel(t().g.engine(), Ekran({-1.2f - 0.526f, 9.6f + 0.1f}));
+  EXPECT_NE(prva, Piksel(t().g.engine(), Ekran({-1.2f - 0.526f + 0.79f, 9.6f + 0.1f})));
+}
 
-  // A lost game: the start scene comes in between; then straight to a loss.
-  Igra k({.args = {"--seed", "5"}, .pre = uJezik});
+TEST_P(MastermindShots, WonPanel) {
+  ASSERT_NO_FATAL_FAILURE(Poklopac());
+  if (IsSkipped()) return;
+  ASSERT_TRUE(t().CekajKraj());
+  t().g.RunFrames(20);
+  Snimi(t(), kratko, "won");
+  ASSERT_TRUE(t().Prikazan("YouWon"));
+  EXPECT_NE(t().Obj("YouWonSkor")->GetComponent<TextRenderer>()->text, "0");
+}
+
+// A lost game: the start scene comes in between; then straight to a loss.
+TEST_P(MastermindShots, LostPanel) {
+  Igra& k = Otvori({.args = {"--seed", "5"}});
   k.UIgru();
   mastermindtest::Linija p = k.gal().kombinacija;
   p[1] = (p[1] + 1) % 6;

@@ -4,25 +4,26 @@
 // games service's Spikes leaderboard and the end screen's quit goes back to the list.
 #include <gtest/gtest.h>
 
+#include "games/spikes/SpikesKeys.h"
 #include "platform/core/Store.h"
 #include "services/gamesservice/GPlaySkripta.h"
 #include "services/gamesservice/GamesServiceConfig.h"
 #include "services/gamesservice/LocalGamesService.h"
 #include "shell/Keys.h"
 #include "tests/games/spikes/spikes_util.h"
-#include "tests/shell/ShellTestUtil.h"
+#include "tests/testkit/game/Scenes.h"
 
 namespace vurble {
 namespace {
 
-using shelltest::Active;
+using testkit::Active;
 
 TEST(SpikesInTheGame, ScriptedPlayerScoresThirtyFromTheGamesList) {
   for (const char* seed : {"1", "2", "3", "4", "5"}) {
     SCOPED_TRACE(std::string("seed ") + seed);
-    testkit::HeadlessGame g(shelltest::Args({"--seed", seed}), shelltest::WholeGame);
+    testkit::HeadlessGame g(testkit::Args({"--seed", seed}), testkit::WholeGame);
     g.Start();
-    ASSERT_NO_FATAL_FAILURE(shelltest::OpenGamesList(g));
+    ASSERT_NO_FATAL_FAILURE(testkit::OpenGamesList(g));
     // Spikes is the last card: drag the list up until it shows.
     g.Down(360, 1100);
     for (int i = 1; i <= 20; ++i) {

@@ -3,6 +3,7 @@
 // death and the best score.
 #include <set>
 
+#include "games/spikes/SpikesKeys.h"
 #include "platform/core/Collider.h"
 #include "platform/core/Store.h"
 #include "platform/render/Animator.h"
@@ -365,7 +366,7 @@ TEST(SpikesRules, PauseButtonAndBackKeyPauseWithoutAKick) {
   EXPECT_FALSE(ig.Prikazan("HUD"));
   EXPECT_EQ(ig.g.engine().timeScale, 0);
   EXPECT_FALSE(ig.k().pocniIgru) << "the press on the pause button is no tap of the game";
-  ig.g.Screenshot("spikes_pause");
+  ig.g.ExpectDrawn(ig.g.Screenshot("spikes_pause"), {"PauzaMeni", "Resume", "Restart", "Quit"});
   ig.g.TapObject("Resume");
   ig.g.RunFrames(2);
   EXPECT_FALSE(ig.Prikazan("PauzaMeni"));
@@ -420,7 +421,7 @@ TEST(SpikesRules, ThePauseButtonIsClearOfEverySpike) {
   ig.g.RunSeconds(1);
   ig.Nadji("HUD")->SetActive(true);
   ig.g.RunFrames(1);
-  ig.g.Screenshot("spikes_pause_button_over_the_room");
+  ig.g.ExpectDrawn(ig.g.Screenshot("spikes_pause_button_over_the_room"), {"PauzaDugme"});
   ig.Nadji("HUD")->SetActive(false);
   ig.g.RunFrames(1);
   EXPECT_LT(Tamnih(ig.g.Screenshot("spikes_under_the_pause_button_right"), dugme, 6), 0.002)

@@ -103,7 +103,7 @@ TEST(SpikesShots, WaitingPlayBlendAndEnd) {
 
   // A colour blend half-way: the background between the palette's colours 1 and 2.
   ig.g.engine().SendMessage("Main Camera", "PromeniBojuPozadine", 5);
-  ig.igrac.Igraj(0.5);
+  ig.Igraj(0.5);
   ASSERT_FALSE(KontrolaRibe::KrajIgre);
   {
     Slika s(ig.g.Screenshot("spikes_blend").path);
