@@ -2,7 +2,7 @@
 // ratio of 3 (the game draws 1170x2080), the processor slowed 4x (DevTools' "mid-tier mobile",
 // Emulation.setCPUThrottlingRate), for the room and each game. Run by hand, not a test:
 //
-//   scripts/web && node bench/web_fps.mjs [out/web] [--seconds 6] [--rate 4]
+//   scripts/web && node bench/web_fps.mjs [out/web] [--seconds 6] [--rate 4] [--only A,B]
 //
 // Each scene is reached at full speed by the game's own script (timed taps on objects by
 // name), then measured for the given seconds with the processor slowed. Both builds are
@@ -26,6 +26,8 @@ const opt = (name, def) => {
   return i >= 0 ? argv.splice(i, 2)[1] : def;
 };
 const SECONDS = +opt('--seconds', 6), RATE = +opt('--rate', 4);
+// --only Room,Games list,Jump: those scenes alone.
+const ONLY = opt('--only', '').split(',').filter(Boolean);
 const SITE = path.resolve(argv[0] || path.join(here, '..', 'out', 'web'));
 
 // The scenes: how the game's script reaches each from the title (a second start: the age and
@@ -43,8 +45,9 @@ const FIRST = `0.5 tap @AgeDownDugme
 11.0 tap 585 1040
 `;
 function toScene(card) {
-  // Taps are given again: a card opens only on a tap shorter than 0.15 s, which a slow frame
-  // can outlast; a tap on an object that has gone is only logged.
+  // The title's button and the advert's close are tapped twice (the first start's loading and
+  // the advert may take longer); a tap on an object that has gone is only logged. A script's tap
+  // lasts no time, so one tap on the card opens it however slow the frames are.
   const lines = ['2.0 tap @ContinueDugme', '3.0 tap @ContinueDugme', '4.0 tap @AdCloseDugme',
                  '5.0 tap @AdCloseDugme', '6.0 tap @DugmeDressUp'];
   let at = 8.0;
@@ -55,7 +58,7 @@ function toScene(card) {
     lines.push('9.0 up 585 600');
     at = 10.0;
   }
-  for (let i = 0; i < 10; ++i) lines.push(`${(at + i * 0.6).toFixed(2)} tap @${card}`);
+  lines.push(`${at.toFixed(2)} tap @${card}`);
   return lines.join('\n') + '\n';
 }
 
@@ -108,7 +111,17 @@ const ws = await new Promise((resolve) => {
 const browser = await chromium.connectOverCDP(ws);
 const context = browser.contexts()[0];
 
+// The room with the games list open, standing still; the script logs where a card is once it
+// is there.
+function toList() {
+  const lines = ['2.0 tap @ContinueDugme', '3.0 tap @ContinueDugme', '4.0 tap @AdCloseDugme',
+                 '5.0 tap @AdCloseDugme', '6.0 tap @DugmeDressUp'];
+  for (let t = 7; t < 12; t += 0.5) lines.push(`${t.toFixed(1)} where @3Food`);
+  return lines.join('\n') + '\n';
+}
+
 async function measure(name, script, sceneLine, query) {
+  if (ONLY.length && !ONLY.includes(name)) return null;
   files['/__bench/s.script'] = script;
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
@@ -151,10 +164,12 @@ console.log(`web_fps: ${SITE}, Chromium ${exe}, ${SECONDS} s a scene`);
 await measure('Room', FIRST, /scene 2 "Soba" loaded/, '&threads=0');
 for (const query of ['&threads=0', '']) {
   if (query === '') await measure('Room', '2.0 tap @ContinueDugme\n4.0 tap @AdCloseDugme\n', /scene 2 "Soba" loaded/, query);
+  await measure('Games list', toList(), /INFO where 3Food /, query);
   for (const [name, card, scene] of CARDS)
     await measure(name, toScene(card), new RegExp(`scene ${scene} "`), query);
 }
 await browser.close();
 proc.kill('SIGKILL');
 server.close();
-fs.rmSync(profile, {recursive: true, force: true});
+// A killed browser's helper processes may still be writing into the profile for a moment.
+fs.rmSync(profile, {recursive: true, force: true, maxRetries: 20, retryDelay: 250});

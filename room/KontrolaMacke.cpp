@@ -153,7 +153,7 @@ void KontrolaMacke::Update() {
     if (rez == "Stomak") {
       PoceoStomak = true;
       PozicijaMisPocetna = mis;
-      VremeSwipe = static_cast<float>(E().realtimeSinceStartup);
+      VremeSwipe = static_cast<float>(Input::pointerTime());
     } else if (rez == "Levo" || rez == "Desno" || rez == "Sredina") {
       PoceoSamarLevo = rez == "Levo";
       PoceoSamarDesno = rez == "Desno";
@@ -162,7 +162,7 @@ void KontrolaMacke::Update() {
     } else if (rez.empty()) {
       PoceoSwipe = true;
       PozicijaMisPocetna = mis;
-      VremeSwipe = static_cast<float>(E().realtimeSinceStartup);
+      VremeSwipe = static_cast<float>(Input::pointerTime());
     }
   } else if (Input::GetMouseButtonUp(0)) {
     if (!mozeanimacija) return;
@@ -170,7 +170,7 @@ void KontrolaMacke::Update() {
     const std::string u = Zrak();
     const Vec3 mis = Input::mousePosition();
     if (PoceoSwipe) {
-      if (E().realtimeSinceStartup - VremeSwipe < 0.5) Svajpovi(mis);
+      if (Input::pointerTime() - VremeSwipe < 0.5) Svajpovi(mis);
     } else if (PoceoSamarLevo && mis.x > PozicijaX) {
       SamarLevo();
     } else if (PoceoSamarDesno && mis.x < PozicijaX) {

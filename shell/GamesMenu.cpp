@@ -123,7 +123,7 @@ void DressUpKontrola::Update() {
   const Camera* cam = HudCamera;
   const std::string& b = tap.Read(cam);
   if (tap.wentDown()) {
-    Vreme = static_cast<float>(E().realtimeSinceStartup);
+    Vreme = static_cast<float>(Input::pointerTime());
     PocetnaSlider = HolderSlider ? HolderSlider->localPosition.y : 0;
     PocetnaMis = cam ? cam->ScreenToWorld(Input::mousePosition().xy()).y : 0;
     PoceoScroll = true;
@@ -140,7 +140,8 @@ void DressUpKontrola::Update() {
       p.y += razlika > 0 ? korak : -korak;
   } else if (tap.wentUp()) {
     PoceoScroll = false;
-    const float trajanje = static_cast<float>(E().realtimeSinceStartup) - Vreme;
+    // Judged by the press's and the release's own moments: a slow frame does not stretch a tap.
+    const float trajanje = static_cast<float>(Input::pointerTime()) - Vreme;
     if (!b.empty() && trajanje < 0.15f) Pokreni(b);
   }
 }

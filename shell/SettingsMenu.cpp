@@ -185,7 +185,7 @@ void SettingsMenu::Update() {
       SliderPravi = child ? SliderChild.get() : SliderViolence.get();
       PocetnaSliderChild = SliderPravi ? SliderPravi->localPosition.x : 0;
       PocetnaMisX = MisX();
-      vremezaklik = static_cast<float>(E().realtimeSinceStartup);
+      vremezaklik = static_cast<float>(Input::pointerTime());
       (child ? PoceoChild : PoceoViolence) = true;
       Sta = child ? 1 : 2;
     }
@@ -196,7 +196,7 @@ void SettingsMenu::Update() {
     }
   } else if (tap.wentUp()) {
     if (!b.empty()) Dugme(b);
-    if (static_cast<float>(E().realtimeSinceStartup) - vremezaklik < 0.3f) {
+    if (static_cast<float>(Input::pointerTime()) - vremezaklik < 0.3f) {
       if (PoceoChild) {
         PoceoChild = false;
         kliknuto = true;

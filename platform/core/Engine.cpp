@@ -516,6 +516,7 @@ bool Engine::IsMainThread() const {
 void Engine::Step(double realDt) {
   inFrame_ = true;
   realtimeSinceStartup += realDt;
+  input.StartFrame(realtimeSinceStartup);
   unscaledTime += realDt;
   unscaledDeltaTime = static_cast<float>(realDt);
   float dt = std::min(static_cast<float>(realDt), maximumDeltaTime) * timeScale;

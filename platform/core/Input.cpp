@@ -31,6 +31,9 @@ bool Input::GetMouseButtonUp(int b) {
 Vec3 Input::mousePosition() {
   return Vec3(St().pointer);
 }
+double Input::pointerTime() {
+  return St().pointerTime;
+}
 bool Input::GetKeyDown(Key k) {
   return KeyOk(k) && St().down[Idx(k)];
 }
@@ -53,18 +56,32 @@ void InputState::EndFrame() {
   acceleration = baseAcceleration;
 }
 
-void InputState::PointerDown(Vec2 p) {
+void InputState::StartFrame(double frameTime) {
+  if (pointerTimeFromFrame || pointerTime > frameTime) pointerTime = frameTime;
+  pointerTimeFromFrame = false;
+}
+
+static void Stamp(InputState& s, double when) {
+  s.pointerTimeFromFrame = when < 0;
+  if (when >= 0) s.pointerTime = when;
+}
+
+void InputState::PointerDown(Vec2 p, double when) {
   pressIgnored = now < ignorePressesUntil;
   pointer = p;
   pointerDown = true;
   pointerHeld = true;
+  Stamp(*this, when);
 }
 void InputState::PointerMove(Vec2 p) {
   pointer = p;
 }
-void InputState::PointerUp(Vec2 p) {
+void InputState::PointerUp(Vec2 p, double when) {
   pointer = p;
-  if (pointerHeld) pointerUp = true;
+  if (pointerHeld) {
+    pointerUp = true;
+    Stamp(*this, when);
+  }
   pointerHeld = false;
 }
 void InputState::KeyDown(int code) {

@@ -29,6 +29,10 @@ class Input {
   static bool GetMouseButton(int button = 0);
   static bool GetMouseButtonUp(int button = 0);
   static Vec3 mousePosition();
+  // Real time since start-up at which the pointer's latest press or release happened, by the
+  // input event's own clock: a slow frame that reads a quick tap late does not make it longer.
+  // Read it in the frame that sees the press or the release.
+  static double pointerTime();
   static bool GetKeyDown(Key k);
   static bool GetKey(Key k);
   static bool GetKeyUp(Key k);
@@ -43,6 +47,11 @@ struct InputState {
   static constexpr int kKeys = static_cast<int>(Key::Count);
   bool pointerHeld = false, pointerDown = false, pointerUp = false;
   Vec2 pointer;  // y up
+  // When the latest press or release happened (real time since start-up). An event that comes
+  // without a time of its own (kFrameTime) takes the time of the frame that first sees it.
+  static constexpr double kFrameTime = -1;
+  double pointerTime = 0;
+  bool pointerTimeFromFrame = false;
   std::array<bool, kKeys> held{}, down{}, up{};
   Vec3 acceleration{0, 0, -1};
   Vec3 baseAcceleration{0, 0, -1};  // tilt that stays; shakes add to it for a frame
@@ -63,9 +72,12 @@ struct InputState {
   // Clears the edges once a frame has seen them; what the front ends set between two frames
   // is seen by the next one.
   void EndFrame();
-  void PointerDown(Vec2 p);
+  // A frame at `frameTime` starts: an edge without a time of its own takes the frame's, and
+  // none is later than the frame that sees it.
+  void StartFrame(double frameTime);
+  void PointerDown(Vec2 p, double when = kFrameTime);
   void PointerMove(Vec2 p);
-  void PointerUp(Vec2 p);
+  void PointerUp(Vec2 p, double when = kFrameTime);
   void KeyDown(int code);
   void KeyUp(int code);
   void Shake();

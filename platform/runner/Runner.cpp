@@ -54,14 +54,30 @@ bool IsTarget(const std::string& s) {
   return s.size() > 1 && s[0] == '@';
 }
 
-// "x y", "@Name", or "x y @Name" (a recording's: the pixel, and the object it was aimed at)
-std::string CheckPoint(const std::vector<std::string>& a) {
+// A pointer line's own time, "t=SECONDS" after its place (a recording's: when the press or
+// release happened, which may be before the frame that saw it).
+bool IsTime(const std::string& s, double* out = nullptr) {
+  double v;
+  if (s.rfind("t=", 0) != 0 || !ParseNumber(s.substr(2), v) || v < 0) return false;
+  if (out) *out = v;
+  return true;
+}
+// The place of a pointer line without its time.
+std::vector<std::string> PlaceOf(const std::vector<std::string>& a) {
+  if (!a.empty() && IsTime(a.back())) return {a.begin(), a.end() - 1};
+  return a;
+}
+
+// "x y", "@Name", or "x y @Name" (a recording's: the pixel, and the object it was aimed at),
+// each with an optional "t=SECONDS"
+std::string CheckPoint(const std::vector<std::string>& all) {
+  const std::vector<std::string> a = PlaceOf(all);
   if (a.size() == 1 && IsTarget(a[0])) return "";
   double x, y;
   if ((a.size() == 2 || (a.size() == 3 && IsTarget(a[2]))) && ParseNumber(a[0], x) &&
       ParseNumber(a[1], y))
     return "";
-  return "expects a pixel position 'x y' or '@ObjectName'";
+  return "expects a pixel position 'x y' or '@ObjectName' (and an optional t=SECONDS)";
 }
 
 std::string Pixel(float v) {
@@ -154,7 +170,9 @@ void RegisterBuiltinScriptCommands() {
   // The pixel of a pointer line, and the object it aims at (empty: none). "x y @Name" (a
   // recording's) presses the pixel; a missing object there means the replay went another way,
   // which is told with the frame, and the press goes on.
-  auto point = [](Runner& r, const ScriptLine& l, Vec2& p, std::string& target) {
+  auto point = [](Runner& r, const ScriptLine& line, Vec2& p, std::string& target) {
+    ScriptLine l = line;
+    l.args = PlaceOf(line.args);
     if (l.args.size() == 1) {
       target = l.args[0].substr(1);
       if (r.ObjectScreenPoint(target, p)) return true;
@@ -172,25 +190,32 @@ void RegisterBuiltinScriptCommands() {
     }
     return true;
   };
-  ScriptCommands::Register("tap", CheckPoint, [point](Runner& r, const ScriptLine& l) {
+  // When a pointer line's press or release happened: its own "t=", else a script line's time;
+  // a replay's line without one happened at the frame that sees it.
+  auto when = [](const ScriptLine& l) {
+    double t;
+    if (!l.args.empty() && IsTime(l.args.back(), &t)) return t;
+    return l.frame < 0 ? l.time : InputState::kFrameTime;
+  };
+  ScriptCommands::Register("tap", CheckPoint, [point, when](Runner& r, const ScriptLine& l) {
     Vec2 p;
     std::string t;
-    if (point(r, l, p, t)) r.Tap(p, t);
+    if (point(r, l, p, t)) r.Tap(p, t, when(l));
   });
-  ScriptCommands::Register("down", CheckPoint, [point](Runner& r, const ScriptLine& l) {
+  ScriptCommands::Register("down", CheckPoint, [point, when](Runner& r, const ScriptLine& l) {
     Vec2 p;
     std::string t;
-    if (point(r, l, p, t)) r.PointerDown(p, t);
+    if (point(r, l, p, t)) r.PointerDown(p, t, when(l));
   });
   ScriptCommands::Register("move", CheckPoint, [point](Runner& r, const ScriptLine& l) {
     Vec2 p;
     std::string t;
     if (point(r, l, p, t)) r.PointerMove(p, t);
   });
-  ScriptCommands::Register("up", CheckPoint, [point](Runner& r, const ScriptLine& l) {
+  ScriptCommands::Register("up", CheckPoint, [point, when](Runner& r, const ScriptLine& l) {
     Vec2 p;
     std::string t;
-    if (point(r, l, p, t)) r.PointerUp(p, t);
+    if (point(r, l, p, t)) r.PointerUp(p, t, when(l));
   });
   auto keyName = [](const std::vector<std::string>& a) -> std::string {
     if (a.size() != 1) return "expects one key name";
@@ -725,30 +750,73 @@ std::string Runner::TargetAt(Vec2 p) const {
   return "";
 }
 
-void Runner::PointerDown(Vec2 p, const std::string& target) {
-  engine_->input.PointerDown(ToEngine(p));
+// " t=SECONDS" of a recorded press or release with a time of its own, exactly as it was.
+static std::string TimeWord(double when) {
+  if (when < 0) return "";
+  char buf[40];
+  for (int digits = 9; digits <= 17; ++digits) {  // the shortest text that reads back the same
+    std::snprintf(buf, sizeof buf, " t=%.*g", digits, when);
+    if (std::strtod(buf + 3, nullptr) == when) break;
+  }
+  return buf;
+}
+
+// A press and a release never share a frame (the game would see only one of them): the one
+// that would waits for the next frame, and whatever comes after it waits behind it, so the
+// game sees every press and release in order, each keeping its own moment.
+bool Runner::Hold(char kind, Vec2 p, const std::string& target, double when) {
+  const InputState& in = engine_->input;
+  if (held_.empty() && !(kind == 'd' && in.pointerUp) && !(kind == 'u' && in.pointerDown))
+    return false;
+  held_.push_back({kind, p, target, when});
+  return true;
+}
+void Runner::ApplyHeld() {
+  std::vector<HeldPointer> waiting;
+  waiting.swap(held_);
+  for (HeldPointer& h : waiting) {
+    if (Hold(h.kind, h.at, h.target, h.when)) continue;  // waits another frame, or behind one
+    if (h.kind == 'd')
+      ApplyDown(h.at, h.target, h.when);
+    else if (h.kind == 'u')
+      ApplyUp(h.at, h.target, h.when);
+    else
+      ApplyMove(h.at, h.target);
+  }
+}
+
+void Runner::PointerDown(Vec2 p, const std::string& target, double when) {
+  if (!Hold('d', p, target, when)) ApplyDown(p, target, when);
+}
+void Runner::PointerMove(Vec2 p, const std::string& target) {
+  if (!Hold('m', p, target, -1)) ApplyMove(p, target);
+}
+void Runner::PointerUp(Vec2 p, const std::string& target, double when) {
+  if (!Hold('u', p, target, when)) ApplyUp(p, target, when);
+}
+void Runner::Tap(Vec2 p, const std::string& target, double when) {
+  PointerDown(p, target, when);
+  PointerUp(p, target, when);  // seen a frame after the press; a tap given a time lasts none
+}
+
+void Runner::ApplyDown(Vec2 p, const std::string& target, double when) {
+  engine_->input.PointerDown(ToEngine(p), when);
   if (!recording()) return;
   // A press and a release keep the object they land on, so that a replay that has gone another
   // way can tell where.
   const std::string t = target.empty() ? TargetAt(p) : target;
-  RecordEvent("down " + Pixel(p.x) + " " + Pixel(p.y) + (t.empty() ? "" : " @" + t));
+  RecordEvent("down " + Pixel(p.x) + " " + Pixel(p.y) + (t.empty() ? "" : " @" + t) +
+              TimeWord(when));
 }
-void Runner::PointerMove(Vec2 p, const std::string& target) {
+void Runner::ApplyMove(Vec2 p, const std::string& target) {
   engine_->input.PointerMove(ToEngine(p));
   RecordEvent("move " + Pixel(p.x) + " " + Pixel(p.y) + (target.empty() ? "" : " @" + target));
 }
-void Runner::PointerUp(Vec2 p, const std::string& target) {
-  engine_->input.PointerUp(ToEngine(p));
+void Runner::ApplyUp(Vec2 p, const std::string& target, double when) {
+  engine_->input.PointerUp(ToEngine(p), when);
   if (!recording()) return;
   const std::string t = target.empty() ? TargetAt(p) : target;
-  RecordEvent("up " + Pixel(p.x) + " " + Pixel(p.y) + (t.empty() ? "" : " @" + t));
-}
-void Runner::Tap(Vec2 p, const std::string& target) {
-  PointerDown(p, target);
-  releaseNextFrame_ = true;
-  releaseFrame_ = frames_ + 1;
-  releaseAt_ = p;
-  releaseTarget_ = target;
+  RecordEvent("up " + Pixel(p.x) + " " + Pixel(p.y) + (t.empty() ? "" : " @" + t) + TimeWord(when));
 }
 
 void Runner::ApplyWindowPointer() {
@@ -766,13 +834,13 @@ void Runner::ApplyWindowPointer() {
     windowPointer_.pop_front();
     switch (ev.kind) {
       case WindowPointerEvent::kDown:
-        PointerDown(ev.at);
+        PointerDown(ev.at, "", ev.when);
         break;
       case WindowPointerEvent::kMove:
         PointerMove(ev.at);
         break;
       case WindowPointerEvent::kUp:
-        PointerUp(ev.at);
+        PointerUp(ev.at, "", ev.when);
         break;
     }
     if (ev.kind != WindowPointerEvent::kMove)
@@ -810,8 +878,20 @@ bool Runner::ObjectScreenPoint(const std::string& name, Vec2& out) const {
   return vurble::ObjectScreenPoint(*engine_, name, out);
 }
 
-void Runner::PumpWindowEvents() {
+double Runner::WindowEventTime(uint32_t timestamp, double frameTime) {
+  // SDL stamps each event with its tick count (milliseconds); the age of the event now is how
+  // long before this frame it happened. A wrapped or future stamp counts as now.
+  const auto age = static_cast<int32_t>(SDL_GetTicks() - timestamp);
+  double when = frameTime - std::max(0, age) / 1000.0;
+  if (recording()) when = Recorder::Quantize(when);
+  when = std::clamp(when, std::min(lastEventTime_, frameTime), frameTime);
+  lastEventTime_ = when;
+  return when;
+}
+
+void Runner::PumpWindowEvents(double frameTime) {
   Engine& e = *engine_;
+  auto at = [&](const SDL_Event& ev) { return WindowEventTime(ev.common.timestamp, frameTime); };
   int ww = 1, wh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
   // Letterboxed: the game keeps its aspect in the middle of the window. With a logical size on
@@ -839,17 +919,17 @@ void Runner::PumpWindowEvents() {
       case SDL_MOUSEBUTTONDOWN:
         if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
           windowPointer_.push_back(
-              {WindowPointerEvent::kDown, toGame(float(ev.button.x), float(ev.button.y))});
+              {WindowPointerEvent::kDown, toGame(float(ev.button.x), float(ev.button.y)), at(ev)});
         break;
       case SDL_MOUSEBUTTONUP:
         if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
           windowPointer_.push_back(
-              {WindowPointerEvent::kUp, toGame(float(ev.button.x), float(ev.button.y))});
+              {WindowPointerEvent::kUp, toGame(float(ev.button.x), float(ev.button.y)), at(ev)});
         break;
       case SDL_MOUSEMOTION:
         if (ev.motion.which != SDL_TOUCH_MOUSEID)
           windowPointer_.push_back(
-              {WindowPointerEvent::kMove, toGame(float(ev.motion.x), float(ev.motion.y))});
+              {WindowPointerEvent::kMove, toGame(float(ev.motion.x), float(ev.motion.y)), -1});
         break;
       // The game has one pointer: the first finger on the screen. Fingers that join it while
       // it is down are not presses of their own; the pointer is free again when it lifts.
@@ -857,18 +937,18 @@ void Runner::PumpWindowEvents() {
         if (primaryFinger_ >= 0) break;
         primaryFinger_ = static_cast<long long>(ev.tfinger.fingerId);
         windowPointer_.push_back(
-            {WindowPointerEvent::kDown, fingerToGame(ev.tfinger.x, ev.tfinger.y)});
+            {WindowPointerEvent::kDown, fingerToGame(ev.tfinger.x, ev.tfinger.y), at(ev)});
         break;
       case SDL_FINGERMOTION:
         if (static_cast<long long>(ev.tfinger.fingerId) == primaryFinger_)
           windowPointer_.push_back(
-              {WindowPointerEvent::kMove, fingerToGame(ev.tfinger.x, ev.tfinger.y)});
+              {WindowPointerEvent::kMove, fingerToGame(ev.tfinger.x, ev.tfinger.y), -1});
         break;
       case SDL_FINGERUP:
         if (static_cast<long long>(ev.tfinger.fingerId) != primaryFinger_) break;
         primaryFinger_ = -1;
         windowPointer_.push_back(
-            {WindowPointerEvent::kUp, fingerToGame(ev.tfinger.x, ev.tfinger.y)});
+            {WindowPointerEvent::kUp, fingerToGame(ev.tfinger.x, ev.tfinger.y), at(ev)});
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
@@ -931,19 +1011,16 @@ void Runner::PumpWindowEvents() {
 
 void Runner::StepFrame() {
   Engine& e = *engine_;
-  if (releaseNextFrame_ && frames_ >= releaseFrame_) {
-    releaseNextFrame_ = false;
-    PointerUp(releaseAt_, releaseTarget_);
-  }
+  ApplyHeld();  // what waited for this frame comes first
   double dt = frameTime_;
   if (!headless_) {
-    PumpWindowEvents();
-    ApplyWindowPointer();
     double t =
         double(SDL_GetPerformanceCounter() - startTicks_) / double(SDL_GetPerformanceFrequency());
     dt = std::clamp(t - lastFrameTime_, 0.0, 0.25);
     lastFrameTime_ = t;
     if (recording()) dt = Recorder::Quantize(dt);
+    PumpWindowEvents(e.realtimeSinceStartup + dt);
+    ApplyWindowPointer();
   }
   if (replaying_) {
     // The lengths are kept as the file has them, one per run of frames.

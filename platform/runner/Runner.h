@@ -2,6 +2,7 @@
 // The game's two front ends over one engine: a window for players and a headless mode (virtual
 // clock at exactly 60 frames per second, or --fps N) for tests and demos. Both run the same frame
 // code; the script drives input in either.
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -52,11 +53,14 @@ class Runner {
   double now() const;  // seconds of real time since start-up
 
   // Input as the script gives it: pixels with y DOWN from the top of the screen. `target` is the
-  // object a script aimed at (kept in a recording, checked on its replay).
-  void PointerDown(Vec2 topLeft, const std::string& target = "");
+  // object a script aimed at (kept in a recording, checked on its replay). `when` is the real
+  // time since start-up at which the press or release happened (the window's events and the
+  // script's lines carry their own); without one it happens at the frame that sees it.
+  void PointerDown(Vec2 topLeft, const std::string& target = "", double when = -1);
   void PointerMove(Vec2 topLeft, const std::string& target = "");
-  void PointerUp(Vec2 topLeft, const std::string& target = "");
-  void Tap(Vec2 topLeft, const std::string& target = "");  // press now, release on the next frame
+  void PointerUp(Vec2 topLeft, const std::string& target = "", double when = -1);
+  // Press now, release on the next frame (at the same `when`, when given).
+  void Tap(Vec2 topLeft, const std::string& target = "", double when = -1);
   // The rest of the input, from the window, a script or a replay; a recording keeps each.
   void KeyDown(int code);
   void KeyUp(int code);
@@ -87,8 +91,25 @@ class Runner {
   static std::string KeyName(int code);                 // the name KeyCodeFromName reads
 
  private:
-  void PumpWindowEvents();
+  // Reads the window's events into the frame that will run at `frameTime` (real time since
+  // start-up): each press and release keeps the moment it happened, by its own timestamp.
+  void PumpWindowEvents(double frameTime);
+  double WindowEventTime(uint32_t timestamp, double frameTime);
   void ApplyWindowPointer();  // the window's pointer events due in this frame
+  // A press or release that would share a frame with the opposite edge (a tap shorter than a
+  // frame, or a press right after a release) waits for the next frame; what comes after it
+  // waits behind it, in order.
+  struct HeldPointer {
+    char kind;  // 'd' down, 'm' move, 'u' up
+    Vec2 at;
+    std::string target;
+    double when;
+  };
+  bool Hold(char kind, Vec2 topLeft, const std::string& target, double when);
+  void ApplyHeld();
+  void ApplyDown(Vec2 topLeft, const std::string& target, double when);
+  void ApplyMove(Vec2 topLeft, const std::string& target);
+  void ApplyUp(Vec2 topLeft, const std::string& target, double when);
   Vec2 ToEngine(Vec2 topLeft) const;
   std::string TargetAt(Vec2 topLeft) const;  // the collider under a screen pixel, or empty
 
@@ -102,9 +123,7 @@ class Runner {
   std::vector<ScriptLine> script_;
   size_t next_ = 0;
   long frames_ = 0;
-  bool releaseNextFrame_ = false;
-  long releaseFrame_ = 0;
-  Vec2 releaseAt_;
+  std::vector<HeldPointer> held_;
   std::vector<std::string> screenshots_;
   bool dumpRequested_ = false;
   bool quitRequested_ = false;
@@ -113,10 +132,11 @@ class Runner {
   uint64_t startTicks_ = 0;
   double lastFrameTime_ = 0;
   std::vector<int> tiltKeys_;
-  std::string releaseTarget_;
+  double lastEventTime_ = 0;  // the latest window press or release (times never go back)
   struct WindowPointerEvent {
     enum Kind { kDown, kMove, kUp } kind;
-    Vec2 at;  // y down
+    Vec2 at;      // y down
+    double when;  // real time since start-up at which it happened
   };
   std::deque<WindowPointerEvent> windowPointer_;  // waiting for their frame
   long long primaryFinger_ = -1;  // the finger that is the pointer, -1 when none is down

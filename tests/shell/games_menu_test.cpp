@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "games/arcade/flappy/FlappyKeys.h"
 #include "games/arcade/fooddrop/FoodDropKeys.h"
@@ -89,6 +90,34 @@ TEST(GamesMenu, APressOfAFifthOfASecondOrADragOpensNothing) {
   g.RunFrames(2);
   EXPECT_NEAR(HolderY(g), 0.2f, 1e-4);
   EXPECT_EQ(g.engine().currentScene(), 2);
+}
+
+// A phone whose frames take a fifth of a second: a card's tap is judged by when the finger
+// went down and came up, not by the frames that read it. The script's lines carry those moments.
+TEST(GamesMenu, ATapIsJudgedByItsOwnMomentsNotBySlowFrames) {
+  struct Case {
+    const char* what;
+    double down, up;  // after the frame before them, seconds
+    bool opens;
+  };
+  const Case cases[] = {
+      {"down and up within one slow frame", 0.02, 0.07, true},
+      {"down in one frame, up 0.06 s later in the next", 0.17, 0.23, true},
+      {"a press of a quarter of a second over two frames", 0.02, 0.27, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessGame g(testkit::Args({"--fps", "5"}), testkit::WholeGame);
+    g.Start();
+    ASSERT_NO_FATAL_FAILURE(OpenList(g));
+    const double t = g.now();
+    char script[160];
+    std::snprintf(script, sizeof script, "%.3f down @6Flappy\n%.3f up @6Flappy\n", t + c.down,
+                  t + c.up);
+    g.AddScript(script);
+    g.RunFrames(5);
+    EXPECT_EQ(g.engine().currentScene(), c.opens ? 3 : 2);
+  }
 }
 
 TEST(GamesMenu, AGameThatIsNotInTheBuildKeepsTheRoomWithALogLine) {

@@ -9,12 +9,20 @@
 // game's log from the browser's console. It waits for log lines, never a fixed time. Chromium is
 // the one on PATH, or $VURBLE_CHROMIUM. Exit 0 when every check passed, 1 otherwise, 77 when
 // there is no Chromium or no playwright-core to drive it.
-import {spawn} from 'node:child_process';
+import {spawn, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
+
+// The hidden-tab part speaks to Chromium through Node's own WebSocket, behind a flag before
+// Node 22: without it, the test runs itself again with the flag.
+if (typeof WebSocket === 'undefined' && !process.execArgv.includes('--experimental-websocket')) {
+  const again = spawnSync(process.execPath, ['--experimental-websocket', '--disable-warning=ExperimentalWarning',
+                                             ...process.execArgv, ...process.argv.slice(1)], {stdio: 'inherit'});
+  process.exit(again.status ?? 1);
+}
 
 const SITE = path.resolve(process.argv[2] || 'out/web');
 const VIEW = {width: 390, height: 844, dpr: 3};
@@ -207,7 +215,17 @@ async function waitFor(rx, timeout = 30, after = 0) {
 }
 async function where(name, after = 0, timeout = 30) {
   const m = await waitFor(new RegExp(`INFO where ${name} ([\\d.-]+) ([\\d.-]+)$`), timeout, after);
-  return {x: parseFloat(m[1]), y: parseFloat(m[2]), at: m.index};
+  return {x: parseFloat(m[1]), y: parseFloat(m[2]), at: m.index, time: parseFloat(m.input)};
+}
+// A press in the moment after an advert closed is taken as meant for the advert: the game time
+// from which presses are the game's again.
+function pressesCountFrom() {
+  let t = 0;
+  for (const l of logLines) {
+    const m = l.match(/^([\d.]+) INFO house advert closed/);
+    if (m) t = parseFloat(m[1]) + 0.5;
+  }
+  return t;
 }
 // The first whole dump of the scene after `after` (its lines up to the next dump's start).
 async function dumpAfter(after, scene) {
@@ -235,9 +253,24 @@ async function touch(type, points) {
 }
 async function tap(gx, gy) {
   const p = await toPage(gx, gy);
-  // Down and up at once: the game sees the press in one frame and the release in the next.
-  await touch('touchStart', [{x: p.x, y: p.y, id: 1}]);
-  await touch('touchEnd', []);
+  // A finger's tap: down and up a moment apart, whatever the page is busy with (both are sent
+  // at once; the page may handle them frames apart, and the game judges the tap by their own
+  // moments).
+  await Promise.all([touch('touchStart', [{x: p.x, y: p.y, id: 1}]), touch('touchEnd', [])]);
+  await pause(40);
+}
+// Two fingers: the first down on `a`, a second one down on `b` while the first is held, the
+// first lifted, then the second. The game's finger is the first one: its quick tap counts, and
+// the second finger's touch is no press of its own.
+async function twoFingerTap(a, b) {
+  const pa = await toPage(a.x, a.y), pb = await toPage(b.x, b.y);
+  // DevTools lifts the first point of the list when a move leaves one out.
+  await Promise.all([
+    touch('touchStart', [{x: pa.x, y: pa.y, id: 1}]),
+    touch('touchStart', [{x: pa.x, y: pa.y, id: 1}, {x: pb.x, y: pb.y, id: 2}]),
+    touch('touchMove', [{x: pb.x, y: pb.y, id: 2}]),
+    touch('touchEnd', []),
+  ]);
   await pause(40);
 }
 async function drag(gx, fromY, toY) {
@@ -253,18 +286,13 @@ async function drag(gx, fromY, toY) {
   await touch('touchEnd', []);
   await pause(100);
 }
-// Taps an object until the log shows what the tap leads to (a frame on a loaded machine may
-// outlast a card's tap window); returns the match.
-async function tapUntil(name, rx, tries = 5, timeout = 5) {
-  for (let i = 0; i < tries; ++i) {
-    const w = await where(name, mark());
-    await tap(w.x, w.y);
-    try {
-      return await waitFor(rx, timeout, w.at);
-    } catch (e) {
-      if (i === tries - 1) throw e;
-    }
-  }
+// Taps an object where it was last drawn and waits for what the tap leads to; returns the
+// match.
+async function tapThen(name, rx, timeout = 10) {
+  let w = await where(name, mark());
+  for (const from = pressesCountFrom(); w.time < from;) w = await where(name, w.at);
+  await tap(w.x, w.y);
+  return waitFor(rx, timeout, w.at);
 }
 
 // ---------------------------------------------------------------- sensors
@@ -384,20 +412,22 @@ async function firstVisit() {
     await tap(age.x, age.y);
     await pause(150);
   }
-  const m = await tapUntil('AgeConfirmDugme', /GDPR_TAG UserAgeChoosen---> (\d+)/);
+  // The confirm button takes a tap once the wheel has settled on a year (grey until then).
+  await waitFor(/AgeConfirmDugme \[ServiceButton\] sprite: services\/age_confirm\.svg/, 30, mark());
+  const m = await tapThen('AgeConfirmDugme', /GDPR_TAG UserAgeChoosen---> (\d+)/);
   check(+m[1] >= 3, `the age wheel took three touches (age ${m[1]})`);
   await savedAfter(/GDPR_TAG UserAgeChoosen/, m.index - 1);
   check(true, 'the age was saved to IndexedDB');
 
   // The title, the first launch's advert (when it comes), the tutorial skipped: the room.
-  await tapUntil('ContinueDugme', /scene 1 "Tutorijal" loaded/);
+  await tapThen('ContinueDugme', /scene 1 "Tutorijal" loaded/);
   try {
     const ad = await where('AdCloseDugme', mark(), 4);
     await tap(ad.x, ad.y);
   } catch (e) {
     if (!(e instanceof Failed)) throw e;
   }
-  const room = await tapUntil('SkipDugme', /scene 2 "Soba" loaded/, 4);
+  const room = await tapThen('SkipDugme', /scene 2 "Soba" loaded/);
   check(true, 'touches led through the title and the tutorial into the room');
   const ex = await where('ObjashnjenjeEkran', room.index);
   await tap(ex.x, ex.y);
@@ -440,8 +470,8 @@ async function firstVisit() {
 
 // The games list by touch, dragged until Jump's card is in reach, and Jump opened; returns the
 // saving of the data after it opened (Jump counts a play in the store as it starts).
-async function openJump() {
-  await tapUntil('DugmeDressUp', /INFO where 3Food /, 3, 8);
+async function openJump(twoFingers = false) {
+  await tapThen('DugmeDressUp', /INFO where 3Food /);
   let card;
   for (let i = 0; i < 4; ++i) {
     try {
@@ -452,8 +482,24 @@ async function openJump() {
     }
     await drag(585, 1700, 900);
   }
-  const jump = await tapUntil('2Jump', /scene 6 "Jump" loaded/);
-  check(true, 'a touch on a card of the games list opened Jump');
+  if (twoFingers) {
+    // The other finger on another card (or beside the list when that card is out of view).
+    const card2 = await where('2Jump', mark());
+    let other = {x: 200, y: card2.y > 1000 ? card2.y - 500 : card2.y + 500};
+    try {
+      const food = await where('3Food', card2.at - 1, 1);
+      if (food.y > 150 && food.y < 1900 && Math.abs(food.y - card2.y) > 150) other = food;
+    } catch (e) {
+      if (!(e instanceof Failed)) throw e;
+    }
+    await twoFingerTap(card2, other);
+    const jump = await waitFor(/scene \d+ "\w+" loaded/, 10, card2.at);
+    check(/scene 6 "Jump"/.test(jump[0]),
+          `a quick tap on a card with a second finger down elsewhere opened that card (${jump[0]})`);
+  } else {
+    await tapThen('2Jump', /scene 6 "Jump" loaded/);
+    check(true, 'a touch on a card of the games list opened Jump');
+  }
   return savedAfter(/brojPaljenjajump \d+/, 0);
 }
 
@@ -533,7 +579,7 @@ async function secondVisit() {
   check(!logLines.slice(0, title.at).some((l) => /age still not defined/.test(l)),
         'after a reload the age screen is skipped: the title shows');
   await lookAt('title', 'the title after a reload');
-  await tapUntil('ContinueDugme', /scene 2 "Soba" loaded/);
+  await tapThen('ContinueDugme', /scene 2 "Soba" loaded/);
   try {
     const ad = await where('AdCloseDugme', mark(), 4);
     await tap(ad.x, ad.y);
@@ -541,7 +587,7 @@ async function secondVisit() {
     if (!(e instanceof Failed)) throw e;
   }
   await where('DugmeMleko', mark());
-  await openJump();
+  await openJump(true);
   await playJump();
 
   // A second tab takes the game over; the first one saves, stops and says so.
@@ -565,6 +611,102 @@ async function secondVisit() {
   check(true, 'the game starts offline from the service worker\'s copy');
 }
 
+// ---------------------------------------------------------------- a hidden tab
+// The tab hidden and shown again: a second tab brought to the front hides the game's, whose
+// frames stop and whose game goes to the background; back in front it goes on. This runs in a
+// browser of its own driven through the DevTools protocol alone: the driver above keeps every
+// page it drives visible (its focus emulation), and a page that is never hidden shows nothing.
+async function rawBrowser() {
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+                '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                `--user-data-dir=${profile}`, '--remote-debugging-port=0', 'about:blank'];
+  if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
+  proc = spawn(CHROMIUM, args, {stdio: ['ignore', 'ignore', 'pipe']});
+  const url = await new Promise((resolve, reject) => {
+    let err = '';
+    const timer = setTimeout(() => reject(new Failed('chromium did not start: ' + err.slice(-500))), 60000);
+    proc.stderr.on('data', (d) => {
+      err += d;
+      const m = err.match(/DevTools listening on (ws:\/\/\S+)/);
+      if (m) {
+        clearTimeout(timer);
+        resolve(m[1]);
+      }
+    });
+  });
+  const ws = new WebSocket(url);
+  await new Promise((resolve, reject) => {
+    ws.onopen = resolve;
+    ws.onerror = () => reject(new Failed('no DevTools connection'));
+  });
+  let id = 0;
+  const pending = new Map(), listeners = [];
+  ws.onmessage = (m) => {
+    const d = JSON.parse(m.data);
+    if (d.id && pending.has(d.id)) {
+      const {resolve, reject} = pending.get(d.id);
+      pending.delete(d.id);
+      if (d.error) reject(new Failed(`DevTools: ${d.error.message}`));
+      else resolve(d.result);
+    } else if (d.method) {
+      for (const l of listeners) l(d);
+    }
+  };
+  const send = (method, params = {}, sessionId = undefined) => new Promise((resolve, reject) => {
+    pending.set(++id, {resolve, reject});
+    ws.send(JSON.stringify({id, method, params, sessionId}));
+  });
+  return {ws, send, listeners};
+}
+
+async function hiddenTab() {
+  const raw = await rawBrowser();
+  const {send} = raw;
+  const tab = async (url) => {
+    const {targetId} = await send('Target.createTarget', {url: 'about:blank', newWindow: false});
+    const {sessionId} = await send('Target.attachToTarget', {targetId, flatten: true});
+    return {targetId, sessionId};
+  };
+  const game = await tab();
+  const lines = [];
+  raw.listeners.push((d) => {
+    if (d.sessionId !== game.sessionId || d.method !== 'Runtime.consoleAPICalled') return;
+    lines.push(d.params.args.map((a) => (a.value !== undefined ? String(a.value) : a.description || '')).join(' '));
+  });
+  logLines = lines;
+  await send('Runtime.enable', {}, game.sessionId);
+  await send('Emulation.setDeviceMetricsOverride',
+             {width: VIEW.width, height: VIEW.height, deviceScaleFactor: VIEW.dpr, mobile: true}, game.sessionId);
+  await send('Page.navigate', {url: `${ORIGIN}/?script=/__test/play.script`}, game.sessionId);
+  await waitFor(started, 120);
+  const shownAt = (await where('ContinueDugme', 0, 30)).at;
+  const value = async (session, expression) =>
+    (await send('Runtime.evaluate', {expression, awaitPromise: true, returnByValue: true}, session)).result.value;
+  check(await value(game.sessionId, 'document.visibilityState') === 'visible', 'the game\'s tab is visible');
+
+  // Another tab in front: the game's is hidden.
+  const other = await tab();
+  await send('Target.activateTarget', {targetId: other.targetId});
+  const hidden = await waitFor(/web: the tab is hidden; the game pauses/, 20, shownAt);
+  check(await value(game.sessionId, 'document.visibilityState') === 'hidden', 'a tab in front hides the game\'s');
+  const f0 = await value(game.sessionId, 'window.vurbleFrames()');
+  // Thirty frames of the tab in front pass.
+  await value(other.sessionId, `new Promise((r) => { let n = 0; const f = () => (++n < 30 ? requestAnimationFrame(f) : r(n)); requestAnimationFrame(f); })`);
+  const f1 = await value(game.sessionId, 'window.vurbleFrames()');
+  check(f1 === f0, `the hidden game draws no frame while another tab runs thirty (${f1 - f0})`);
+  check(!lines.slice(hidden.index).some((l) => / where /.test(l)), 'the hidden game\'s script stands still');
+
+  // The game's tab in front again: it goes on.
+  await send('Target.activateTarget', {targetId: game.targetId});
+  const shown = await waitFor(/web: the tab is shown; the game goes on/, 20, hidden.index);
+  await where('ContinueDugme', shown.index, 20);
+  check(true, 'the game goes on when its tab is shown again');
+  const f2 = await value(game.sessionId, 'window.vurbleFrames()');
+  check(f2 > f1, `the shown game draws frames again (${f1} -> ${f2})`);
+  raw.ws.close();
+  await killBrowser();
+}
+
 const startedAt = Date.now();
 let code = 0;
 try {
@@ -573,6 +715,8 @@ try {
   await killBrowser();
   await storeAfterKill();
   await secondVisit();
+  await killBrowser();
+  await hiddenTab();
 } catch (e) {
   check(false, e instanceof Failed ? e.message : (e.stack || String(e)));
 } finally {
