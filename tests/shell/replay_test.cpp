@@ -2,6 +2,8 @@
 // the games list, Flappy) recorded with --record and played back with --replay ends in the same
 // final dump, the same store and the same service data; a replay that has gone another way says
 // at which frame and plays on; a broken replay file stops the start with its line.
+#include "platform/runner/Replay.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -15,7 +17,6 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/core/Store.h"
-#include "platform/runner/Replay.h"
 #include "tests/testkit/game/Scenes.h"
 
 namespace vurble {
