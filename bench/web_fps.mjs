@@ -9,12 +9,12 @@
 // measured: st (no threads) and, once the service worker has made the page cross-origin
 // isolated, mt (threads). Needs playwright-core (npm ci in tests/web) and chromium on PATH
 // (or $VURBLE_CHROMIUM). Prints one line a scene and build, frames a second.
-import {spawn} from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {createRequire} from 'node:module';
+
+import {findChromium, serveSite, startChromium} from '../tests/web/browser.mjs';
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const require = createRequire(path.join(here, '..', 'tests', 'web', 'package.json'));
@@ -63,51 +63,16 @@ function toScene(card) {
 }
 
 const files = {};
-const server = http.createServer((req, res) => {
-  const url = new URL(req.url, 'http://x');
-  if (files[url.pathname] !== undefined) {
-    res.writeHead(200, {'Content-Type': 'text/plain'});
-    res.end(files[url.pathname]);
-    return;
-  }
-  let p = path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, '');
-  if (p.endsWith('/')) p += 'index.html';
-  const file = path.join(SITE, p);
-  if (!file.startsWith(SITE) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    res.writeHead(404);
-    res.end();
-    return;
-  }
-  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                 '.json': 'application/json', '.svg': 'image/svg+xml'};
-  res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise((r) => server.listen(0, '127.0.0.1', r));
-const ORIGIN = `http://127.0.0.1:${server.address().port}`;
+const {server, origin: ORIGIN} = await serveSite(SITE, files);
 
-const exe = [process.env.VURBLE_CHROMIUM, 'chromium', 'chromium-browser'].filter(Boolean)
-    .map((n) => (n.includes('/') ? n : (process.env.PATH || '').split(':').map((d) => path.join(d, n))
-                                           .find((p) => fs.existsSync(p)))).find((p) => p && fs.existsSync(p));
+const exe = findChromium();
 if (!exe) {
   console.log('no chromium on PATH');
   process.exit(1);
 }
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vurble-bench-'));
-const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-              '--disable-background-networking', '--disable-component-update', '--disable-sync',
-              `--user-data-dir=${profile}`, '--remote-debugging-port=0',
-              '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', 'about:blank'];
-if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
-const proc = spawn(exe, args, {stdio: ['ignore', 'ignore', 'pipe']});
-const ws = await new Promise((resolve) => {
-  let err = '';
-  proc.stderr.on('data', (d) => {
-    err += d;
-    const m = err.match(/DevTools listening on (ws:\/\/\S+)/);
-    if (m) resolve(m[1]);
-  });
-});
+const {proc, ws} = await startChromium(
+    exe, profile, ['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream']);
 const browser = await chromium.connectOverCDP(ws);
 const context = browser.contexts()[0];
 
@@ -170,6 +135,7 @@ for (const query of ['&threads=0', '']) {
 }
 await browser.close();
 proc.kill('SIGKILL');
+if (proc.exitCode === null && proc.signalCode === null) await new Promise((r) => proc.once('exit', r));
 server.close();
 // A killed browser's helper processes may still be writing into the profile for a moment.
 fs.rmSync(profile, {recursive: true, force: true, maxRetries: 20, retryDelay: 250});

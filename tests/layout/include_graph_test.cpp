@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/testkit/FakeTree.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -208,18 +210,9 @@ fs::path Root() {
   return r && *r ? fs::path(r) : fs::path(VURBLE_SOURCE_ROOT);
 }
 
-// A small tree written to a temporary folder, to show the checks catch what they are for.
-struct FakeTree {
-  fs::path root =
-      fs::temp_directory_path() /
-      ("vurble_layout_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  FakeTree() { fs::remove_all(root); }
-  ~FakeTree() { fs::remove_all(root); }
-  void Write(const std::string& file, const std::string& text) {
-    fs::create_directories((root / file).parent_path());
-    std::ofstream(root / file) << text;
-  }
+// A small tree of its own, to show the checks catch what they are for.
+struct FakeTree : vurble::testkit::FakeTree {
+  FakeTree() : vurble::testkit::FakeTree("vurble_layout_") {}
 };
 
 TEST(IncludeGraph, TheGameHasSourcesToCheck) {

@@ -33,6 +33,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Store.h"
 #include "services/common/ServiceKeys.h"
+#include "tests/testkit/FakeTree.h"
 #include "tests/testkit/HeadlessGame.h"
 
 namespace fs = std::filesystem;
@@ -446,18 +447,9 @@ fs::path Root() {
   return fs::path(vurble::Paths::Root());
 }
 
-// A small tree written to a temporary folder, to show the checks catch what they are for.
-struct FakeTree {
-  fs::path root =
-      fs::temp_directory_path() /
-      ("vurble_names_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  FakeTree() { fs::remove_all(root); }
-  ~FakeTree() { fs::remove_all(root); }
-  void Write(const std::string& file, const std::string& text) {
-    fs::create_directories((root / file).parent_path());
-    std::ofstream(root / file) << text;
-  }
+// A small tree of its own, to show the checks catch what they are for.
+struct FakeTree : vurble::testkit::FakeTree {
+  FakeTree() : vurble::testkit::FakeTree("vurble_names_") {}
 };
 
 TEST(Names, TheGameHasNamesToCheck) {

@@ -9,12 +9,13 @@
 // game's log from the browser's console. It waits for log lines, never a fixed time. Chromium is
 // the one on PATH, or $VURBLE_CHROMIUM. Exit 0 when every check passed, 1 otherwise, 77 when
 // there is no Chromium or no playwright-core to drive it.
-import {spawn, spawnSync} from 'node:child_process';
+import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
+
+import {findChromium, serveSite, startChromium} from './browser.mjs';
 
 // The hidden-tab part speaks to Chromium through Node's own WebSocket, behind a flag before
 // Node 22: without it, the test runs itself again with the flag.
@@ -37,18 +38,6 @@ try {
   process.exit(77);
 }
 
-function findChromium() {
-  const names = [process.env.VURBLE_CHROMIUM, 'chromium', 'chromium-browser', 'google-chrome'];
-  for (const n of names) {
-    if (!n) continue;
-    if (n.includes('/') && fs.existsSync(n)) return n;
-    for (const dir of (process.env.PATH || '').split(':')) {
-      const p = path.join(dir, n);
-      if (dir && fs.existsSync(p)) return p;
-    }
-  }
-  return null;
-}
 const CHROMIUM = findChromium();
 if (!CHROMIUM) {
   console.log('no chromium on PATH (apt-get install chromium, or set VURBLE_CHROMIUM)');
@@ -116,31 +105,7 @@ function gameScript() {
 }
 
 // ---------------------------------------------------------------- a plain static server
-const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-               '.json': 'application/json', '.svg': 'image/svg+xml', '.png': 'image/png',
-               '.webmanifest': 'application/manifest+json', '.data': 'application/octet-stream',
-               '.script': 'text/plain', '.wav': 'audio/wav'};
-const fixtures = {'/__test/play.script': gameScript()};
-const server = http.createServer((req, res) => {
-  const url = new URL(req.url, 'http://x');
-  if (fixtures[url.pathname] !== undefined) {
-    res.writeHead(200, {'Content-Type': 'text/plain'});
-    res.end(fixtures[url.pathname]);
-    return;
-  }
-  let p = path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, '');
-  if (p.endsWith('/')) p += 'index.html';
-  const file = path.join(SITE, p);
-  if (!file.startsWith(SITE) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    res.writeHead(404);
-    res.end();
-    return;
-  }
-  res.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream'});
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise((r) => server.listen(0, '127.0.0.1', r));
-const ORIGIN = `http://127.0.0.1:${server.address().port}`;
+const {server, origin: ORIGIN} = await serveSite(SITE, {'/__test/play.script': gameScript()});
 
 // ---------------------------------------------------------------- the browser
 const wav = path.join(work, 'voice.wav');
@@ -150,26 +115,12 @@ let proc = null, browser = null, page = null, cdp = null;
 let logLines = [];  // the console, in order
 
 async function launch() {
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-                '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                `--user-data-dir=${profile}`, '--remote-debugging-port=0',
-                '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream',
-                `--use-file-for-fake-audio-capture=${wav}`, 'about:blank'];
-  if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
-  proc = spawn(CHROMIUM, args, {stdio: ['ignore', 'ignore', 'pipe']});
-  const ws = await new Promise((resolve, reject) => {
-    let err = '';
-    const timer = setTimeout(() => reject(new Failed('chromium did not start: ' + err.slice(-500))), 60000);
-    proc.stderr.on('data', (d) => {
-      err += d;
-      const m = err.match(/DevTools listening on (ws:\/\/\S+)/);
-      if (m) {
-        clearTimeout(timer);
-        resolve(m[1]);
-      }
-    });
-    proc.on('exit', () => reject(new Failed('chromium ended: ' + err.slice(-500))));
-  });
+  let ws;
+  ({proc, ws} = await startChromium(CHROMIUM, profile,
+                                    ['--use-fake-ui-for-media-stream',
+                                     '--use-fake-device-for-media-stream',
+                                     `--use-file-for-fake-audio-capture=${wav}`],
+                                    (t) => new Failed(t)));
   browser = await chromiumModule.connectOverCDP(ws);
 }
 
@@ -617,23 +568,8 @@ async function secondVisit() {
 // browser of its own driven through the DevTools protocol alone: the driver above keeps every
 // page it drives visible (its focus emulation), and a page that is never hidden shows nothing.
 async function rawBrowser() {
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-                '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                `--user-data-dir=${profile}`, '--remote-debugging-port=0', 'about:blank'];
-  if (process.getuid && process.getuid() === 0) args.unshift('--no-sandbox');
-  proc = spawn(CHROMIUM, args, {stdio: ['ignore', 'ignore', 'pipe']});
-  const url = await new Promise((resolve, reject) => {
-    let err = '';
-    const timer = setTimeout(() => reject(new Failed('chromium did not start: ' + err.slice(-500))), 60000);
-    proc.stderr.on('data', (d) => {
-      err += d;
-      const m = err.match(/DevTools listening on (ws:\/\/\S+)/);
-      if (m) {
-        clearTimeout(timer);
-        resolve(m[1]);
-      }
-    });
-  });
+  let url;
+  ({proc, ws: url} = await startChromium(CHROMIUM, profile, [], (t) => new Failed(t)));
   const ws = new WebSocket(url);
   await new Promise((resolve, reject) => {
     ws.onopen = resolve;

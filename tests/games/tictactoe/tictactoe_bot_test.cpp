@@ -4,6 +4,7 @@
 
 #include "platform/core/Random.h"
 #include "tests/games/tictactoe/tictactoe_util.h"
+#include "tests/testkit/players/TicTacToePlayer.h"
 
 namespace vurble {
 namespace {
@@ -166,18 +167,8 @@ TEST_F(TicTacToeBot, SeededRatesOfTheRolls) {
               0.31, 0.04);
 }
 
-// Whether mark `znak` can complete a line with one move, and where.
-int Pretnja(const tictactoe::Tabla& t, int znak) {
-  for (const auto& l : tictactoe::kLinije) {
-    int broj = 0, prazna = -1;
-    for (int c : l) {
-      if (t[static_cast<size_t>(c)] == znak) ++broj;
-      if (t[static_cast<size_t>(c)] == -1) prazna = c;
-    }
-    if (broj == 2 && prazna >= 0) return prazna;
-  }
-  return -1;
-}
+// Whether mark `znak` can complete a line with one move, and where (-1: nowhere).
+constexpr auto Pretnja = &players::TicTacToePlayer::Dopuni;
 
 TEST_F(TicTacToeBot, ExpertNeverMissesAWinOrABlockAndEasyDoes) {
   // A random player against the bot through its real move (BotIgra), many seeded games.
