@@ -567,10 +567,7 @@ double Relativna(uint32_t c) {
 TEST(RoomScreen, TheGamesCaptionReadsOnItsBackground) {
   for (const char* jezik : {"Engleski", "Arapski", "Tajlandski"}) {
     SCOPED_TRACE(jezik);
-    HeadlessGame g(testkit::Args(), [jezik](Engine& e) {
-      Store::SetString("jezik", jezik);
-      testkit::WholeGame(e);
-    });
+    HeadlessGame g(testkit::Args(), testkit::WholeGameIn(jezik));
     g.Start();
     testkit::ToRoom(g);
     g.Tap(100, 100);  // closes the first session's explanation

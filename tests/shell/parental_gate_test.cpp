@@ -215,10 +215,7 @@ namespace {
 TEST(ParentalGate, AWrongAnswerShowsItWasWrongBeforeTheNewSum) {
   for (const char* jezik : {"Engleski", "Arapski", "Tajlandski"}) {
     SCOPED_TRACE(jezik);
-    HeadlessGame g(testkit::Args(), [jezik](Engine& e) {
-      Store::SetString("jezik", jezik);
-      testkit::WholeGame(e);
-    });
+    HeadlessGame g(testkit::Args(), testkit::WholeGameIn(jezik));
     USobu(g);
     g.engine().SendMessage("Komunikacija", "Privacy", "1");
     g.RunFrames(3);

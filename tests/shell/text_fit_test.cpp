@@ -139,10 +139,7 @@ namespace {
 TEST(TextFit, HowToShowsItScrollsAndItsEndFitsTheWindow) {
   for (const char* jezik : {"Engleski", "Arapski", "Tajlandski"}) {
     SCOPED_TRACE(jezik);
-    HeadlessGame g(testkit::Args({"--screen", "489x870"}), [jezik](Engine& e) {
-      Store::SetString("jezik", jezik);
-      testkit::WholeGame(e);
-    });
+    HeadlessGame g(testkit::Args({"--screen", "489x870"}), testkit::WholeGameIn(jezik));
     g.Start();
     testkit::ToRoom(g);
     g.engine().SendMessage("KontrolaSve", "UkljuciEkran", "3");
@@ -195,10 +192,7 @@ namespace {
 TEST(TextFit, TheSlapRowFollowsTheSlapSwitch) {
   for (const char* jezik : {"Engleski", "Arapski"}) {
     SCOPED_TRACE(jezik);
-    HeadlessGame g(testkit::Args(), [jezik](Engine& e) {
-      Store::SetString("jezik", jezik);
-      testkit::WholeGame(e);
-    });
+    HeadlessGame g(testkit::Args(), testkit::WholeGameIn(jezik));
     g.Start();
     testkit::ToRoom(g);
     g.engine().SendMessage("KontrolaSve", "UkljuciEkran", "3");
@@ -230,10 +224,7 @@ TEST(TextFit, EveryFittedTextOfTheGamesInEveryLanguageStaysReadable) {
   for (int scena = 3; scena <= 9; ++scena) {
     for (const std::string& jezik : jezici) {
       SCOPED_TRACE(jezik + ", scene " + std::to_string(scena));
-      HeadlessGame g(testkit::Args({"--screen", "489x870"}), [jezik](Engine& e) {
-        Store::SetString("jezik", jezik);
-        testkit::WholeGame(e);
-      });
+      HeadlessGame g(testkit::Args({"--screen", "489x870"}), testkit::WholeGameIn(jezik));
       g.Start();
       links::SetCurrentLanguage(jezik);
       testkit::LoadAndSettle(g, scena);
@@ -267,10 +258,7 @@ namespace {
 TEST(TextFit, HowTosLetsPlayIsInReachAndOpensTheGamesList) {
   for (const char* jezik : {"Engleski", "Arapski", "Tajlandski"}) {
     SCOPED_TRACE(jezik);
-    HeadlessGame g(testkit::Args({"--screen", "489x870"}), [jezik](Engine& e) {
-      Store::SetString("jezik", jezik);
-      testkit::WholeGame(e);
-    });
+    HeadlessGame g(testkit::Args({"--screen", "489x870"}), testkit::WholeGameIn(jezik));
     g.Start();
     testkit::ToRoom(g);
     g.Tap(100, 100);  // closes the first session's explanation

@@ -175,10 +175,7 @@ namespace {
 TEST(Notes, ShareRateAndMailSayWhatHappenedInTheGamesLanguage) {
   for (const char* jezik : {"Engleski", "Arapski", "Tajlandski"}) {
     SCOPED_TRACE(jezik);
-    HeadlessGame g(testkit::Args(), [jezik](Engine& e) {
-      Store::SetString("jezik", jezik);
-      testkit::WholeGame(e);
-    });
+    HeadlessGame g(testkit::Args(), testkit::WholeGameIn(jezik));
     g.Start();
     testkit::ToRoom(g);
     links::SetChildMode(false);  // no gate in the way

@@ -114,6 +114,14 @@ inline void WholeGame(Engine& e) {
   e.RegisterScene(kTestGame, "TestIgra", BuildTestGame);
 }
 
+// The whole game with its texts in `jezik` (a language's file name: "Engleski", "Arapski", ...).
+inline std::function<void(Engine&)> WholeGameIn(std::string jezik) {
+  return [jezik = std::move(jezik)](Engine& e) {
+    Store::SetString(keys::Jezik, jezik);
+    WholeGame(e);
+  };
+}
+
 // Runner flags: no advert fills, so no advert covers a flow.
 inline std::vector<std::string> Args(std::vector<std::string> extra = {}) {
   std::vector<std::string> a = {"--seed", "1", "--ad-fill", "0"};
